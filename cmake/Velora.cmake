@@ -1,0 +1,42 @@
+# Shared build settings for every Velora target.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+add_library(velora_options INTERFACE)
+target_compile_options(velora_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  $<$<BOOL:${VELORA_WERROR}>:-Werror>)
+target_compile_definitions(velora_options INTERFACE
+  VELORA_VERSION="${PROJECT_VERSION}"
+  VELORA_BUILD_RESOURCE_ROOT="${VELORA_RESOURCE_ROOT}")
+
+if(VELORA_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(velora_options INTERFACE ${_san})
+  target_link_options(velora_options INTERFACE ${_san})
+endif()
+
+# velora_library(name SOURCES... DEPS...): a static library from every .cpp below a
+# folder, so adding a file needs no edit here.
+function(velora_glob_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${_srcs})
+  target_link_libraries(${name} PUBLIC velora_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# velora_test(name DIR dir DEPS ...): one GoogleTest binary from every .cpp in a folder.
+function(velora_test name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;ENV" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE velora_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VELORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/../shared/fixtures")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+endfunction()

@@ -1,0 +1,33 @@
+#include "stage/AutoreleasePool.h"
+
+#include "stage/Ref.h"
+
+#include <algorithm>
+
+namespace stage {
+
+AutoreleasePool& AutoreleasePool::shared()
+{
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object)
+{
+    m_objects.push_back(object);
+}
+
+void AutoreleasePool::drain()
+{
+    std::vector<Ref*> objects;
+    objects.swap(m_objects);
+    for (Ref* object : objects)
+        object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const
+{
+    return std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end();
+}
+
+} // namespace stage

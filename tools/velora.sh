@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release preset and runs velora with the
+# arguments given (none: the default demonstration).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)" --target velora
+exec ./build/bin/velora "$@"
