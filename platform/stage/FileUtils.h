@@ -1,0 +1,66 @@
+#pragma once
+
+// FileUtils: finds the app's resources by name through an ordered list of search
+// paths, and reads them.
+//
+// Relative search paths hang from the resource root (the folder holding "Velora"
+// and "fonts": $VELORA_RESOURCES when set, else the build's resource folder). A name
+// is tried in each search path, first to last, then in the root itself; absolute
+// names pass through. A missing file or search path folder gives one log line and
+// an empty result, never a crash.
+//
+//   auto& files = stage::FileUtils::shared();
+//   files.setSearchPaths({"Velora", "Velora/hdpi", "Velora/hdpi/Free"});
+//   std::string path = files.fullPathForFilename("popup-back.png");
+//   std::vector<uint8_t> bytes = files.getFileData("fonts/Arial.ttf");
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace stage {
+
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    void setSearchPaths(const std::vector<std::string>& paths);   // replaces the list
+    void addSearchPath(const std::string& path);                  // appends
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    void setResourceRoot(const std::string& path);
+    const std::string& getResourceRoot() const { return m_root; }
+
+    // The absolute path of the first match, or "" (and one log line per name).
+    std::string fullPathForFilename(std::string_view name);
+    // Like fullPathForFilename, without the log line: asking is not an error.
+    bool isFileExist(std::string_view name);
+    // The file's bytes; empty, with a log line, when missing or unreadable.
+    std::vector<uint8_t> getFileData(std::string_view name);
+    std::string getStringFromFile(std::string_view name);
+
+    // The folder the app may write to, ending in "/". The desktop host sets it to
+    // its data directory; it is created when missing.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& path);
+
+    // Forgets found paths and which misses were already logged.
+    void purgeCachedEntries();
+
+private:
+    FileUtils();
+    std::string find(std::string_view name, bool logMiss);
+    std::string resolveSearchPath(const std::string& path) const;
+
+    std::string m_root;
+    std::vector<std::string> m_searchPaths;
+    std::unordered_map<std::string, std::string> m_cache;
+    std::set<std::string, std::less<>> m_loggedMisses;
+    std::set<std::string, std::less<>> m_loggedMissingFolders;
+    std::string m_writablePath;
+};
+
+} // namespace stage
