@@ -45,6 +45,8 @@ public:
     // The folder the app may write to, ending in "/". The desktop host sets it to
     // its data directory; it is created when missing.
     std::string getWritablePath();
+    // An empty path goes back to the default ($XDG_DATA_HOME or ~/.local/share, then
+    // "velora"), worked out on next use.
     void setWritablePath(const std::string& path);
 
     // Forgets found paths and which misses were already logged.
