@@ -1,3 +1,4 @@
+#include "stage/AutoreleasePool.h"
 #include "stage/Create.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Ref.h"
@@ -30,6 +31,7 @@ protected:
     {
         for (auto& t : {a, b, c})
             centre.removeAllObservers(t.get());
+        stage::AutoreleasePool::shared().drain();
     }
 
     // A handler that writes its name into the journal.

@@ -1,3 +1,4 @@
+#include "stage/AutoreleasePool.h"
 #include "stage/RefPtr.h"
 #include "stage/StandardTouchDelegate.h"
 #include "stage/TargetedTouchDelegate.h"
@@ -78,6 +79,8 @@ public:
 
 class TouchDispatcherTest : public ::testing::Test {
 protected:
+    void TearDown() override { stage::AutoreleasePool::shared().drain(); }
+
     RefPtr<TouchDispatcher> dispatcher = TouchDispatcher::create();
     Journal journal;
     RefPtr<Touch> t0 = Touch::create(0, {10, 10});
@@ -262,7 +265,7 @@ TEST_F(TouchDispatcherTest, ClassOfBothKindsIsRemovedFromBothLists)
     EXPECT_FALSE(dispatcher->hasDelegate(static_cast<stage::StandardTouchDelegate*>(&both)));
 }
 
-TEST(Touch, TracksStartPreviousAndDelta)
+TEST_F(TouchDispatcherTest, TouchTracksStartPreviousAndDelta)
 {
     RefPtr<Touch> touch = Touch::create(3, {100, 200});
     touch->moveTo({110, 190});

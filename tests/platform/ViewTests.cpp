@@ -1,3 +1,4 @@
+#include "stage/AutoreleasePool.h"
 #include "stage/RefPtr.h"
 #include "stage/TargetedTouchDelegate.h"
 #include "stage/Touch.h"
@@ -66,7 +67,13 @@ RefPtr<View> makeView(float frameW, float frameH, float designW, float designH, 
     return view;
 }
 
-TEST(View, ScreenClassesGetTheirScaleViewPortAndVisibleArea)
+// Views and touches are autoreleased; each test drains what it made.
+class ViewTest : public ::testing::Test {
+protected:
+    void TearDown() override { stage::AutoreleasePool::shared().drain(); }
+};
+
+TEST_F(ViewTest, ScreenClassesGetTheirScaleViewPortAndVisibleArea)
 {
     for (const auto& c : screenCases) {
         SCOPED_TRACE(c.label);
@@ -79,7 +86,7 @@ TEST(View, ScreenClassesGetTheirScaleViewPortAndVisibleArea)
     }
 }
 
-TEST(View, FrameChangeAfterDesignResolutionRefits)
+TEST_F(ViewTest, FrameChangeAfterDesignResolutionRefits)
 {
     auto view = makeView(480, 800, 480, 762, ResolutionPolicy::ShowAll);
     view->setFrameSize(720, 1280);
@@ -87,7 +94,7 @@ TEST(View, FrameChangeAfterDesignResolutionRefits)
     expectRectNear(view->getViewPortRect(), {0, 68.5f, 720, 1143}, "viewport");
 }
 
-TEST(View, OtherPoliciesAndNoDesignResolution)
+TEST_F(ViewTest, OtherPoliciesAndNoDesignResolution)
 {
     auto exact = makeView(480, 800, 240, 200, ResolutionPolicy::ExactFit);
     EXPECT_FLOAT_EQ(exact->getScaleX(), 2);
@@ -126,7 +133,7 @@ const ConversionCase conversionCases[] = {
     {"mdpi squat frame", 2, {160, 400}, {160, 32.5f}},
 };
 
-TEST(View, FramePixelsConvertToDesignPointsAndBack)
+TEST_F(ViewTest, FramePixelsConvertToDesignPointsAndBack)
 {
     for (const auto& c : conversionCases) {
         SCOPED_TRACE(c.label);
@@ -164,7 +171,7 @@ private:
     }
 };
 
-TEST(View, WindowTouchesReachTheDispatcherInDesignPointsAsOneTouchPerId)
+TEST_F(ViewTest, WindowTouchesReachTheDispatcherInDesignPointsAsOneTouchPerId)
 {
     auto view = makeView(480, 800, 480, 762, ResolutionPolicy::ShowAll);
     RefPtr<stage::TouchDispatcher> dispatcher = stage::TouchDispatcher::create();
@@ -206,7 +213,7 @@ TEST(View, WindowTouchesReachTheDispatcherInDesignPointsAsOneTouchPerId)
     EXPECT_EQ(recorder.events.back().location, Point(100, 662));
 }
 
-TEST(View, TouchesWithoutDispatcherOrArraysAreHarmless)
+TEST_F(ViewTest, TouchesWithoutDispatcherOrArraysAreHarmless)
 {
     auto view = makeView(480, 800, 480, 762, ResolutionPolicy::ShowAll);
     int id = 1;
