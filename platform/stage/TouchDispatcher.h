@@ -62,6 +62,14 @@ public:
         setPriority(priority, static_cast<StandardTouchDelegate*>(delegate));
     }
 
+    template <class T>
+        requires(std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>)
+    bool hasDelegate(const T* delegate) const
+    {
+        return hasDelegate(static_cast<const TargetedTouchDelegate*>(delegate))
+            || hasDelegate(static_cast<const StandardTouchDelegate*>(delegate));
+    }
+
     // Registered and not removed, counting registrations still queued.
     bool hasDelegate(const TargetedTouchDelegate* delegate) const;
     bool hasDelegate(const StandardTouchDelegate* delegate) const;

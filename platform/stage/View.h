@@ -36,6 +36,7 @@ public:
 
     // Until a design resolution is set, the design area is the frame itself.
     void setFrameSize(float width, float height);
+    void setFrameSize(Size size) { setFrameSize(size.width, size.height); }
     Size getFrameSize() const { return m_frameSize; }
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);

@@ -260,7 +260,9 @@ TEST_F(TouchDispatcherTest, ClassOfBothKindsIsRemovedFromBothLists)
     Both both;
     dispatcher->addTargetedDelegate(&both, 0, true);
     dispatcher->addStandardDelegate(&both, 0);
+    EXPECT_TRUE(dispatcher->hasDelegate(&both));
     dispatcher->removeDelegate(&both);
+    EXPECT_FALSE(dispatcher->hasDelegate(&both));
     EXPECT_FALSE(dispatcher->hasDelegate(static_cast<stage::TargetedTouchDelegate*>(&both)));
     EXPECT_FALSE(dispatcher->hasDelegate(static_cast<stage::StandardTouchDelegate*>(&both)));
 }
