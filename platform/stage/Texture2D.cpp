@@ -1,0 +1,119 @@
+#include "stage/Texture2D.h"
+
+#include <cairo.h>
+
+namespace stage {
+
+namespace {
+
+constexpr size_t kMaxTints = 4;
+
+cairo_surface_t* wrap(uint32_t* pixels, int width, int height)
+{
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                               width, height, width * 4);
+}
+
+cairo_pattern_t* patternFor(cairo_surface_t* surface)
+{
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    // Pad: a scaled or rotated sprite's edge samples its own border pixels, and the
+    // antialiased fill rectangle gives the soft edge.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    return pattern;
+}
+
+} // namespace
+
+bool Texture2D::init(Image image, const std::string& path)
+{
+    if (image.empty())
+        return false;
+    m_image = std::move(image);
+    m_path = path;
+    makeBase();
+    return true;
+}
+
+Texture2D::~Texture2D()
+{
+    releaseVariants();
+    if (m_pattern)
+        cairo_pattern_destroy(m_pattern);
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
+}
+
+void Texture2D::makeBase()
+{
+    releaseVariants();
+    if (m_pattern)
+        cairo_pattern_destroy(m_pattern);
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
+    m_surface = wrap(m_image.pixels(), m_image.width(), m_image.height());
+    m_pattern = patternFor(m_surface);
+}
+
+void Texture2D::releaseVariants()
+{
+    for (auto& v : m_variants) {
+        cairo_pattern_destroy(v.pattern);
+        cairo_surface_destroy(v.surface);
+    }
+    m_variants.clear();
+}
+
+bool Texture2D::reload(std::string* error)
+{
+    if (m_path.empty())
+        return true;
+    Image image;
+    if (!image.loadFromFile(m_path, error))
+        return false;
+    setImage(std::move(image));
+    return true;
+}
+
+void Texture2D::setImage(Image image)
+{
+    if (image.empty())
+        return;
+    m_image = std::move(image);
+    ++m_generation;
+    makeBase();
+}
+
+cairo_pattern_t* Texture2D::pattern(Color3B tint)
+{
+    if (tint == Color3B::white())
+        return m_pattern;
+    for (auto& v : m_variants)
+        if (v.tint == tint)
+            return v.pattern;
+    if (m_variants.size() >= kMaxTints) {
+        cairo_pattern_destroy(m_variants.front().pattern);
+        cairo_surface_destroy(m_variants.front().surface);
+        m_variants.erase(m_variants.begin());
+    }
+    Variant v;
+    v.tint = tint;
+    const uint32_t* src = m_image.pixels();
+    size_t count = size_t(m_image.width()) * size_t(m_image.height());
+    v.pixels.resize(count);
+    // Premultiplied channels times the tint stay premultiplied.
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t p = src[i];
+        uint32_t r = ((p >> 16) & 0xff) * tint.r / 255;
+        uint32_t g = ((p >> 8) & 0xff) * tint.g / 255;
+        uint32_t b = (p & 0xff) * tint.b / 255;
+        v.pixels[i] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+    }
+    v.surface = wrap(v.pixels.data(), m_image.width(), m_image.height());
+    v.pattern = patternFor(v.surface);
+    m_variants.push_back(std::move(v));
+    return m_variants.back().pattern;
+}
+
+} // namespace stage

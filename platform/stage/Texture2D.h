@@ -1,0 +1,74 @@
+#pragma once
+
+// Texture2D: a picture ready to draw. It keeps its decoded pixels as a cairo
+// surface (made once, reused every frame) and remembers the file it came from, so
+// the cache can reload it. One picture pixel is one design unit.
+//
+//   auto* texture = stage::TextureCache::getInstance()->addImage("popup-back.png");
+//   if (texture)
+//       sprite->setTexture(texture);
+
+#include "stage/CairoForward.h"
+#include "stage/Create.h"
+#include "stage/Geometry.h"
+#include "stage/Image.h"
+#include "stage/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class Texture2D : public Ref {
+    STAGE_CREATABLE
+public:
+    static Texture2D* createWithImage(Image image, const std::string& path = {})
+    {
+        return stage::create<Texture2D>(std::move(image), path);
+    }
+
+    int getPixelsWide() const { return m_image.width(); }
+    int getPixelsHigh() const { return m_image.height(); }
+    Size getContentSize() const { return {float(m_image.width()), float(m_image.height())}; }
+    // The file this texture was decoded from; empty for textures made from bytes.
+    const std::string& getPath() const { return m_path; }
+    const Image& getImage() const { return m_image; }
+
+    // Decodes the file again, keeping this object (sprites hold it). A texture made
+    // from bytes keeps its pixels. False, with the old pixels kept, on failure.
+    bool reload(std::string* error = nullptr);
+    // Replaces the pixels, e.g. for a picture the host recomputes.
+    void setImage(Image image);
+    // Grows each time the pixels change, so derived pictures know to redo.
+    uint32_t getGeneration() const { return m_generation; }
+
+    // For the canvas: the picture, or a copy multiplied by a colour. Patterns are
+    // owned by the texture; callers only set their matrix and filter.
+    cairo_pattern_t* pattern(Color3B tint = Color3B::white());
+
+    ~Texture2D() override;
+
+protected:
+    Texture2D() = default;
+    bool init(Image image, const std::string& path);
+
+private:
+    struct Variant {
+        Color3B tint;
+        std::vector<uint32_t> pixels;
+        cairo_surface_t* surface = nullptr;
+        cairo_pattern_t* pattern = nullptr;
+    };
+    void releaseVariants();
+    void makeBase();
+
+    Image m_image;
+    std::string m_path;
+    uint32_t m_generation = 0;
+    cairo_surface_t* m_surface = nullptr;
+    cairo_pattern_t* m_pattern = nullptr;
+    // A few tinted copies; buttons and labels use one or two tints each.
+    std::vector<Variant> m_variants;
+};
+
+} // namespace stage

@@ -1,0 +1,117 @@
+#include "stage/TextureCache.h"
+
+#include "stage/FileUtils.h"
+#include "stage/Log.h"
+
+namespace stage {
+
+namespace {
+RefPtr<TextureCache>& instance()
+{
+    static RefPtr<TextureCache> shared;
+    return shared;
+}
+} // namespace
+
+TextureCache* TextureCache::getInstance()
+{
+    auto& shared = instance();
+    if (!shared)
+        shared = stage::create<TextureCache>();
+    return shared;
+}
+
+void TextureCache::destroyInstance() { instance() = nullptr; }
+
+std::string TextureCache::keyFor(const std::string& name) const
+{
+    if (name.empty())
+        return {};
+    if (m_textures.count(name))
+        return name;
+    // Asking first keeps a missing picture to our own single log line.
+    auto& files = FileUtils::shared();
+    return files.isFileExist(name) ? files.fullPathForFilename(name) : std::string();
+}
+
+void TextureCache::logOnce(const std::string& name, const std::string& why)
+{
+    if (m_reported.insert(name).second)
+        log("TextureCache: cannot load picture \"%s\": %s", name.c_str(), why.c_str());
+}
+
+Texture2D* TextureCache::addImage(const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    std::string path = keyFor(name);
+    if (auto it = m_textures.find(path); it != m_textures.end())
+        return it->second;
+    if (path.empty()) {
+        logOnce(name, "not found");
+        return nullptr;
+    }
+    Image image;
+    std::string error;
+    if (!image.loadFromBytes(FileUtils::shared().getFileData(path), &error)) {
+        logOnce(name, error);
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithImage(std::move(image), path);
+    if (!texture)
+        return nullptr;
+    m_textures[path] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::addRGBA(const std::string& key, const uint8_t* rgba, int width, int height)
+{
+    Image image;
+    std::string error;
+    if (!image.loadFromRGBA(rgba, width, height, &error)) {
+        log("TextureCache: bad pixels for \"%s\": %s", key.c_str(), error.c_str());
+        return nullptr;
+    }
+    if (auto it = m_textures.find(key); it != m_textures.end()) {
+        it->second->setImage(std::move(image));
+        return it->second;
+    }
+    Texture2D* texture = Texture2D::createWithImage(std::move(image));
+    if (texture)
+        m_textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& nameOrKey) const
+{
+    auto it = m_textures.find(keyFor(nameOrKey));
+    return it == m_textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& nameOrKey)
+{
+    m_textures.erase(keyFor(nameOrKey));
+}
+
+void TextureCache::removeAllTextures() { m_textures.clear(); }
+
+void TextureCache::removeUnusedTextures()
+{
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::reloadAllTextures()
+{
+    for (auto& [key, texture] : m_textures) {
+        std::string error;
+        if (!texture->reload(&error))
+            log("TextureCache: cannot reload \"%s\": %s", key.c_str(), error.c_str());
+    }
+}
+
+} // namespace stage
