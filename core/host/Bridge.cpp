@@ -2,6 +2,11 @@
 
 #include "host/Backend.h"
 #include "host/HostObject.h"
+#include "host/Signature.h"
+#include "stage/Log.h"
+
+#include <optional>
+#include <string>
 
 namespace host {
 
@@ -11,37 +16,76 @@ stage::RefPtr<Backend>& current()
     static stage::RefPtr<Backend> installed;
     return installed;
 }
+
+CallListener& listener()
+{
+    static CallListener installed;
+    return installed;
+}
+
+Value neutralOf(const JavaType& type)
+{
+    switch (type.kind()) {
+    case JavaType::Kind::Void: return {};
+    case JavaType::Kind::Boolean: return false;
+    case JavaType::Kind::Byte:
+    case JavaType::Kind::Char:
+    case JavaType::Kind::Short:
+    case JavaType::Kind::Int: return 0;
+    case JavaType::Kind::Long: return int64_t{0};
+    case JavaType::Kind::Float: return 0.0f;
+    case JavaType::Kind::Double: return 0.0;
+    case JavaType::Kind::Array: return type.isByteArray() ? Value(Value::Bytes{}) : Value(Value::List{});
+    case JavaType::Kind::Object:
+        if (type.isString())
+            return std::string();
+        if (type.isList())
+            return Value::List{};
+        if (type.isMap())
+            return Value::Map{};
+        return {};
+    }
+    return {};
+}
+
+// The signature parsed and checked against the arguments; nullopt (with a log line)
+// when the call cannot be made.
+std::optional<Signature> checked(std::string_view classPath, std::string_view method, std::string_view signature,
+                                 const std::vector<Value>& args)
+{
+    auto sig = Signature::parse(signature);
+    if (!sig) {
+        stage::log("host call %.*s.%.*s: malformed signature \"%.*s\"", int(classPath.size()), classPath.data(),
+                   int(method.size()), method.data(), int(signature.size()), signature.data());
+        return std::nullopt;
+    }
+    if (sig->arguments.size() != args.size()) {
+        stage::log("host call %.*s.%.*s%.*s: %zu arguments given, %zu expected", int(classPath.size()),
+                   classPath.data(), int(method.size()), method.data(), int(signature.size()), signature.data(),
+                   args.size(), sig->arguments.size());
+        return std::nullopt;
+    }
+    return sig;
+}
+
+void report(std::string_view classPath, std::string_view method, std::string_view signature,
+            const std::vector<Value>& args, bool found, const Value& result)
+{
+    // A copy, so a listener that replaces itself cannot pull the function out from under us.
+    CallListener l = listener();
+    if (l)
+        l(CallRecord{std::string(classPath), std::string(method), std::string(signature), args, found, result});
+}
 } // namespace
 
 void setBackend(Backend* b) { current() = b; }
 Backend* backend() { return current().get(); }
+void setCallListener(CallListener l) { listener() = std::move(l); }
 
 Value neutralResult(std::string_view signature)
 {
-    auto close = signature.rfind(')');
-    std::string_view ret = close == std::string_view::npos ? std::string_view{} : signature.substr(close + 1);
-    if (ret.empty())
-        return {};
-    switch (ret.front()) {
-    case 'Z': return false;
-    case 'B':
-    case 'C':
-    case 'S':
-    case 'I': return 0;
-    case 'J': return int64_t{0};
-    case 'F': return 0.0f;
-    case 'D': return 0.0;
-    case '[': return ret == "[B" ? Value(Value::Bytes{}) : Value(Value::List{});
-    case 'L':
-        if (ret == "Ljava/lang/String;")
-            return std::string();
-        if (ret == "Ljava/util/ArrayList;" || ret == "Ljava/util/List;")
-            return Value::List{};
-        if (ret == "Ljava/util/HashMap;" || ret == "Ljava/util/Map;")
-            return Value::Map{};
-        return {};
-    default: return {};
-    }
+    auto sig = Signature::parse(signature);
+    return sig ? neutralOf(sig->result) : Value();
 }
 
 Value callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
@@ -53,12 +97,12 @@ Value callStatic(std::string_view classPath, std::string_view method, std::strin
 Value callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args, const Value& fallback)
 {
+    std::optional<Value> result;
     stage::RefPtr<Backend> b = backend();
-    if (!b)
-        return fallback;
-    if (auto result = b->callStatic(classPath, method, signature, args))
-        return *result;
-    return fallback;
+    if (b && checked(classPath, method, signature, args))
+        result = b->callStatic(classPath, method, signature, args);
+    report(classPath, method, signature, args, result.has_value(), result ? *result : fallback);
+    return result ? std::move(*result) : fallback;
 }
 
 Value callMethod(HostObject* object, std::string_view method, std::string_view signature,
@@ -70,12 +114,19 @@ Value callMethod(HostObject* object, std::string_view method, std::string_view s
 Value callMethod(HostObject* object, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args, const Value& fallback)
 {
-    if (!object)
-        return fallback;
-    stage::RefPtr<HostObject> keep = object;
-    if (auto result = object->invoke(method, signature, args))
-        return *result;
-    return fallback;
+    std::optional<Value> result;
+    if (object && checked("(object)", method, signature, args)) {
+        stage::RefPtr<HostObject> keep = object;
+        result = object->invoke(method, signature, args);
+    }
+    report({}, method, signature, args, result.has_value(), result ? *result : fallback);
+    return result ? std::move(*result) : fallback;
+}
+
+bool hasStaticMethod(std::string_view classPath, std::string_view method, std::string_view signature)
+{
+    stage::RefPtr<Backend> b = backend();
+    return b && Signature::parse(signature) && b->hasStatic(classPath, method, signature);
 }
 
 } // namespace host

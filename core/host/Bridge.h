@@ -3,7 +3,9 @@
 // The calling rule. The core reaches the device only through these functions:
 // a method is looked up by class path, name and signature; when the lookup fails the
 // call is a no-op returning the neutral value of the signature's return type (false,
-// 0, empty text, empty list, no object), or the caller's stated fallback.
+// 0, empty text, empty list, no object), or the caller's stated fallback. A call
+// whose signature is malformed or whose arguments do not match it in number is
+// refused the same way, with a log line.
 //
 //   bool metric = host::callStatic("com/korvane/utils/ConvertingUtils",
 //                                  "isDefaultLocaleMetric", "()Z").asBool();
@@ -11,6 +13,8 @@
 
 #include "host/Value.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +38,24 @@ Value callMethod(HostObject* object, std::string_view method, std::string_view s
 Value callMethod(HostObject* object, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args, const Value& fallback);
 
+// Whether the installed backend has this static method ("if the host has X, call it").
+bool hasStaticMethod(std::string_view classPath, std::string_view method, std::string_view signature);
+
 // The neutral result for a signature's return type, e.g. "()Z" gives false.
 Value neutralResult(std::string_view signature);
+
+// What every call looked like, for the host log. Instance calls have an empty
+// classPath. found is false when the call fell back.
+struct CallRecord {
+    std::string classPath;
+    std::string method;
+    std::string signature;
+    std::vector<Value> args;
+    bool found = false;
+    Value result;
+};
+using CallListener = std::function<void(const CallRecord&)>;
+// One listener at a time; an empty function removes it.
+void setCallListener(CallListener listener);
 
 } // namespace host

@@ -4,7 +4,6 @@
 // methods are called by name and signature like static ones; a missing method
 // gives the neutral value of the signature's return type.
 
-#include "host/Value.h"
 #include "stage/Ref.h"
 
 #include <optional>
@@ -12,6 +11,9 @@
 #include <vector>
 
 namespace host {
+
+// Value.h includes this header, so Value is only declared here.
+class Value;
 
 class HostObject : public stage::Ref {
 public:

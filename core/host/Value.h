@@ -7,6 +7,7 @@
 //   host::Value v = host::callStatic(cls, "getInternalPath", "()Ljava/lang/String;");
 //   std::string path = v.asString();
 
+#include "host/HostObject.h"
 #include "stage/RefPtr.h"
 
 #include <cstdint>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace host {
-
-class HostObject;
 
 class Value {
 public:

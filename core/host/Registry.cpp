@@ -1,0 +1,77 @@
+#include "host/Registry.h"
+
+namespace host {
+
+namespace {
+std::tuple<std::string, std::string, std::string> keyOf(std::string_view c, std::string_view m, std::string_view s)
+{
+    return {std::string(c), std::string(m), std::string(s)};
+}
+} // namespace
+
+void Registry::add(std::string_view classPath, std::string_view method, std::string_view signature, Handler handler)
+{
+    if (!handler) {
+        remove(classPath, method, signature);
+        return;
+    }
+    m_handlers[keyOf(classPath, method, signature)] = std::move(handler);
+}
+
+void Registry::addValue(std::string_view classPath, std::string_view method, std::string_view signature, Value value)
+{
+    add(classPath, method, signature, [value = std::move(value)](const std::vector<Value>&) { return value; });
+}
+
+void Registry::remove(std::string_view classPath, std::string_view method, std::string_view signature)
+{
+    m_handlers.erase(keyOf(classPath, method, signature));
+}
+
+void Registry::removeClass(std::string_view classPath)
+{
+    for (auto it = m_handlers.begin(); it != m_handlers.end();) {
+        if (std::get<0>(it->first) == classPath)
+            it = m_handlers.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Registry::clear() { m_handlers.clear(); }
+
+bool Registry::has(std::string_view classPath, std::string_view method, std::string_view signature) const
+{
+    return m_handlers.count(keyOf(classPath, method, signature)) != 0;
+}
+
+bool Registry::hasStatic(std::string_view classPath, std::string_view method, std::string_view signature)
+{
+    return has(classPath, method, signature);
+}
+
+std::vector<Registry::Call> Registry::callsTo(std::string_view classPath, std::string_view method) const
+{
+    std::vector<Call> out;
+    for (auto& call : m_calls)
+        if (call.classPath == classPath && call.method == method)
+            out.push_back(call);
+    return out;
+}
+
+std::optional<Value> Registry::callStatic(std::string_view classPath, std::string_view method,
+                                          std::string_view signature, const std::vector<Value>& args)
+{
+    auto it = m_handlers.find(keyOf(classPath, method, signature));
+    bool found = it != m_handlers.end();
+    if (m_recording)
+        m_calls.push_back(Call{std::string(classPath), std::string(method), std::string(signature), args, found});
+    if (!found)
+        return std::nullopt;
+    // A copy: the handler may add or remove handlers, its own included.
+    Handler handler = it->second;
+    stage::RefPtr<Registry> keep = this;
+    return handler(args);
+}
+
+} // namespace host

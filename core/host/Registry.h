@@ -1,0 +1,72 @@
+#pragma once
+
+// Registry: the in-process backend. Host methods are handlers keyed by class path,
+// method name and signature; tests and the desktop host fill it. With recording on,
+// every call is kept with its arguments and whether a handler took it, so tests can
+// assert the host calls a screen made.
+//
+//   auto registry = stage::RefPtr(host::Registry::create());
+//   registry->add("com/korvane/utils/DateUtils", "getCurrentDate", "()D",
+//                 [](const auto&) { return host::Value(1700000000.0); });
+//   registry->setRecording(true);
+//   host::setBackend(registry);
+//   ... registry->calls() ...
+
+#include "host/Backend.h"
+#include "stage/Create.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace host {
+
+class Registry : public Backend {
+    STAGE_CREATABLE
+public:
+    using Handler = std::function<Value(const std::vector<Value>& args)>;
+
+    struct Call {
+        std::string classPath;
+        std::string method;
+        std::string signature;
+        std::vector<Value> args;
+        bool handled = false;
+    };
+
+    static Registry* create() { return stage::create<Registry>(); }
+
+    // Replaces any handler under the same key.
+    void add(std::string_view classPath, std::string_view method, std::string_view signature, Handler handler);
+    // A handler that always answers value.
+    void addValue(std::string_view classPath, std::string_view method, std::string_view signature, Value value);
+    void remove(std::string_view classPath, std::string_view method, std::string_view signature);
+    // Removes every handler of a class.
+    void removeClass(std::string_view classPath);
+    void clear();
+    bool has(std::string_view classPath, std::string_view method, std::string_view signature) const;
+
+    void setRecording(bool on) { m_recording = on; }
+    bool isRecording() const { return m_recording; }
+    const std::vector<Call>& calls() const { return m_calls; }
+    // The recorded calls of one method (any signature), in order.
+    std::vector<Call> callsTo(std::string_view classPath, std::string_view method) const;
+    void clearCalls() { m_calls.clear(); }
+
+    std::optional<Value> callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+                                    const std::vector<Value>& args) override;
+    bool hasStatic(std::string_view classPath, std::string_view method, std::string_view signature) override;
+
+protected:
+    Registry() = default;
+    bool init() { return true; }
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string>;
+    std::map<Key, Handler, std::less<>> m_handlers;
+    std::vector<Call> m_calls;
+    bool m_recording = false;
+};
+
+} // namespace host

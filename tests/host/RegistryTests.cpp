@@ -1,0 +1,72 @@
+#include "host/Bridge.h"
+#include "host/Registry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* Sounds = "com/korvane/utils/SoundsAndroid";
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { host::setBackend(registry); }
+    void TearDown() override { host::setBackend(nullptr); }
+    stage::RefPtr<host::Registry> registry = host::Registry::create();
+};
+
+TEST_F(RegistryTest, RecordsEveryCallWithArgumentsAndWhetherItWasHandled)
+{
+    registry->add(Sounds, "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V",
+                  [](const std::vector<host::Value>&) { return host::Value(); });
+    host::callStatic(Sounds, "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V", {"a", "b", 1});
+    EXPECT_TRUE(registry->calls().empty()) << "recording is off until asked for";
+
+    registry->setRecording(true);
+    host::callStatic(Sounds, "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V", {"run", nullptr, 80});
+    host::callStatic(Sounds, "isMusicPlaying", "()Z");
+    ASSERT_EQ(registry->calls().size(), 2u);
+    auto& played = registry->calls()[0];
+    EXPECT_EQ(played.classPath, Sounds);
+    EXPECT_EQ(played.method, "playSound");
+    EXPECT_EQ(played.args, (std::vector<host::Value>{"run", nullptr, 80}));
+    EXPECT_TRUE(played.handled);
+    EXPECT_FALSE(registry->calls()[1].handled);
+    EXPECT_EQ(registry->callsTo(Sounds, "isMusicPlaying").size(), 1u);
+
+    registry->clearCalls();
+    EXPECT_TRUE(registry->calls().empty());
+}
+
+TEST_F(RegistryTest, HandlersSeeTheArgumentsAndCanBeReplacedAndRemoved)
+{
+    registry->add(Sounds, "getSongName", "(Z)Ljava/lang/String;",
+                  [](const std::vector<host::Value>& args) { return host::Value(args[0].asBool() ? "ext" : "own"); });
+    EXPECT_EQ(host::callStatic(Sounds, "getSongName", "(Z)Ljava/lang/String;", {true}).asString(), "ext");
+    registry->addValue(Sounds, "getSongName", "(Z)Ljava/lang/String;", "fixed");
+    EXPECT_EQ(host::callStatic(Sounds, "getSongName", "(Z)Ljava/lang/String;", {false}).asString(), "fixed");
+    registry->remove(Sounds, "getSongName", "(Z)Ljava/lang/String;");
+    EXPECT_EQ(host::callStatic(Sounds, "getSongName", "(Z)Ljava/lang/String;", {false}, "gone").asString(), "gone");
+
+    registry->addValue(Sounds, "isMusicPlaying", "()Z", true);
+    registry->addValue("com/korvane/utils/GpsUtils", "GPSEnabled", "()Z", true);
+    registry->removeClass(Sounds);
+    EXPECT_FALSE(registry->has(Sounds, "isMusicPlaying", "()Z"));
+    EXPECT_TRUE(registry->has("com/korvane/utils/GpsUtils", "GPSEnabled", "()Z"));
+}
+
+TEST_F(RegistryTest, AHandlerMayRemoveItselfWhileItRuns)
+{
+    int runs = 0;
+    registry->add(Sounds, "toNextSong", "()V", [&](const std::vector<host::Value>&) {
+        ++runs;
+        registry->remove(Sounds, "toNextSong", "()V");
+        registry->addValue(Sounds, "isMusicPlaying", "()Z", true);
+        return host::Value();
+    });
+    host::callStatic(Sounds, "toNextSong", "()V");
+    host::callStatic(Sounds, "toNextSong", "()V");
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(host::callStatic(Sounds, "isMusicPlaying", "()Z").asBool());
+}
+
+} // namespace
