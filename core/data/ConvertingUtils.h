@@ -1,0 +1,31 @@
+#pragma once
+
+// ConvertingUtils: metres and seconds into what the screens show, in the unit the
+// user chose (DAO::isMetricSystem; metric when there is no store yet).
+//
+//   ConvertingUtils::metersToKmOrMiles(5000);          // 5.0 (km) or 3.107 (mi)
+//   ConvertingUtils::GetTimeStringFromSeconds(75);     // "01:15"
+
+#include <string>
+
+class ConvertingUtils {
+public:
+    ConvertingUtils() = delete;
+
+    static double metersToKmOrMiles(double metres);
+    // Minutes per kilometre to minutes per mile when the unit is imperial.
+    static double convertPaceToMilesIfNeeded(double pace);
+    // Minutes per kilometre; 0 when either value is 0.
+    static double metersAndSecondsToPace(double metres, double seconds);
+
+    // "mm:ss" with whole minutes, which may run past 99.
+    static std::string GetTimeStringFromSeconds(int seconds);
+    // "h:mm".
+    static std::string GetHoursStringFromSeconds(int seconds);
+
+    static constexpr double kMetresPerMile = 1609.34;
+    static constexpr double kKilometresPerMile = 1.60934;
+
+private:
+    static bool isMetric();
+};

@@ -1,0 +1,516 @@
+// The user's workout history: storing and reading workouts with their stages and
+// GPS points, totals, soft deletion, achievements, connected services, published
+// workouts and the promoted apps.
+
+#include "data/DAO.h"
+#include "data/QGPSLog.h"
+#include "data/QTrainingExerciseLog.h"
+#include "data/QTrainingLog.h"
+#include "data/StoreGuard.h"
+#include "stage/Log.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr const char* kInsertPoint = "INSERT INTO gpslog(exerciselogid, longitude, latitude, timestamp, "
+                                     "distancefromprevious, speed, atitude) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+
+int newestId(SQLite::Database& db, const char* sql)
+{
+    SQLite::Statement query(db, sql);
+    int64_t id = -1;
+    while (query.executeStep())
+        id = query.getColumn(0).getInt64();
+    return static_cast<int>(id);
+}
+
+// A coordinate, stamp or distance as the store keeps it: six digits after the
+// point. The digits are bound as text and the column's REAL affinity turns them
+// into a double with SQLite's own parser, so the stored value is exactly the one a
+// literal with those digits would give (SQLite's parser and strtod differ in the
+// last bit now and then). A value that is not finite has no digits and is stored
+// as NULL rather than as the text "inf".
+class SixDecimals {
+public:
+    explicit SixDecimals(double value)
+    {
+        if (!std::isfinite(value))
+            return;
+        auto result = std::to_chars(m_text, m_text + sizeof m_text - 1, value, std::chars_format::fixed, 6);
+        if (result.ec != std::errc())
+            return;
+        *result.ptr = '\0';
+        m_valid = true;
+    }
+    void bind(SQLite::Statement& statement, int index) const
+    {
+        if (m_valid)
+            statement.bindNoCopy(index, m_text);
+        else
+            statement.bind(index);
+    }
+
+private:
+    char m_text[352]; // the longest fixed double with six decimals, and a zero
+    bool m_valid = false;
+};
+
+void reportCommitFailure(SQLite::Database& db, const SQLite::Exception& e, const std::source_location& where)
+{
+    store::toDatabaseError(e, where).report("Exception Occured!");
+    try {
+        db.exec("ROLLBACK;");
+    } catch (const SQLite::Exception& rollback) {
+        // Nothing to undo when the failure already ended the transaction.
+        stage::log("ROLLBACK; failed: %s", rollback.what());
+    }
+    stage::log("Rollback was executed!");
+}
+
+// The points of one stage share a transaction: all are stored or none.
+void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::optional<SQLite::Statement>& insert)
+{
+    db.exec("BEGIN;");
+    try {
+        // Prepared at the first commit that needs it, so a missing table fails here
+        // and is rolled back like any other failed point.
+        if (!insert)
+            insert.emplace(db, kInsertPoint);
+        if (auto* points = stage->getGpsData()) {
+            for (auto& point : *points) {
+                point->setExerciseLogId(stage->getId());
+                SixDecimals values[] = {SixDecimals(point->getLongitude()), SixDecimals(point->getLatitude()),
+                                        SixDecimals(point->getTimeStamp()), SixDecimals(point->getDistanceFromPrevious()),
+                                        SixDecimals(point->getSpeed()), SixDecimals(point->getAltitude())};
+                insert->reset();
+                insert->bind(1, static_cast<int64_t>(point->getExerciseLogId()));
+                for (int i = 0; i < 6; ++i)
+                    values[i].bind(*insert, i + 2);
+                insert->exec();
+            }
+        }
+        db.exec("COMMIT;");
+    } catch (const SQLite::Exception& e) {
+        reportCommitFailure(db, e, std::source_location::current());
+    }
+}
+
+QTrainingLog* readLogRow(SQLite::Statement& query)
+{
+    auto* log = QTrainingLog::create();
+    log->setId(static_cast<int>(query.getColumn("id").getInt64()));
+    log->settrainingId(static_cast<int>(query.getColumn("training_id").getInt64()));
+    log->setTimeStamp(query.getColumn("timestamp").getDouble());
+    return log;
+}
+
+int64_t readSum(SQLite::Database& db, const char* sql, std::source_location where)
+{
+    int64_t sum = 0;
+    store::guarded([&] {
+        SQLite::Statement query(db, sql);
+        while (query.executeStep())
+            sum = query.getColumn(0).getInt64();
+    }, where);
+    return sum;
+}
+
+int readCount(SQLite::Database& db, const char* sql)
+{
+    SQLite::Statement query(db, sql);
+    int count = 0;
+    while (query.executeStep())
+        count = query.getColumn(0).getInt();
+    return count;
+}
+
+} // namespace
+
+void DAO::saveTraining(QTrainingLog* log)
+{
+    if (!log)
+        return;
+    store::guarded([&] {
+        SQLite::Statement insert(*m_log, "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, "
+                                         "competedPercent, sequenceNum) VALUES (@trId, @time, @dist, @durat, @type, "
+                                         "@perc, @sequence)");
+        insert.bind(1, static_cast<int64_t>(log->gettrainingId()));
+        insert.bind(2, log->getTimeStamp());
+        insert.bind(3, static_cast<int64_t>(log->getDistance()));
+        insert.bind(4, static_cast<int64_t>(log->getDuration()));
+        insert.bind(5, log->gettrainingType());
+        insert.bind(6, log->getPercentCompleted());
+        insert.bind(7, log->getSequenceNum());
+        insert.exec();
+        log->setId(newestId(*m_log, "SELECT id FROM traininglog ORDER BY id DESC LIMIT 1"));
+
+        auto* stages = log->getExersises();
+        if (!stages || stages->empty())
+            return;
+        std::optional<SQLite::Statement> insertPoint;
+        for (auto& stage : *stages) {
+            stage->setTrainingId(log->getId());
+            SQLite::Statement insertStage(*m_log, "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, "
+                                                  "duration, distance, repeats) VALUES (@trLogId, @exId, @exType, @dur, "
+                                                  "@dist, @rep)");
+            insertStage.bind(1, static_cast<int64_t>(stage->getTrainingId()));
+            insertStage.bind(2, static_cast<int64_t>(stage->getExerciseId()));
+            insertStage.bind(3, static_cast<int>(stage->getExerciseType()));
+            insertStage.bind(4, stage->getDuration());
+            insertStage.bind(5, static_cast<int64_t>(stage->getDistance()));
+            insertStage.bind(6, stage->getRepeats());
+            insertStage.exec();
+            stage->setId(newestId(*m_log, "SELECT id from exerciselog order by id DESC limit 1"));
+            saveStagePoints(*m_log, stage, insertPoint);
+        }
+    });
+}
+
+stage::Array<QTrainingLog>* DAO::getAllTrainingLogs()
+{
+    return store::unguarded([&] {
+        auto* logs = stage::Array<QTrainingLog>::create();
+        SQLite::Statement query(
+            *m_log, "SELECT id, training_id, timestamp, duration, distance FROM traininglog WHERE deleted=0 ORDER BY "
+                    "timestamp DESC");
+        while (query.executeStep()) {
+            auto* log = QTrainingLog::create();
+            log->setId(static_cast<int>(query.getColumn(0).getInt64()));
+            log->settrainingId(static_cast<int>(query.getColumn(1).getInt64()));
+            log->setTimeStamp(query.getColumn(2).getDouble());
+            log->setDuration(static_cast<int>(query.getColumn(3).getInt64()));
+            log->setDistance(static_cast<int>(query.getColumn(4).getInt64()));
+            logs->add(log);
+        }
+        return logs;
+    });
+}
+
+QTrainingLog* DAO::getShortQTrainingLog(int logId)
+{
+    QTrainingLog* log = nullptr;
+    bool ok = store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT id, training_id, timestamp, competedPercent, distance, duration FROM "
+                                        "traininglog WHERE id=@id");
+        query.bind(1, static_cast<int64_t>(logId));
+        while (query.executeStep())
+            log = readLogRow(query);
+    });
+    return ok ? log : nullptr;
+}
+
+QTrainingLog* DAO::getFullQTrainingLog(int logId)
+{
+    QTrainingLog* log = nullptr;
+    bool ok = store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT id, training_id, timestamp, competedPercent, distance, duration FROM "
+                                        "traininglog WHERE id=@id");
+        query.bind(1, static_cast<int64_t>(logId));
+        while (query.executeStep()) {
+            log = readLogRow(query);
+            log->setPercentCompleted(query.getColumn("competedPercent").getDouble());
+            log->setDistance(static_cast<int>(query.getColumn("distance").getInt64()));
+            log->setDuration(static_cast<int>(query.getColumn("duration").getInt64()));
+        }
+        if (!log)
+            return;
+
+        SQLite::Statement stagesQuery(*m_log, "SELECT id, traininglogid, exerciseid,exercisetype,duration,distance,"
+                                              "repeats FROM exerciselog WHERE traininglogid=@id ORDER BY id ASC");
+        stagesQuery.bind(1, static_cast<int64_t>(logId));
+        while (stagesQuery.executeStep()) {
+            if (!log->getExersises())
+                log->setExersises(stage::Array<QTrainingExerciseLog>::create());
+            auto* stage = QTrainingExerciseLog::create();
+            stage->setId(static_cast<int>(stagesQuery.getColumn(0).getInt64()));
+            stage->setTrainingId(static_cast<int>(stagesQuery.getColumn(1).getInt64()));
+            stage->setExerciseId(static_cast<int>(stagesQuery.getColumn(2).getInt64()));
+            stage->setExerciseType(static_cast<ExerciseTypes>(stagesQuery.getColumn(3).getInt()));
+            stage->setDuration(stagesQuery.getColumn(4).getInt());
+            stage->setDistance(static_cast<int>(stagesQuery.getColumn(5).getInt64()));
+            stage->setRepeats(stagesQuery.getColumn(6).getInt());
+            log->getExersises()->add(stage);
+        }
+        if (!log->getExersises())
+            return;
+
+        SQLite::Statement pointsQuery(*m_log, "SELECT id, exerciselogid, longitude,latitude,timestamp,"
+                                              "distancefromprevious,speed, atitude FROM gpslog WHERE exerciselogid=@id "
+                                              "ORDER BY timestamp ASC");
+        for (auto& stage : *log->getExersises()) {
+            pointsQuery.reset();
+            pointsQuery.bind(1, static_cast<int64_t>(stage->getId()));
+            while (pointsQuery.executeStep()) {
+                if (!stage->getGpsData())
+                    stage->setGpsData(stage::Array<QGPSLog>::create());
+                auto* point = QGPSLog::create();
+                point->setId(static_cast<int>(pointsQuery.getColumn(0).getInt64()));
+                point->setExerciseLogId(static_cast<int>(pointsQuery.getColumn(1).getInt64()));
+                point->setLongitude(pointsQuery.getColumn(2).getDouble());
+                point->setLatitude(pointsQuery.getColumn(3).getDouble());
+                point->setTimeStamp(pointsQuery.getColumn(4).getDouble());
+                point->setDistanceFromPrevious(pointsQuery.getColumn(5).getDouble());
+                point->setSpeed(pointsQuery.getColumn(6).getDouble());
+                point->setAltitude(pointsQuery.getColumn(7).getDouble());
+                stage->getGpsData()->add(point);
+            }
+        }
+    });
+    return ok ? log : nullptr;
+}
+
+stage::Array<QTrainingLog>* DAO::getNotSharedLogsForNetwork(SocialNetworksTypes network)
+{
+    auto* logs = stage::Array<QTrainingLog>::create();
+    bool ok = store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT DISTINCT id from traininglog WHERE id NOT IN (SELECT trlog_id FROM "
+                                        "sharedLog WHERE soc_network=@socId) AND deleted=0;");
+        query.bind(1, static_cast<int>(network));
+        while (query.executeStep()) {
+            auto* log = QTrainingLog::create();
+            log->setId(static_cast<int>(query.getColumn(0).getInt64()));
+            logs->add(log);
+        }
+    });
+    if (!ok)
+        logs->clear();
+    return logs;
+}
+
+int DAO::getSumDistanceForAllLogs()
+{
+    return static_cast<int>(readSum(*m_log, "SELECT SUM(distance) FROM traininglog WHERE deleted=0",
+                                    std::source_location::current()));
+}
+
+int DAO::getSumDurationForAllLogs()
+{
+    return static_cast<int>(readSum(*m_log, "SELECT SUM(duration) FROM traininglog WHERE deleted=0",
+                                    std::source_location::current()));
+}
+
+std::vector<int> DAO::getCompletedExercises()
+{
+    std::vector<int> ids;
+    bool ok = store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT training_id FROM traininglog WHERE deleted=0 GROUP BY training_id");
+        while (query.executeStep())
+            ids.push_back(static_cast<int>(query.getColumn(0).getInt64()));
+    });
+    if (!ok)
+        ids.clear();
+    return ids;
+}
+
+int DAO::getLastCompletedSequenceNumForTrainingWithType(int trainingType)
+{
+    return store::unguarded([&] {
+        SQLite::Statement query(*m_log, "SELECT sequenceNum FROM traininglog WHERE deleted=0 AND training_type=@type "
+                                        "ORDER BY sequenceNum DESC LIMIT 1");
+        query.bind(1, trainingType);
+        int sequence = -1;
+        while (query.executeStep())
+            sequence = query.getColumn(0).getInt();
+        return sequence;
+    });
+}
+
+int DAO::getNumberOfCompletedTrainings(int trainingType)
+{
+    return store::unguarded([&] {
+        SQLite::Statement query(
+            *m_log, "SELECT count(DISTINCT training_id) FROM traininglog WHERE training_type=@trtype AND deleted=0");
+        query.bind(1, trainingType);
+        int count = 0;
+        while (query.executeStep())
+            count = query.getColumn(0).getInt();
+        return count;
+    });
+}
+
+int DAO::getNumberOfCompletedTrainings()
+{
+    return store::unguarded(
+        [&] { return readCount(*m_log, "SELECT count(DISTINCT training_id) FROM traininglog WHERE deleted=0"); });
+}
+
+int DAO::getTotalLogsCountWithDeleted()
+{
+    return store::unguarded([&] { return readCount(*m_log, "SELECT count(*) FROM traininglog"); });
+}
+
+void DAO::deleteTrainingLogWithId(int logId)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "UPDATE traininglog SET deleted=1 WHERE id=@id");
+        statement.bind(1, static_cast<int64_t>(logId));
+        statement.exec();
+    });
+}
+
+void DAO::deleteAllTrainingLogs() { execLog("DELETE FROM achievments_recieved"); }
+
+void DAO::deleteAllAchievments() { execLog("UPDATE traininglog SET deleted=1"); }
+
+int DAO::getAchievmentForTraining(int trainingId)
+{
+    int achievment = NoAchievment;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT achieve_recieved FROM achievments_recieved WHERE workout_id=@wid");
+        query.bind(1, static_cast<int64_t>(trainingId));
+        while (query.executeStep()) {
+            int value = query.getColumn(0).getInt();
+            if (value == SilverAchievment || value == GoldAchievment)
+                achievment = value;
+        }
+    });
+    return achievment;
+}
+
+void DAO::addAchievment(int trainingId, AchievmentTypes type)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(
+            *m_log, "INSERT INTO achievments_recieved(achieve_recieved, workout_id) VALUES (@achid, @wid)");
+        statement.bind(1, static_cast<int>(type));
+        statement.bind(2, static_cast<int64_t>(trainingId));
+        statement.exec();
+    });
+}
+
+void DAO::updateAchievment(int trainingId, AchievmentTypes type)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log,
+                                    "UPDATE achievments_recieved SET achieve_recieved=@achid WHERE workout_id=@wid");
+        statement.bind(1, static_cast<int>(type));
+        statement.bind(2, static_cast<int64_t>(trainingId));
+        statement.exec();
+    });
+}
+
+bool DAO::isGoldenAchievmentShared(int trainingId)
+{
+    bool shared = false;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT golden_shared FROM achievments_recieved WHERE workout_id=@wid");
+        query.bind(1, static_cast<int64_t>(trainingId));
+        while (query.executeStep())
+            shared = query.getColumn(0).getInt() == 1;
+    });
+    return shared;
+}
+
+bool DAO::isSilverAchievmentShared(int trainingId)
+{
+    bool shared = false;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT silver_shared FROM achievments_recieved WHERE workout_id=@wid");
+        query.bind(1, static_cast<int64_t>(trainingId));
+        while (query.executeStep())
+            shared = query.getColumn(0).getInt() == 1;
+    });
+    return shared;
+}
+
+void DAO::setGoldenAchievmentShared(int trainingId)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "UPDATE achievments_recieved SET golden_shared=1 WHERE workout_id=@wid");
+        statement.bind(1, static_cast<int64_t>(trainingId));
+        statement.exec();
+    });
+}
+
+void DAO::setSilverAchievmentShared(int trainingId)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "UPDATE achievments_recieved SET silver_shared=1 WHERE workout_id=@wid");
+        statement.bind(1, static_cast<int64_t>(trainingId));
+        statement.exec();
+    });
+}
+
+bool DAO::isSocialNetworkAuthorized(SocialNetworksTypes network)
+{
+    int count = 0;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT count(*) FROM connectedNetworks WHERE networkId=@socId");
+        query.bind(1, static_cast<int>(network));
+        while (query.executeStep())
+            count = query.getColumn(0).getInt();
+    });
+    return count > 0;
+}
+
+void DAO::setSocialNetworkAuthorized(SocialNetworksTypes network)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "INSERT INTO connectedNetworks(networkId) VALUES (@socId)");
+        statement.bind(1, static_cast<int>(network));
+        statement.exec();
+    });
+}
+
+void DAO::deleteSocialNetworkAuthorized(SocialNetworksTypes network)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "DELETE  FROM connectedNetworks WHERE networkId=@id");
+        statement.bind(1, static_cast<int>(network));
+        statement.exec();
+    });
+}
+
+bool DAO::isLogSocialShared(int logId, SocialNetworksTypes network)
+{
+    int count = 0;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT count(*) FROM sharedLog WHERE trlog_id=@trlog AND soc_network=@socId");
+        query.bind(1, static_cast<int64_t>(logId));
+        query.bind(2, static_cast<int>(network));
+        while (query.executeStep())
+            count = query.getColumn(0).getInt();
+    });
+    return count > 0;
+}
+
+void DAO::setLogSocialShared(int logId, SocialNetworksTypes network)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "INSERT INTO sharedLog(trlog_id, soc_network) VALUES (@trLogId, @socId)");
+        statement.bind(1, static_cast<int64_t>(logId));
+        statement.bind(2, static_cast<int>(network));
+        statement.exec();
+    });
+}
+
+void DAO::addNewMoreApp(const std::string& appId)
+{
+    store::guarded([&] {
+        SQLite::Statement statement(*m_log, "INSERT OR IGNORE INTO more_apps(appId) VALUES (@appId)");
+        statement.bind(1, appId);
+        statement.exec();
+    });
+}
+
+int DAO::getCountOfUnViewedMoreApps()
+{
+    int count = 0;
+    store::guarded([&] { count = readCount(*m_log, "SELECT count(*) FROM more_apps WHERE viewed=0"); });
+    return count;
+}
+
+int DAO::getCountOfMoreApps()
+{
+    int count = 0;
+    store::guarded([&] { count = readCount(*m_log, "SELECT count(*) FROM more_apps"); });
+    return count;
+}
+
+void DAO::setMoreAppsViewed() { execLog("UPDATE more_apps SET viewed=1"); }
