@@ -2,17 +2,22 @@
 
 #include "data/DAO.h"
 
+#include <cstdio>
+
 
 namespace {
 
 // Above 9 as is, 1 to 9 with a leading zero, anything else "00".
 std::string twoDigits(int value)
 {
+    char text[16];
     if (value > 9)
-        return std::to_string(value);
-    if (value > 0)
-        return "0" + std::to_string(value);
-    return "00";
+        std::snprintf(text, sizeof text, "%d", value);
+    else if (value > 0)
+        std::snprintf(text, sizeof text, "0%d", value);
+    else
+        return "00";
+    return text;
 }
 
 } // namespace
@@ -42,10 +47,14 @@ double ConvertingUtils::metersAndSecondsToPace(double metres, double seconds)
 
 std::string ConvertingUtils::GetTimeStringFromSeconds(int seconds)
 {
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s:%s", twoDigits(seconds / 60).c_str(), twoDigits(seconds % 60).c_str());
+    return text;
 }
 
 std::string ConvertingUtils::GetHoursStringFromSeconds(int seconds)
 {
-    return std::to_string(seconds / 3600) + ":" + twoDigits((seconds / 60) % 60);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%s", seconds / 3600, twoDigits((seconds / 60) % 60).c_str());
+    return text;
 }

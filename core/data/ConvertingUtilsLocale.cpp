@@ -1,6 +1,7 @@
 #include "data/ConvertingUtilsLocale.h"
 
 #include "host/Bridge.h"
+#include "host/HostObject.h"
 
 std::optional<std::string> ConvertingUtilsLocale::ConvertDoubleLocalized(double value, int digits)
 {

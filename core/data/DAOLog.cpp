@@ -88,7 +88,8 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
                 SixDecimals values[] = {SixDecimals(point->getLongitude()), SixDecimals(point->getLatitude()),
                                         SixDecimals(point->getTimeStamp()), SixDecimals(point->getDistanceFromPrevious()),
                                         SixDecimals(point->getSpeed()), SixDecimals(point->getAltitude())};
-                insert->reset();
+                // tryReset: after a failed step reset() would throw that old error again.
+                insert->tryReset();
                 insert->bind(1, static_cast<int64_t>(point->getExerciseLogId()));
                 for (int i = 0; i < 6; ++i)
                     values[i].bind(*insert, i + 2);

@@ -1,6 +1,7 @@
 #include "data/DateUtils.h"
 
 #include "host/Bridge.h"
+#include "host/HostObject.h"
 
 namespace {
 

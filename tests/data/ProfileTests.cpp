@@ -1,0 +1,188 @@
+#include "StoreTestSupport.h"
+
+#include "data/QMusicState.h"
+#include "stage/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace datatest;
+
+namespace {
+
+using ProfileTest = StoreTest;
+
+TEST_F(ProfileTest, FreshProfileHoldsThePackagedValues)
+{
+    EXPECT_EQ(dao().getAppRuns(), 0);
+    EXPECT_TRUE(dao().isMapShare());
+    EXPECT_FALSE(dao().isFacebookAutopost());
+    EXPECT_FALSE(dao().isRatedApp());
+    EXPECT_FALSE(dao().isCongratsShown());
+    EXPECT_FALSE(dao().isSuggestedAutopost());
+    EXPECT_FALSE(dao().isMPointsCenterSuggested());
+    EXPECT_TRUE(dao().isOutdoor());
+    EXPECT_TRUE(dao().isGpsOn());
+    EXPECT_EQ(dao().getVolumeLevel(), 80);
+}
+
+TEST_F(ProfileTest, SettersStoreWhatReadersReturn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DAO&, bool)> set;
+        std::function<bool(DAO&)> get;
+    };
+    const Case cases[] = {
+        {"map share", &DAO::setMapShare, &DAO::isMapShare},
+        {"autopost", &DAO::setFacebookAutopost, &DAO::isFacebookAutopost},
+        {"outdoor", &DAO::setOutdoor, &DAO::isOutdoor},
+        {"gps", &DAO::setGpsOn, &DAO::isGpsOn},
+        {"metric", &DAO::setMetricSystem, &DAO::isMetricSystem},
+    };
+    for (auto& c : cases) {
+        for (bool value : {true, false, true}) {
+            c.set(dao(), value);
+            reopen();
+            EXPECT_EQ(c.get(dao()), value) << c.name;
+        }
+    }
+    dao().setVolumeLevel(35);
+    dao().increaseAppRuns();
+    dao().increaseAppRuns();
+    dao().setRatedApp();
+    dao().setMPointsCenterSuggested();
+    reopen();
+    EXPECT_EQ(dao().getVolumeLevel(), 35);
+    EXPECT_EQ(dao().getAppRuns(), 2);
+    EXPECT_TRUE(dao().isRatedApp());
+    EXPECT_TRUE(dao().isMPointsCenterSuggested());
+}
+
+TEST_F(ProfileTest, CongratulationsAndSuggestedAutopostAreOneFlag)
+{
+    dao().setSuggestedAutopost();
+    EXPECT_TRUE(dao().isCongratsShown());
+    execSql(logFile(), "UPDATE user_profile SET congratsShown=0");
+    EXPECT_FALSE(dao().isSuggestedAutopost());
+    dao().setCongratsShown();
+    EXPECT_TRUE(dao().isSuggestedAutopost());
+}
+
+TEST_F(ProfileTest, EmptyProfileTableGivesTheDefaults)
+{
+    execSql(logFile(), "DELETE FROM user_profile");
+    stage::Log::Capture log;
+    EXPECT_EQ(dao().getAppRuns(), 0);
+    EXPECT_EQ(dao().getVolumeLevel(), 1);
+    EXPECT_TRUE(dao().isGpsOn());
+    EXPECT_TRUE(dao().isOutdoor());
+    EXPECT_TRUE(dao().isMapShare());
+    EXPECT_TRUE(dao().isRatedApp());
+    EXPECT_TRUE(dao().isCongratsShown());
+    EXPECT_TRUE(dao().isMPointsCenterSuggested());
+    EXPECT_FALSE(dao().isFacebookAutopost());
+    EXPECT_TRUE(dao().isMetricSystem());
+    // No row is not an error.
+    EXPECT_FALSE(log.contains("Exception Occured"));
+}
+
+TEST_F(ProfileTest, OnlyOneReadsAsTrue)
+{
+    execSql(logFile(), "UPDATE user_profile SET gps_on=2, outdoor=-1, share_map=NULL, metric_system=2");
+    EXPECT_FALSE(dao().isGpsOn());
+    EXPECT_FALSE(dao().isOutdoor());
+    EXPECT_FALSE(dao().isMapShare());
+    EXPECT_FALSE(dao().isMetricSystem());
+}
+
+TEST_F(ProfileTest, UnitChoiceFollowsTheLocaleOnceThenIsStored)
+{
+    hostBackend->localeMetric = false;
+    EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "-1");
+    EXPECT_FALSE(dao().isMetricSystem());
+    EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "0");
+    EXPECT_EQ(hostBackend->calls["isDefaultLocaleMetric"], 1);
+    hostBackend->localeMetric = true;
+    EXPECT_FALSE(dao().isMetricSystem());
+    EXPECT_EQ(hostBackend->calls["isDefaultLocaleMetric"], 1);
+}
+
+TEST_F(ProfileTest, UnitChoiceIsMetricWhenTheHostCannotTell)
+{
+    hostBackend->localeMetric.reset();
+    EXPECT_TRUE(dao().isMetricSystem());
+    EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "1");
+}
+
+TEST_F(ProfileTest, MusicStateReadsNullTextsAsEmpty)
+{
+    execSql(logFile(), "UPDATE music SET current_playing=2, playlist_id='p7', playlist_name='Run mix', is_album=1");
+    QMusicState* state = dao().getMusicState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->getState(), PlaylistMusic);
+    EXPECT_EQ(state->getArtistId(), std::string());
+    EXPECT_EQ(state->getArtistName(), std::string());
+    EXPECT_EQ(state->getPlayListId(), "p7");
+    EXPECT_EQ(state->getPlayListName(), "Run mix");
+    EXPECT_TRUE(state->getIsAlbum());
+    EXPECT_FALSE(state->getShuffleAlbums());
+}
+
+TEST_F(ProfileTest, PlaylistAndArtistUpdatesLeaveEachOther)
+{
+    auto* artist = QMusicState::create();
+    artist->setState(ArtistMusic);
+    artist->setArtistId("a1");
+    artist->setArtistName("Band");
+    artist->setIsAlbum(true);
+    dao().updateArtistValues(artist);
+
+    auto* playlist = QMusicState::create();
+    playlist->setState(PlaylistMusic);
+    playlist->setPlayListId("p1");
+    playlist->setPlayListName("O'Brien's \"mix\"; DROP TABLE music;--");
+    dao().updatePlayListValues(playlist);
+    dao().setShuffleAlbum(true);
+
+    QMusicState* state = dao().getMusicState();
+    EXPECT_EQ(state->getState(), PlaylistMusic);
+    EXPECT_EQ(state->getArtistId(), "a1");
+    EXPECT_EQ(state->getArtistName(), "Band");
+    EXPECT_TRUE(state->getIsAlbum());
+    EXPECT_EQ(state->getPlayListName(), "O'Brien's \"mix\"; DROP TABLE music;--");
+    EXPECT_TRUE(state->getShuffleAlbums());
+
+    dao().updateCurrentMusicState(CurrentPlayingMusic);
+    EXPECT_EQ(dao().getMusicState()->getState(), CurrentPlayingMusic);
+    dao().updatePlayListValues(nullptr);
+}
+
+TEST_F(ProfileTest, ResettingMusicClearsTheChoiceAndKeepsTheStamp)
+{
+    EXPECT_EQ(dao().getLastMusicLibraryModifiedDate(), std::string()); // NULL reads as empty
+    auto* artist = QMusicState::create();
+    artist->setState(ArtistMusic);
+    artist->setArtistId("a1");
+    dao().updateArtistValues(artist);
+    dao().resetMusicSettings(std::string("34343"));
+    EXPECT_EQ(dao().getLastMusicLibraryModifiedDate(), "34343");
+    EXPECT_EQ(dao().getMusicState()->getState(), NoMusic);
+    EXPECT_EQ(queryValue(logFile(), "SELECT artist_id FROM music"), "NULL");
+
+    execSql(logFile(), "DELETE FROM music");
+    EXPECT_EQ(dao().getLastMusicLibraryModifiedDate(), std::nullopt);
+    EXPECT_EQ(dao().getMusicState()->getState(), NoMusic);
+}
+
+TEST_F(ProfileTest, FacebookProfileStoresNoneAsNull)
+{
+    EXPECT_EQ(dao().getFbName(), std::string());
+    dao().updateFbProfile(std::string("42"), std::string("Ana"), std::string("ana@example.org"), std::nullopt);
+    EXPECT_EQ(queryValue(logFile(), "SELECT birthday FROM fb_data"), "NULL");
+    EXPECT_EQ(queryValue(logFile(), "SELECT e_mail FROM fb_data"), "ana@example.org");
+    EXPECT_EQ(dao().getFbName(), "Ana");
+    execSql(logFile(), "DELETE FROM fb_data");
+    EXPECT_EQ(dao().getFbName(), std::nullopt);
+}
+
+} // namespace

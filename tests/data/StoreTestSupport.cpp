@@ -1,0 +1,188 @@
+#include "StoreTestSupport.h"
+
+#include "host/Bridge.h"
+#include "host/HostObject.h"
+#include "stage/AutoreleasePool.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace datatest {
+
+stage::RefPtr<FakeHost> FakeHost::install()
+{
+    stage::RefPtr<FakeHost> fake = stage::create<FakeHost>();
+    host::setBackend(fake.get());
+    return fake;
+}
+
+FakeHost::~FakeHost() = default;
+
+std::optional<host::Value> FakeHost::callStatic(std::string_view classPath, std::string_view method,
+                                                std::string_view signature, const std::vector<host::Value>& args)
+{
+    ++calls[std::string(method)];
+    if (classPath == "com/korvane/gamekit/FileUtilsExtensions") {
+        if (method == "getInternalPath" && signature == "()Ljava/lang/String;" && internalPath)
+            return host::Value(*internalPath);
+        if (method == "fileExistsAtPath" && signature == "(Ljava/lang/String;)Z" && hasFileExists && !args.empty())
+            return host::Value(std::filesystem::exists(args[0].asString()));
+    }
+    if (classPath == "com/korvane/utils/ConvertingUtils" && method == "isDefaultLocaleMetric" && signature == "()Z"
+        && localeMetric)
+        return host::Value(*localeMetric);
+    if (classPath == "com/korvane/utils/DateUtils" && method == "getCurrentDate" && signature == "()D" && currentDate)
+        return host::Value(*currentDate);
+    if (other)
+        return other(method, args);
+    return std::nullopt;
+}
+
+TempFolder::TempFolder()
+{
+    std::random_device random;
+    auto base = std::filesystem::temp_directory_path();
+    do
+        m_path = base / ("velora-data-" + std::to_string(random()));
+    while (std::filesystem::exists(m_path));
+    std::filesystem::create_directories(m_path);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<uint8_t> readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void execSql(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK) << file;
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << "\nin: " << sql.substr(0, 200);
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+void buildDatabase(const std::string& file, const std::vector<std::string>& sqlSources)
+{
+    std::string sql;
+    for (auto& source : sqlSources)
+        sql += readText(std::filesystem::path(VELORA_SOURCE_DIR) / "resources/sql" / source) + "\n";
+    ASSERT_FALSE(sql.empty());
+    execSql(file, sql);
+}
+
+void buildPlan(const std::string& file) { buildDatabase(file, {"schema-qtraining.sql"}); }
+void buildTips(const std::string& file) { buildDatabase(file, {"schema-tips.sql"}); }
+void buildLog(const std::string& file) { buildDatabase(file, {"schema-logdb.sql", "init-logdb.sql"}); }
+
+std::string queryValue(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::string value = "<no row>";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                auto* text = sqlite3_column_text(statement, 0);
+                value = text ? reinterpret_cast<const char*>(text) : "NULL";
+            }
+        } else {
+            value = std::string("<error: ") + sqlite3_errmsg(db) + ">";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+void fillSamplePlan(const std::string& planFile, const std::string& tipsFile)
+{
+    execSql(planFile, R"(
+        INSERT INTO workingdays(id, week, day, sequencenum, shortdesc, trainingtype, tip_id, quoute_id, achieve_id) VALUES
+            (1, 0, 0, 0, 'Day one', 1, 101, 201, 5),
+            (2, 0, 1, 1, 'Day two', 1, 102, 202, 6),
+            (3, 0, 2, 2, NULL, 1, 103, 203, 7),
+            (4, 1, 0, 3, 'Week two', 1, 104, 299, 8),
+            (50, 0, 0, 0, 'Other plan', 2, 150, 250, 0);
+        INSERT INTO exercises(id, training_id, exercise_type, sequence_num, duration, distance, repeats, short_desc, soundGroup) VALUES
+            (11, 1, 0, 0, 300, 0, 1, 'Warm up', 0),
+            (13, 1, 2, 2, 90, 0, 1, 'Walk', 2),
+            (12, 1, 4, 1, 60, 0, 1, 'Run', 4),
+            (14, 1, 3, 3, 300, 0, 1, NULL, 3),
+            (21, 2, 0, 0, 300, 0, 1, 'Warm up', 0),
+            (31, 3, 0, 0, 300, 0, 1, 'Warm up', 0);
+        INSERT INTO sounds(action_id, sound_id) VALUES (10, 1), (10, 2), (10, 3), (10, 4), (0, 7);
+        INSERT INTO ex_to_tips(work_id, tip_id, sequence) VALUES (1, 102, 2), (1, 101, 1), (2, 102, 1);
+    )");
+    execSql(tipsFile, R"(
+        INSERT INTO en(tip_id, head, text) VALUES
+            (-2, 'Before you start', 'Read this first'),
+            (101, 'Shoes', 'Buy good shoes'), (102, 'Breathing', 'Breathe'), (103, 'Pace', 'Slow down'),
+            (104, 'Rest', 'Rest days'), (201, 'Quote one', NULL), (202, 'Quote two', NULL), (83, 'First quote', NULL);
+        INSERT INTO pt(tip_id, head, text) VALUES (101, 'Sapatos', 'Compre'), (201, 'Citação', NULL);
+    )");
+}
+
+void StoreTest::SetUp()
+{
+    stage::Application::setCurrentLanguage(stage::LanguageType::English);
+    hostBackend = FakeHost::install();
+    hostBackend->internalPath = folder.path().string();
+    hostBackend->localeMetric = true;
+    buildPlan(planFile());
+    buildTips(tipsFile());
+    buildLog(logFile());
+    DAO::resetForTests();
+}
+
+void StoreTest::TearDown()
+{
+    DAO::resetForTests();
+    host::setBackend(nullptr);
+    stage::AutoreleasePool::shared().drain();
+}
+
+DAO& StoreTest::dao()
+{
+    DAO* store = DAO::sharedObject();
+    if (!store) {
+        ADD_FAILURE() << "no store in " << folder.path();
+        throw std::runtime_error("no store");
+    }
+    return *store;
+}
+
+void StoreTest::reopen()
+{
+    stage::AutoreleasePool::shared().drain();
+    DAO::resetForTests();
+}
+
+} // namespace datatest
