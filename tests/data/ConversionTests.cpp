@@ -83,39 +83,35 @@ TEST(Units, MetricWithoutAStore)
 
 TEST(HostTexts, NeutralWhenTheHostLacksTheMethods)
 {
-    auto fake = FakeHost::install();
+    FakeHost fake;
     EXPECT_EQ(ConvertingUtilsLocale::ConvertDoubleLocalized(3.5, 2), std::nullopt);
     EXPECT_TRUE(ConvertingUtilsLocale::isDefaultLocaleMetric());
     EXPECT_EQ(DateUtils::getCurrentTime(), 0.0);
     EXPECT_EQ(DateUtils::dayOfMonthToChar(1.0), std::nullopt);
     EXPECT_EQ(DateUtils::nameOfMonthToChar(1.0), std::nullopt);
-    host::setBackend(nullptr);
 }
 
 TEST(HostTexts, AnswersOfTheHostPassThrough)
 {
-    auto fake = FakeHost::install();
-    fake->localeMetric = false;
-    fake->currentDate = 1700000000.25;
-    std::vector<std::string> seen;
-    fake->other = [&](std::string_view method, const std::vector<host::Value>& args) -> std::optional<host::Value> {
-        seen.push_back(std::string(method) + " " + host::Value(args).toDebugString());
-        if (method == "convertDoubleWithLocale")
-            return host::Value("3,50");
-        if (method == "dayOfMonthToString")
-            return host::Value("14");
-        if (method == "nameOfMonthToString")
-            return host::Value(7); // garbage: no text
-        return std::nullopt;
-    };
+    FakeHost fake;
+    fake.setLocaleMetric(false);
+    fake.setCurrentDate(1700000000.25);
+    auto& registry = fake.registry();
+    registry.add(ConvertingUtilsLocale::kHostClass, "convertDoubleWithLocale", "(DI)Ljava/lang/String;",
+                 [](const std::vector<host::Value>& args) {
+                     return host::Value(args.size() == 2 && args[0].asDouble() == 3.5 && args[1].asInt() == 2 ? "3,50"
+                                                                                                              : "?");
+                 });
+    registry.addValue(DateUtils::kHostClass, "dayOfMonthToString", "(D)Ljava/lang/String;", "14");
+    registry.addValue(DateUtils::kHostClass, "nameOfMonthToString", "(D)Ljava/lang/String;", 7); // garbage: no text
     EXPECT_EQ(ConvertingUtilsLocale::ConvertDoubleLocalized(3.5, 2), "3,50");
     EXPECT_FALSE(ConvertingUtilsLocale::isDefaultLocaleMetric());
     EXPECT_EQ(DateUtils::getCurrentTime(), 1700000000.25);
     EXPECT_EQ(DateUtils::dayOfMonthToChar(1700000000.25), "14");
     EXPECT_EQ(DateUtils::nameOfMonthToChar(1700000000.25), std::nullopt);
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].rfind("convertDoubleWithLocale", 0), 0u);
-    host::setBackend(nullptr);
+    auto day = registry.callsTo(DateUtils::kHostClass, "dayOfMonthToString");
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].args.at(0).asDouble(), 1700000000.25);
 }
 
 } // namespace

@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         stage::Application::setCurrentLanguage(stage::LanguageType::English);
-        hostBackend = FakeHost::install();
-        hostBackend->internalPath = writable.path().string();
+        hostBackend.setInternalPath(writable.path().string());
         buildPlan(packaged.file("qtraining.sqlite"));
         buildTips(packaged.file("tips.sqlite"));
         buildLog(packaged.file("logdb.sqlite"));
@@ -34,12 +33,11 @@ protected:
     {
         DAO::resetForTests();
         DatabaseFiles::resetPackagedReader();
-        host::setBackend(nullptr);
     }
 
     TempFolder packaged;
     TempFolder writable;
-    stage::RefPtr<FakeHost> hostBackend;
+    FakeHost hostBackend;
     TestApplication app;
     std::map<std::string, int> reads;
 };
@@ -113,7 +111,7 @@ TEST_F(ProvisioningTest, MissingOrEmptyPackagedFileLeavesNoFileAndNoStore)
 
 TEST_F(ProvisioningTest, UnwritableDestinationFailsWithoutPartialFile)
 {
-    hostBackend->internalPath = (writable.path() / "no-such-folder").string();
+    hostBackend.setInternalPath((writable.path() / "no-such-folder").string());
     stage::Log::Capture log;
     EXPECT_FALSE(DatabaseFiles::provision());
     EXPECT_TRUE(log.contains("Cannot write"));
@@ -122,29 +120,24 @@ TEST_F(ProvisioningTest, UnwritableDestinationFailsWithoutPartialFile)
 
 TEST_F(ProvisioningTest, HostWithoutFileMethodsHasNoStore)
 {
-    hostBackend->internalPath.reset();
+    hostBackend.setInternalPath(std::nullopt);
     EXPECT_FALSE(DatabaseFiles::provision());
     EXPECT_EQ(DAO::sharedObject(), nullptr);
 
-    hostBackend->internalPath = writable.path().string();
+    hostBackend.setInternalPath(writable.path().string());
     ASSERT_TRUE(DatabaseFiles::provision());
-    hostBackend->hasFileExists = false; // every file reads as missing
+    hostBackend.setFileExistsMethod(false); // every file reads as missing
     EXPECT_EQ(DAO::sharedObject(), nullptr);
 }
 
 TEST_F(ProvisioningTest, FolderAndPathsFollowTheHost)
 {
-    hostBackend->internalPath = "/data/app/files/";
+    hostBackend.setInternalPath("/data/app/files/");
     EXPECT_EQ(DatabaseFiles::writableFolder(), "/data/app/files");
     EXPECT_EQ(DatabaseFiles::pathInFolder("/data/app/files", "logdb.sqlite"), "/data/app/files/logdb.sqlite");
-    hostBackend->internalPath = "";
+    hostBackend.setInternalPath("");
     EXPECT_EQ(DatabaseFiles::writableFolder(), std::nullopt);
-    hostBackend->other = [](std::string_view method, const std::vector<host::Value>&) -> std::optional<host::Value> {
-        if (method == "getInternalPath")
-            return host::Value(42); // garbage
-        return std::nullopt;
-    };
-    hostBackend->internalPath.reset();
+    hostBackend.registry().addValue(DatabaseFiles::kHostClass, "getInternalPath", "()Ljava/lang/String;", 42);
     EXPECT_EQ(DatabaseFiles::writableFolder(), std::nullopt);
 }
 

@@ -97,19 +97,19 @@ TEST_F(ProfileTest, OnlyOneReadsAsTrue)
 
 TEST_F(ProfileTest, UnitChoiceFollowsTheLocaleOnceThenIsStored)
 {
-    hostBackend->localeMetric = false;
+    hostBackend.setLocaleMetric(false);
     EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "-1");
     EXPECT_FALSE(dao().isMetricSystem());
     EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "0");
-    EXPECT_EQ(hostBackend->calls["isDefaultLocaleMetric"], 1);
-    hostBackend->localeMetric = true;
+    EXPECT_EQ(hostBackend.callCount("com/korvane/utils/ConvertingUtils", "isDefaultLocaleMetric"), 1u);
+    hostBackend.setLocaleMetric(true);
     EXPECT_FALSE(dao().isMetricSystem());
-    EXPECT_EQ(hostBackend->calls["isDefaultLocaleMetric"], 1);
+    EXPECT_EQ(hostBackend.callCount("com/korvane/utils/ConvertingUtils", "isDefaultLocaleMetric"), 1u);
 }
 
 TEST_F(ProfileTest, UnitChoiceIsMetricWhenTheHostCannotTell)
 {
-    hostBackend->localeMetric.reset();
+    hostBackend.setLocaleMetric(std::nullopt);
     EXPECT_TRUE(dao().isMetricSystem());
     EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "1");
 }

@@ -12,33 +12,62 @@
 
 namespace datatest {
 
-stage::RefPtr<FakeHost> FakeHost::install()
+namespace {
+constexpr const char* kFiles = "com/korvane/gamekit/FileUtilsExtensions";
+constexpr const char* kConverting = "com/korvane/utils/ConvertingUtils";
+constexpr const char* kDates = "com/korvane/utils/DateUtils";
+} // namespace
+
+FakeHost::FakeHost() : m_registry(host::Registry::create())
 {
-    stage::RefPtr<FakeHost> fake = stage::create<FakeHost>();
-    host::setBackend(fake.get());
-    return fake;
+    m_registry->setRecording(true);
+    setFileExistsMethod(true);
+    host::setBackend(m_registry.get());
 }
 
-FakeHost::~FakeHost() = default;
-
-std::optional<host::Value> FakeHost::callStatic(std::string_view classPath, std::string_view method,
-                                                std::string_view signature, const std::vector<host::Value>& args)
+FakeHost::~FakeHost()
 {
-    ++calls[std::string(method)];
-    if (classPath == "com/korvane/gamekit/FileUtilsExtensions") {
-        if (method == "getInternalPath" && signature == "()Ljava/lang/String;" && internalPath)
-            return host::Value(*internalPath);
-        if (method == "fileExistsAtPath" && signature == "(Ljava/lang/String;)Z" && hasFileExists && !args.empty())
-            return host::Value(std::filesystem::exists(args[0].asString()));
-    }
-    if (classPath == "com/korvane/utils/ConvertingUtils" && method == "isDefaultLocaleMetric" && signature == "()Z"
-        && localeMetric)
-        return host::Value(*localeMetric);
-    if (classPath == "com/korvane/utils/DateUtils" && method == "getCurrentDate" && signature == "()D" && currentDate)
-        return host::Value(*currentDate);
-    if (other)
-        return other(method, args);
-    return std::nullopt;
+    if (host::backend() == m_registry.get())
+        host::setBackend(nullptr);
+}
+
+void FakeHost::setInternalPath(std::optional<std::string> path)
+{
+    if (path)
+        m_registry->addValue(kFiles, "getInternalPath", "()Ljava/lang/String;", *path);
+    else
+        m_registry->remove(kFiles, "getInternalPath", "()Ljava/lang/String;");
+}
+
+void FakeHost::setFileExistsMethod(bool present)
+{
+    if (present)
+        m_registry->add(kFiles, "fileExistsAtPath", "(Ljava/lang/String;)Z", [](const std::vector<host::Value>& args) {
+            return host::Value(!args.empty() && std::filesystem::exists(args[0].asString()));
+        });
+    else
+        m_registry->remove(kFiles, "fileExistsAtPath", "(Ljava/lang/String;)Z");
+}
+
+void FakeHost::setLocaleMetric(std::optional<bool> metric)
+{
+    if (metric)
+        m_registry->addValue(kConverting, "isDefaultLocaleMetric", "()Z", *metric);
+    else
+        m_registry->remove(kConverting, "isDefaultLocaleMetric", "()Z");
+}
+
+void FakeHost::setCurrentDate(std::optional<double> stamp)
+{
+    if (stamp)
+        m_registry->addValue(kDates, "getCurrentDate", "()D", *stamp);
+    else
+        m_registry->remove(kDates, "getCurrentDate", "()D");
+}
+
+size_t FakeHost::callCount(std::string_view classPath, std::string_view method) const
+{
+    return m_registry->callsTo(classPath, method).size();
 }
 
 TempFolder::TempFolder()
@@ -153,9 +182,8 @@ void fillSamplePlan(const std::string& planFile, const std::string& tipsFile)
 void StoreTest::SetUp()
 {
     stage::Application::setCurrentLanguage(stage::LanguageType::English);
-    hostBackend = FakeHost::install();
-    hostBackend->internalPath = folder.path().string();
-    hostBackend->localeMetric = true;
+    hostBackend.setInternalPath(folder.path().string());
+    hostBackend.setLocaleMetric(true);
     buildPlan(planFile());
     buildTips(tipsFile());
     buildLog(logFile());
@@ -165,7 +193,6 @@ void StoreTest::SetUp()
 void StoreTest::TearDown()
 {
     DAO::resetForTests();
-    host::setBackend(nullptr);
     stage::AutoreleasePool::shared().drain();
 }
 

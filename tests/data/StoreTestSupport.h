@@ -5,8 +5,8 @@
 // and locale calls, and a fresh store for each test.
 
 #include "data/DAO.h"
-#include "host/Backend.h"
 #include "host/HostObject.h"
+#include "host/Registry.h"
 #include "stage/Application.h"
 #include "stage/Create.h"
 
@@ -24,27 +24,23 @@ struct sqlite3;
 
 namespace datatest {
 
-// A host that knows the calls persistence makes. Unset answers make the method
-// missing, as on a host without it.
-class FakeHost : public host::Backend {
-    STAGE_CREATABLE
+// The host as persistence sees it: a registry answering the file, locale and date
+// calls. A value set to none removes the method, as on a host without it.
+class FakeHost {
 public:
-    static stage::RefPtr<FakeHost> install();
-    ~FakeHost() override;
+    FakeHost();
+    ~FakeHost(); // uninstalls
 
-    std::optional<std::string> internalPath;
-    bool hasFileExists = true;
-    std::optional<bool> localeMetric;
-    std::optional<double> currentDate;
-    std::function<std::optional<host::Value>(std::string_view method, const std::vector<host::Value>& args)> other;
-    std::map<std::string, int> calls; // by method name
+    void setInternalPath(std::optional<std::string> path);
+    void setFileExistsMethod(bool present);
+    void setLocaleMetric(std::optional<bool> metric);
+    void setCurrentDate(std::optional<double> stamp);
+    // Calls made to a method of any class, handled or not.
+    size_t callCount(std::string_view classPath, std::string_view method) const;
+    host::Registry& registry() { return *m_registry; }
 
-    std::optional<host::Value> callStatic(std::string_view classPath, std::string_view method,
-                                          std::string_view signature, const std::vector<host::Value>& args) override;
-
-protected:
-    FakeHost() = default;
-    bool init() { return true; }
+private:
+    stage::RefPtr<host::Registry> m_registry;
 };
 
 // The app object the language lookups ask; English unless a test says otherwise.
@@ -95,7 +91,7 @@ protected:
     void reopen();
 
     TempFolder folder;
-    stage::RefPtr<FakeHost> hostBackend;
+    FakeHost hostBackend;
     TestApplication app;
 };
 
