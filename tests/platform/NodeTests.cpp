@@ -168,6 +168,7 @@ TEST_F(NodeTree, RemovalWithCleanupStopsActionsAndTimersOfTheSubtree)
     frames(1);
     EXPECT_EQ(fired, 1);
 
+    RefPtr<Node> keepParent = parent;
     RefPtr<Node> keepChild = child;
     parent->removeFromParent(true);
     EXPECT_EQ(child->numberOfRunningActions(), 0u);
@@ -232,7 +233,7 @@ struct TransformCase {
     Rect box;
 };
 
-class NodeTransform : public ::testing::TestWithParam<TransformCase> {};
+class NodeTransform : public StageTest, public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(NodeTransform, ConvertsPointsAndBoundsTheContent)
 {

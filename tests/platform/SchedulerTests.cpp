@@ -40,6 +40,12 @@ protected:
         target = Target::create();
         AutoreleasePool::shared().drain();
     }
+    void TearDown() override
+    {
+        scheduler = nullptr;
+        target = nullptr;
+        AutoreleasePool::shared().drain();
+    }
     // Ticks n frames; returns the 1-based ticks at which `fires` grew.
     std::vector<int> run(int n, float dt = 1.0f / 60)
     {
