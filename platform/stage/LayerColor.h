@@ -20,6 +20,8 @@ public:
         return stage::create<LayerColor>(color, width, height);
     }
 
+    void draw(Canvas& canvas) override;
+
     Color4B getColor4B() const { return Color4B(getColor(), getOpacity()); }
     void changeWidth(float width) { setContentSize({width, getContentSize().height}); }
     void changeHeight(float height) { setContentSize({getContentSize().width, height}); }

@@ -1,6 +1,8 @@
 #include "stage/TextureCache.h"
 
+#include "stage/Director.h"
 #include "stage/FileUtils.h"
+#include "stage/SpriteFrameCache.h"
 #include "stage/Log.h"
 
 namespace stage {
@@ -15,6 +17,13 @@ RefPtr<TextureCache>& instance()
 
 TextureCache* TextureCache::getInstance()
 {
+    // The director's purge (low memory) drops what no node uses: frames first, as
+    // they hold textures.
+    static const int purgeHook = Director::getInstance()->addPurgeCachedDataHook([] {
+        SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        TextureCache::getInstance()->removeUnusedTextures();
+    });
+    (void)purgeHook;
     auto& shared = instance();
     if (!shared)
         shared = stage::create<TextureCache>();

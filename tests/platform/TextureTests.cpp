@@ -1,5 +1,6 @@
 #include "DrawingFixture.h"
 
+#include "stage/Director.h"
 #include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/SpriteFrame.h"
@@ -174,6 +175,21 @@ TEST_F(TextureTest, UnusedTexturesAndFramesArePurgedUsedOnesStay)
     EXPECT_EQ(cache->count(), 1u);
     EXPECT_EQ(cache->textureForKey("a.png"), still.get());
     EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
+}
+
+TEST_F(TextureTest, DirectorPurgeDropsUnusedTexturesAndFrames)
+{
+    writeSolidPng(picture("a.png"), 2, 2, 1, 0, 0, 1);
+    writeSolidPng(picture("b.png"), 2, 2, 0, 1, 0, 1);
+    auto* cache = TextureCache::getInstance();
+    stage::RefPtr<stage::Texture2D> used = cache->addImage("a.png");
+    stage::SpriteFrameCache::getInstance()->addSpriteFrame(
+        stage::SpriteFrame::createWithTexture(cache->addImage("b.png"), {0, 0, 1, 1}), "b");
+    stage::AutoreleasePool::shared().drain();
+    stage::Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(stage::SpriteFrameCache::getInstance()->count(), 0u);
+    EXPECT_EQ(cache->textureForKey("b.png"), nullptr) << "its only frame went first";
+    EXPECT_EQ(cache->textureForKey("a.png"), used.get());
 }
 
 TEST_F(TextureTest, TintedPatternsAreMadeOnceATint)

@@ -1,0 +1,297 @@
+#include "window/Window.h"
+
+#include "stage/Director.h"
+#include "stage/Log.h"
+#include "stage/Renderer.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
+#include "stage/View.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace stage {
+
+struct Window::SDLState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    bool audioStarted = false;
+};
+
+namespace {
+
+enum TouchPhase { kBegin, kMove, kEnd, kCancel };
+
+bool haveDisplay()
+{
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // An explicit driver (x11, dummy, offscreen...) is the caller's choice.
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const Options& options)
+{
+    if (options.width <= 0 || options.height <= 0) {
+        log("Window: bad frame size %dx%d", options.width, options.height);
+        return nullptr;
+    }
+    if (!haveDisplay()) {
+        log("Window: no display, running headless");
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("Window: no display (%s), running headless", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> self(new Window());
+    self->m_sdl = std::make_unique<SDLState>();
+    self->m_width = options.width;
+    self->m_height = options.height;
+
+    // Shrink to the usable desktop, keeping the aspect.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        float scale = std::min({1.f, float(usable.w) / float(options.width), float(usable.h) / float(options.height)});
+        self->m_displayScale = scale;
+    }
+    int w = std::max(1, int(float(options.width) * self->m_displayScale));
+    int h = std::max(1, int(float(options.height) * self->m_displayScale));
+    auto& sdl = *self->m_sdl;
+    sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    if (!sdl.window) {
+        log("Window: cannot open a window (%s), running headless", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+    if (!sdl.renderer)
+        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl.renderer) {
+        log("Window: no renderer (%s), running headless", SDL_GetError());
+        SDL_DestroyWindow(sdl.window);
+        sdl.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Mouse positions come back in frame pixels, whatever the window's size.
+    SDL_RenderSetLogicalSize(sdl.renderer, options.width, options.height);
+    self->m_open = true;
+    self->m_onClose = [] {
+        if (auto* director = Director::getInstance())
+            director->end();
+    };
+    if (options.audio)
+        self->openAudio();
+    return self;
+}
+
+Window::~Window()
+{
+    if (!m_sdl)
+        return;
+    if (m_audioDevice) {
+        SDL_CloseAudioDevice(m_audioDevice);
+        m_audioDevice = 0;
+    }
+    if (m_sdl->audioStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_sdl->texture)
+        SDL_DestroyTexture(m_sdl->texture);
+    if (m_sdl->renderer)
+        SDL_DestroyRenderer(m_sdl->renderer);
+    if (m_sdl->window)
+        SDL_DestroyWindow(m_sdl->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+uint32_t Window::getWindowId() const { return m_sdl && m_sdl->window ? SDL_GetWindowID(m_sdl->window) : 0; }
+
+void Window::openAudio()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("Window: no sound (%s)", SDL_GetError());
+        return;
+    }
+    m_sdl->audioStarted = true;
+    SDL_AudioSpec want{};
+    SDL_AudioSpec have{};
+    // The rate of the recorded voice cues.
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    m_audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!m_audioDevice) {
+        log("Window: no sound device (%s)", SDL_GetError());
+        return;
+    }
+    m_audioRate = have.freq;
+    m_audioChannels = have.channels;
+    SDL_PauseAudioDevice(m_audioDevice, 0);
+}
+
+bool Window::queueAudio(const int16_t* samples, size_t frames, int sampleRate, int channels)
+{
+    if (!m_audioDevice || !samples || frames == 0 || sampleRate <= 0 || channels < 1 || channels > 2)
+        return false;
+    size_t bytes = frames * size_t(channels) * sizeof(int16_t);
+    if (sampleRate == m_audioRate && channels == m_audioChannels)
+        return SDL_QueueAudio(m_audioDevice, samples, Uint32(bytes)) == 0;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(channels), sampleRate, AUDIO_S16SYS,
+                                                 Uint8(m_audioChannels), m_audioRate);
+    if (!stream)
+        return false;
+    bool ok = SDL_AudioStreamPut(stream, samples, int(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+    std::vector<uint8_t> converted(size_t(std::max(0, SDL_AudioStreamAvailable(stream))));
+    if (ok && !converted.empty()) {
+        int got = SDL_AudioStreamGet(stream, converted.data(), int(converted.size()));
+        ok = got >= 0 && SDL_QueueAudio(m_audioDevice, converted.data(), Uint32(got)) == 0;
+    }
+    SDL_FreeAudioStream(stream);
+    return ok;
+}
+
+double Window::queuedAudioSeconds() const
+{
+    if (!m_audioDevice || m_audioRate <= 0)
+        return 0;
+    double bytesPerSecond = double(m_audioRate) * m_audioChannels * sizeof(int16_t);
+    return double(SDL_GetQueuedAudioSize(m_audioDevice)) / bytesPerSecond;
+}
+
+void Window::clearAudio()
+{
+    if (m_audioDevice)
+        SDL_ClearQueuedAudio(m_audioDevice);
+}
+
+void Window::present(const uint8_t* argb, int width, int height, int stride)
+{
+    if (!m_open || !argb || width <= 0 || height <= 0)
+        return;
+    auto& sdl = *m_sdl;
+    if (!sdl.texture || sdl.textureWidth != width || sdl.textureHeight != height) {
+        if (sdl.texture)
+            SDL_DestroyTexture(sdl.texture);
+        // cairo's ARGB32 is a native-endian word per pixel, as is SDL's ARGB8888.
+        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                        height);
+        sdl.textureWidth = width;
+        sdl.textureHeight = height;
+        if (!sdl.texture) {
+            log("Window: cannot make a texture (%s)", SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(sdl.texture, nullptr, argb, stride);
+    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl.renderer);
+    SDL_Rect dest{0, 0, m_width, m_height};
+    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dest);
+    SDL_RenderPresent(sdl.renderer);
+}
+
+void Window::present(const Renderer& renderer)
+{
+    present(renderer.data(), renderer.width(), renderer.height(), renderer.stride());
+}
+
+bool Window::readPixels(std::vector<uint32_t>& out, int& width, int& height)
+{
+    if (!m_open || !m_sdl->texture)
+        return false;
+    // Draw the last frame again, read it back before presenting.
+    auto& sdl = *m_sdl;
+    SDL_RenderClear(sdl.renderer);
+    SDL_Rect dest{0, 0, m_width, m_height};
+    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dest);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &w, &h);
+    if (w <= 0 || h <= 0)
+        return false;
+    width = w;
+    height = h;
+    out.assign(size_t(w) * size_t(h), 0);
+    bool ok = SDL_RenderReadPixels(sdl.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+    SDL_RenderPresent(sdl.renderer);
+    return ok;
+}
+
+void Window::touch(int phase, View* view, float x, float y)
+{
+    if (!view)
+        return;
+    int id = 0;
+    switch (phase) {
+    case kBegin:
+        view->handleTouchesBegin(1, &id, &x, &y);
+        break;
+    case kMove:
+        view->handleTouchesMove(1, &id, &x, &y);
+        break;
+    case kEnd:
+        view->handleTouchesEnd(1, &id, &x, &y);
+        break;
+    default:
+        view->handleTouchesCancel(1, &id, &x, &y);
+        break;
+    }
+}
+
+bool Window::pollEvents(View* view)
+{
+    if (!m_open)
+        return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            m_open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                m_open = false;
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_mouseDown) {
+                m_mouseDown = false;
+                touch(kCancel, view, 0, 0);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
+                m_mouseDown = true;
+                touch(kBegin, view, float(event.button.x), float(event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (m_mouseDown)
+                touch(kMove, view, float(event.motion.x), float(event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
+                m_mouseDown = false;
+                touch(kEnd, view, float(event.button.x), float(event.button.y));
+            }
+            break;
+        default:
+            break;
+        }
+        if (!m_open)
+            break;
+    }
+    if (!m_open && m_onClose)
+        m_onClose();
+    return m_open;
+}
+
+} // namespace stage
