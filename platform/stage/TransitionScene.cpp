@@ -2,6 +2,7 @@
 
 #include "stage/Director.h"
 #include "stage/Log.h"
+#include "stage/TouchDispatcher.h"
 
 namespace stage {
 
@@ -33,6 +34,8 @@ bool TransitionScene::init(float duration, Scene* scene)
 void TransitionScene::onEnter()
 {
     Scene::onEnter();
+    // No taps on half-shown screens: a second tap could open a screen twice.
+    Director::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
     m_outScene->onExitTransitionDidStart();
     m_inScene->onEnter();
 }
@@ -40,6 +43,7 @@ void TransitionScene::onEnter()
 void TransitionScene::onExit()
 {
     Scene::onExit();
+    Director::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
     if (m_outScene->isRunning())
         m_outScene->onExit();
     if (m_sendCleanupToScene)

@@ -10,7 +10,8 @@
 // The order of callbacks:
 //   1. The director starts the transition: transition onEnter, which calls
 //      outgoing onExitTransitionDidStart, then incoming onEnter. Both scenes keep
-//      running (timers, actions) while the transition plays.
+//      running (timers, actions) while the transition plays; touches are not
+//      dispatched until it ends.
 //   2. finish(): resets both scenes' position, scale and rotation, takes the
 //      director's cleanup flag and asks the director to replace the transition
 //      with the incoming scene (applied at the end of the same frame's tick).

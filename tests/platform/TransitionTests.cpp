@@ -3,6 +3,7 @@
 #include "stage/CallFunc.h"
 #include "stage/MoveTo.h"
 #include "stage/Sequence.h"
+#include "stage/TouchDispatcher.h"
 #include "stage/TransitionMoveInR.h"
 
 #include <gtest/gtest.h>
@@ -100,9 +101,11 @@ TEST_F(Transition, MoveInFromTheRightEasesOutAndLandsAtTheOrigin)
     EXPECT_EQ(transition->getInScene(), b.get());
     frames(3); // a quarter of the time: eased (rate 2) halfway
     EXPECT_NEAR(b->getPositionX(), 240, 0.01);
+    EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
     frames(9);
     EXPECT_EQ(b->getPosition(), Point(0, 0));
     EXPECT_EQ(director()->getRunningScene(), b.get());
+    EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
 }
 
 TEST_F(Transition, ToTheRunningSceneOrToNothingFails)
