@@ -157,6 +157,7 @@ private:
     // Runs a statement without values on the log connection (guarded).
     void execLog(const char* sql, std::source_location where = std::source_location::current());
     std::string tipsTable() const;
+    void insertWorkout(QTrainingLog* log);
     stage::Array<QTraining>* tipsExercises(int trainingType, bool available);
     stage::Array<QTip>* tipsHeaders(stage::Array<QTip>* tips, stage::Array<QTraining>* days);
 

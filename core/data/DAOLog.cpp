@@ -11,6 +11,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <charconv>
 #include <cmath>
@@ -61,24 +62,28 @@ private:
     bool m_valid = false;
 };
 
+bool inTransaction(SQLite::Database& db) { return sqlite3_get_autocommit(db.getHandle()) == 0; }
+
 void reportCommitFailure(SQLite::Database& db, const SQLite::Exception& e, const std::source_location& where)
 {
     store::toDatabaseError(e, where).report("Exception Occured!");
     try {
-        db.exec("ROLLBACK;");
+        db.exec("ROLLBACK TO stage_points;");
+        db.exec("RELEASE stage_points;");
     } catch (const SQLite::Exception& rollback) {
-        // Nothing to undo when the failure already ended the transaction.
+        // Some failures (a full disk, an I/O error) already ended the transaction.
         stage::log("ROLLBACK; failed: %s", rollback.what());
     }
     stage::log("Rollback was executed!");
 }
 
-// The points of one stage share a transaction: all are stored or none.
+// The points of one stage are stored all or none: a savepoint inside the workout's
+// transaction, rolled back alone when one point fails.
 void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::optional<SQLite::Statement>& insert)
 {
-    db.exec("BEGIN;");
+    db.exec("SAVEPOINT stage_points;");
     try {
-        // Prepared at the first commit that needs it, so a missing table fails here
+        // Prepared at the first stage that needs it, so a missing table fails here
         // and is rolled back like any other failed point.
         if (!insert)
             insert.emplace(db, kInsertPoint);
@@ -96,7 +101,7 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
                 insert->exec();
             }
         }
-        db.exec("COMMIT;");
+        db.exec("RELEASE stage_points;");
     } catch (const SQLite::Exception& e) {
         reportCommitFailure(db, e, std::source_location::current());
     }
@@ -133,44 +138,62 @@ int readCount(SQLite::Database& db, const char* sql)
 
 } // namespace
 
+// One transaction for the whole workout: a commit per row would cost a disk sync
+// each (45 for a 60-minute workout of 22 stages). The end states are those of rows
+// committed one by one: a failure keeps the rows inserted before it, a failed point
+// loses only its stage's points, and a crash mid-save now leaves no half workout.
 void DAO::saveTraining(QTrainingLog* log)
 {
     if (!log)
         return;
     store::guarded([&] {
-        SQLite::Statement insert(*m_log, "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, "
-                                         "competedPercent, sequenceNum) VALUES (@trId, @time, @dist, @durat, @type, "
-                                         "@perc, @sequence)");
-        insert.bind(1, static_cast<int64_t>(log->gettrainingId()));
-        insert.bind(2, log->getTimeStamp());
-        insert.bind(3, static_cast<int64_t>(log->getDistance()));
-        insert.bind(4, static_cast<int64_t>(log->getDuration()));
-        insert.bind(5, log->gettrainingType());
-        insert.bind(6, log->getPercentCompleted());
-        insert.bind(7, log->getSequenceNum());
-        insert.exec();
-        log->setId(newestId(*m_log, "SELECT id FROM traininglog ORDER BY id DESC LIMIT 1"));
-
-        auto* stages = log->getExersises();
-        if (!stages || stages->empty())
-            return;
-        std::optional<SQLite::Statement> insertPoint;
-        for (auto& stage : *stages) {
-            stage->setTrainingId(log->getId());
-            SQLite::Statement insertStage(*m_log, "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, "
-                                                  "duration, distance, repeats) VALUES (@trLogId, @exId, @exType, @dur, "
-                                                  "@dist, @rep)");
-            insertStage.bind(1, static_cast<int64_t>(stage->getTrainingId()));
-            insertStage.bind(2, static_cast<int64_t>(stage->getExerciseId()));
-            insertStage.bind(3, static_cast<int>(stage->getExerciseType()));
-            insertStage.bind(4, stage->getDuration());
-            insertStage.bind(5, static_cast<int64_t>(stage->getDistance()));
-            insertStage.bind(6, stage->getRepeats());
-            insertStage.exec();
-            stage->setId(newestId(*m_log, "SELECT id from exerciselog order by id DESC limit 1"));
-            saveStagePoints(*m_log, stage, insertPoint);
+        m_log->exec("BEGIN;");
+        try {
+            insertWorkout(log);
+        } catch (const SQLite::Exception&) {
+            if (inTransaction(*m_log))
+                m_log->exec("COMMIT;");
+            throw;
         }
+        if (inTransaction(*m_log))
+            m_log->exec("COMMIT;");
     });
+}
+
+void DAO::insertWorkout(QTrainingLog* log)
+{
+    SQLite::Statement insert(*m_log, "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, "
+                                     "competedPercent, sequenceNum) VALUES (@trId, @time, @dist, @durat, @type, "
+                                     "@perc, @sequence)");
+    insert.bind(1, static_cast<int64_t>(log->gettrainingId()));
+    insert.bind(2, log->getTimeStamp());
+    insert.bind(3, static_cast<int64_t>(log->getDistance()));
+    insert.bind(4, static_cast<int64_t>(log->getDuration()));
+    insert.bind(5, log->gettrainingType());
+    insert.bind(6, log->getPercentCompleted());
+    insert.bind(7, log->getSequenceNum());
+    insert.exec();
+    log->setId(newestId(*m_log, "SELECT id FROM traininglog ORDER BY id DESC LIMIT 1"));
+
+    auto* stages = log->getExersises();
+    if (!stages || stages->empty())
+        return;
+    std::optional<SQLite::Statement> insertPoint;
+    for (auto& stage : *stages) {
+        stage->setTrainingId(log->getId());
+        SQLite::Statement insertStage(*m_log, "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, "
+                                              "duration, distance, repeats) VALUES (@trLogId, @exId, @exType, @dur, "
+                                              "@dist, @rep)");
+        insertStage.bind(1, static_cast<int64_t>(stage->getTrainingId()));
+        insertStage.bind(2, static_cast<int64_t>(stage->getExerciseId()));
+        insertStage.bind(3, static_cast<int>(stage->getExerciseType()));
+        insertStage.bind(4, stage->getDuration());
+        insertStage.bind(5, static_cast<int64_t>(stage->getDistance()));
+        insertStage.bind(6, stage->getRepeats());
+        insertStage.exec();
+        stage->setId(newestId(*m_log, "SELECT id from exerciselog order by id DESC limit 1"));
+        saveStagePoints(*m_log, stage, insertPoint);
+    }
 }
 
 stage::Array<QTrainingLog>* DAO::getAllTrainingLogs()

@@ -27,8 +27,10 @@ CREATE TABLE exerciselog (
 );
 CREATE INDEX exerciselog_training ON exerciselog(traininglogid);
 
+-- Point ids are referenced by nothing, so they go without AUTOINCREMENT's
+-- bookkeeping on each of the thousands of rows a workout adds.
 CREATE TABLE gpslog (
-    id                   INTEGER PRIMARY KEY AUTOINCREMENT,
+    id                   INTEGER PRIMARY KEY,
     exerciselogid        INTEGER,  -- exerciselog.id
     longitude            REAL,
     latitude             REAL,
