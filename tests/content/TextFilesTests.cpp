@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -53,10 +53,12 @@ LocalizedText::Table readTextFile(const std::string& suffix, std::string* raw = 
 // The printf conversions of a text, in order, so a translation keeps its arguments.
 std::vector<std::string> conversions(const std::string& text)
 {
-    static const std::regex conversion("%[0-9.]*[a-z]");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), conversion); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
+    for (size_t i = text.find('%'); i != std::string::npos; i = text.find('%', i + 1)) {
+        size_t end = text.find_first_not_of("0123456789.", i + 1);
+        if (end != std::string::npos && std::isalpha(static_cast<unsigned char>(text[end])))
+            found.push_back(text.substr(i, end - i + 1));
+    }
     return found;
 }
 
