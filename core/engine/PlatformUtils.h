@@ -1,0 +1,15 @@
+#pragma once
+
+// PlatformUtils: the host operations around a workout: the start countdown and the
+// hand-over to the host while the app is in the background.
+
+class PlatformUtils {
+public:
+    static constexpr const char* HostClass = "com/korvane/utils/PlatformUtils";
+
+    // While a workout runs, the host takes over the clock in the background.
+    static void registerLocalNotifications();
+    static void unregisterAllLocalNotifications();
+    // The host counts 3, 2, 1 at the voice volume, then calls the start callback.
+    static void startCountDown();
+};

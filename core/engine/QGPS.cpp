@@ -1,0 +1,107 @@
+#include "engine/QGPS.h"
+
+#include "data/QGPSLog.h"
+#include "host/Bridge.h"
+#include "host/HostObject.h"
+#include "stage/Director.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
+#include "stage/View.h"
+
+#include <cmath>
+
+namespace {
+constexpr const char* LocationSignature = "()Landroid/location/Location;";
+} // namespace
+
+void QGPS::beginRecievingLocationEvents() { host::callStatic(HostClass, "startRecievingLocationEvents", "()V"); }
+
+void QGPS::stopRecievingLocationEvents() { host::callStatic(HostClass, "stopRecievingLocationEvents", "()V"); }
+
+bool QGPS::isGPSAvailable() { return host::callStatic(HostClass, "GPSEnabled", "()Z", {}, true).asBool(true); }
+
+LocationAccuracyTypes QGPS::accuracyClassFor(float radius)
+{
+    if (radius < 0 || std::isnan(radius))
+        return LocationAccuracyNone;
+    if (radius < 12.0f)
+        return LocationAccuracyExcellent;
+    if (radius < 100.0f)
+        return LocationAccuracyGood;
+    return LocationAccuracyLow;
+}
+
+LocationAccuracyTypes QGPS::getCurrentLocationAccuracy()
+{
+    host::Value radius = host::callStatic(HostClass, "getLocationAccuracy", "()F", {}, host::Value());
+    if (!radius.isNumber())
+        return LocationAccuracyNone;
+    return accuracyClassFor(radius.asFloat(-1.0f));
+}
+
+QGPSLog* QGPS::getLastLocation()
+{
+    host::Value location = host::callStatic(HostClass, "getLastLocation", LocationSignature);
+    host::HostObject* fix = location.asObject();
+    if (!fix)
+        return nullptr;
+    QGPSLog* point = QGPSLog::create();
+    if (!point)
+        return nullptr;
+    point->setLongitude(host::callMethod(fix, "getLongitude", "()D").asDouble());
+    point->setLatitude(host::callMethod(fix, "getLatitude", "()D").asDouble());
+    point->setAltitude(host::callMethod(fix, "getAltitude", "()D").asDouble());
+    point->setTimeStamp(static_cast<double>(host::callMethod(fix, "getTime", "()J").asLong()) / 1000.0);
+    return point;
+}
+
+double QGPS::calculateDistanceBetweenLocations(QGPSLog* a, QGPSLog* b)
+{
+    if (!a || !b)
+        return 0;
+    host::Value metres = host::callStatic(
+        HostClass, "calculateDistance", "(DDDD)F",
+        {a->getLatitude(), a->getLongitude(), b->getLatitude(), b->getLongitude()});
+    // The host measures in float; the core widens it.
+    return static_cast<double>(metres.asFloat());
+}
+
+void QGPS::loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame, bool fromShare)
+{
+    host::callStatic(PointsHostClass, "removePointsArray", "()V");
+    if (points && points->count() >= 2
+        && host::hasStaticMethod(PointsHostClass, "addNewPointToArray", "(DDDI)V")) {
+        for (auto& point : *points)
+            host::callStatic(PointsHostClass, "addNewPointToArray", "(DDDI)V",
+                             {point->getLatitude(), point->getLongitude(), point->getAltitude(),
+                              static_cast<int>(point->getExerciseType())});
+    }
+
+    float sx = 1, sy = 1, W = 0, H = 0, w = 0, h = 0;
+    if (stage::View* view = stage::Director::getInstance()->getOpenGLView()) {
+        sx = view->getScaleX();
+        sy = view->getScaleY();
+        W = view->getFrameSize().width;
+        H = view->getFrameSize().height;
+        w = view->getDesignResolutionSize().width;
+        h = view->getDesignResolutionSize().height;
+    }
+    double top = frame.origin.y * sy + (H - sy * h) * 0.5;
+    double bottom = H - top - frame.size.height * sy;
+    double left = frame.origin.x * sx + (W - sx * w) * 0.5;
+    double right = W - left - frame.size.width * sx;
+    // The screen class from the frame width, as the view factory picks it.
+    int screenClass = W < 400 ? 1 : (W < 600 ? 2 : 3);
+    int size = screenClass == 2 ? 20 : (screenClass == 3 ? (fromShare ? 20 : 40) : 10);
+    host::callStatic(HostClass, "loadMap", "(DDDDIIIZ)V",
+                     {top, bottom, left, right, static_cast<int>(frame.size.width),
+                      static_cast<int>(frame.size.height), size, fromShare});
+}
+
+void QGPS::removeIphoneMap() { host::callStatic(HostClass, "hideMap", "()V"); }
+
+void QGPS::shiftMapPixels(int pixels) { host::callStatic(HostClass, "shiftMapPixels", "(I)V", {pixels}); }
+
+void QGPS::setMapVisible(bool) {}
+
+stage::Sprite* QGPS::getCurrentMap() { return nullptr; }

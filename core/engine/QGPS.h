@@ -1,0 +1,46 @@
+#pragma once
+
+// QGPS: the core's facade over the host's location and map services. It starts and
+// stops location delivery, reads the last fix and its accuracy, asks the host for
+// the distance between two points, and places the host's map view. A host method
+// that is missing gives the stated default and calls nothing.
+//
+//   if (QGPSLog* fix = QGPS::getLastLocation())
+//       double d = QGPS::calculateDistanceBetweenLocations(fix, previous);
+
+#include "engine/LocationAccuracyTypes.h"
+#include "stage/Array.h"
+#include "stage/Geometry.h"
+
+class QGPSLog;
+
+namespace stage {
+class Sprite;
+}
+
+class QGPS {
+public:
+    static constexpr const char* HostClass = "com/korvane/utils/GpsUtils";
+    static constexpr const char* PointsHostClass = "com/korvane/utils/GPSLog";
+
+    static void beginRecievingLocationEvents();
+    static void stopRecievingLocationEvents();
+    // Whether the device's location service is on; true without a host.
+    static bool isGPSAvailable();
+    static LocationAccuracyTypes getCurrentLocationAccuracy();
+    // The class of an accuracy radius in metres; negative means no fix.
+    static LocationAccuracyTypes accuracyClassFor(float radius);
+    // A new autoreleased point from the host's last fix, or nullptr.
+    static QGPSLog* getLastLocation();
+    // Metres between two points, as the host measures them; 0 without a host.
+    static double calculateDistanceBetweenLocations(QGPSLog* a, QGPSLog* b);
+
+    // Shows the host's map of the points in frame (design units, y counted down
+    // from the top of the design area).
+    static void loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame, bool fromShare);
+    static void removeIphoneMap();
+    static void shiftMapPixels(int pixels);
+    // Neither does anything on this platform: the map is the host's own view.
+    static void setMapVisible(bool visible);
+    static stage::Sprite* getCurrentMap();
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+// GpsUtilsHost: the desktop's location service, host class com/korvane/utils/GpsUtils.
+// Fixes come from a GPX file, replayed on the simulation clock from the moment
+// delivery first starts (each fix at its offset from the file's first fix), or,
+// without a file, from a runner on the built-in park loop, one fix a second at the
+// speed the speed source gives. Every delivered fix becomes the last location and
+// is announced through the exported locationChanged callback, as a phone's host
+// would. Distances are WGS84 geodesics (GeographicLib), answered as float.
+//
+//   auto& gps = desktop::GpsUtilsHost::shared();
+//   gps.setTrack(std::move(track));                 // or leave unset: the park loop
+//   gps.setSpeedSource([] { return 2.5; });        // m/s for the park loop
+//   gps.registerIn(*registry);
+
+#include "BuiltInRoute.h"
+#include "GpxTrack.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace host {
+class Registry;
+}
+
+namespace desktop {
+
+class GpsUtilsHost {
+public:
+    static constexpr const char* HostClass = "com/korvane/utils/GpsUtils";
+    static constexpr const char* PointsHostClass = "com/korvane/utils/GPSLog";
+
+    static GpsUtilsHost& shared();
+
+    // Adds the GpsUtils and GPSLog methods to the registry.
+    void registerIn(host::Registry& registry);
+    // Back to no file, no fix, delivery off, the route at its start.
+    void reset();
+
+    void setTrack(std::optional<GpxTrack> track);
+    bool hasTrack() const { return m_track.has_value(); }
+    // Metres per second of the park-loop runner at each fix; 0 stands still.
+    void setSpeedSource(std::function<double()> source) { m_speedSource = std::move(source); }
+    // The device's location switch (GPSEnabled).
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    void startDelivery();
+    void stopDelivery();
+    bool isDelivering() const { return m_delivering; }
+    const std::optional<GpxFix>& lastFix() const { return m_last; }
+    // Fixes delivered so far, in order.
+    const std::vector<GpxFix>& delivered() const { return m_delivered; }
+
+    // Metres between two points on the WGS84 ellipsoid; 0 for coordinates that are
+    // not numbers or out of range.
+    static float geodesicDistance(double lat1, double lon1, double lat2, double lon2);
+
+    // The map the core asked for, for whoever draws it over the frame.
+    struct MapPoint {
+        double latitude = 0, longitude = 0, altitude = 0;
+        int exerciseType = 0;
+    };
+    struct MapState {
+        bool shown = false;
+        double top = 0, bottom = 0, left = 0, right = 0; // margins in device pixels
+        int width = 0, height = 0, size = 0;              // design units, line size
+        bool fromShare = false;
+        int shift = 0;
+        std::vector<MapPoint> points;
+    };
+    const MapState& map() const { return m_map; }
+
+private:
+    GpsUtilsHost();
+    void scheduleNext();
+    void deliver(GpxFix fix);
+
+    std::optional<GpxTrack> m_track;
+    std::unique_ptr<BuiltInRoute> m_route;
+    std::function<double()> m_speedSource;
+    bool m_enabled = true;
+    bool m_delivering = false;
+    bool m_replayStarted = false;
+    double m_replayStart = 0; // simulation time of the file's first fix
+    size_t m_nextIndex = 0;
+    double m_lastRouteTime = 0;
+    std::optional<GpxFix> m_last;
+    std::vector<GpxFix> m_delivered;
+    MapState m_map;
+};
+
+} // namespace desktop
