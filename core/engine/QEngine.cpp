@@ -209,6 +209,7 @@ void QEngine::beginWorkout()
     Analytics::logEvent("STARTED_TRAINING_EVENT");
     m_currentExerciseTimeLag = 0;
     m_currentExercise = 0;
+    m_lastStepSecond = -1;
 
     QTrainingLog* log = QTrainingLog::create();
     log->settrainingId(m_trainingId);
@@ -272,10 +273,15 @@ void QEngine::smthChanged()
 
     current->setDuration(static_cast<int>(now - m_currentExerciseStartTime) + m_currentExerciseTimeLag);
     int passed = fullTimePassed();
-    if (passed == m_totalExTime / 2 - 10)
-        SoundsOnPlatform::playSoundOfType(SoundTypeHalfway);
-    if (passed == (m_totalExTime / 4) * 3 - 5)
-        SoundsOnPlatform::playSoundOfType(SoundTypeThreeQuarters);
+    // The marks play when a step reads their second. Steps come from the timer and
+    // from every GPS fix, so two can read the same second: only the first plays.
+    if (passed != m_lastStepSecond) {
+        if (passed == m_totalExTime / 2 - 10)
+            SoundsOnPlatform::playSoundOfType(SoundTypeHalfway);
+        if (passed == (m_totalExTime / 4) * 3 - 5)
+            SoundsOnPlatform::playSoundOfType(SoundTypeThreeQuarters);
+    }
+    m_lastStepSecond = passed;
     if (current->getDuration() < planned->getDuration())
         return;
 

@@ -133,5 +133,6 @@ private:
     bool m_trackingGPS = false;
     bool m_justFinished = false;
     int m_currentTrainingType = 1;
-    bool m_observing = false;
+    // The workout second the last clock step read.
+    int m_lastStepSecond = -1;
 };

@@ -2,11 +2,11 @@
 
 #include "data/CurMusicType.h"
 #include "data/DAO.h"
+#include "data/LocalizedText.h"
 #include "data/QMusicState.h"
 #include "data/SoundTypes.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
-#include "stage/Application.h"
 #include "stage/NotificationCenter.h"
 
 #include <cstdio>
@@ -40,9 +40,7 @@ int storedMusicChoice()
 
 std::string SoundsOnPlatform::soundLanguageCode()
 {
-    stage::Application* app = stage::Application::sharedApplication();
-    stage::LanguageType language = app ? app->getCurrentLanguage() : stage::LanguageType::English;
-    switch (language) {
+    switch (LocalizedText::getLanguage()) {
     case stage::LanguageType::Chinese: return "ch";
     case stage::LanguageType::French: return "fr";
     case stage::LanguageType::Italian: return "it";

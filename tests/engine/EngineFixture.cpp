@@ -1,0 +1,225 @@
+#include "EngineFixture.h"
+
+#include "data/SoundTypes.h"
+#include "engine/QEngine.h"
+#include "events/NotificationNames.h"
+#include "host/Bridge.h"
+#include "host/RegistryObject.h"
+#include "host/exports/Callbacks.h"
+#include "stage/AutoreleasePool.h"
+#include "stage/Director.h"
+#include "stage/NotificationCenter.h"
+#include "stage/SimulationClock.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace enginetest {
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void exec(const std::filesystem::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+std::string sql(const std::string& name) { return readFile(std::string(VELORA_SOURCE_DIR) + "/resources/sql/" + name); }
+
+// The engine's observers live as long as the engine; this one stands for the
+// app's permanent event listener.
+stage::Ref* listenerTag()
+{
+    static stage::Ref* tag = [] {
+        struct Tag : stage::Ref {};
+        return static_cast<stage::Ref*>(new Tag());
+    }();
+    return tag;
+}
+
+} // namespace
+
+void EngineFixture::SetUp()
+{
+    char pattern[] = "/tmp/velora-engine-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+    exec(m_dir / "qtraining.sqlite", sql("schema-qtraining.sql"));
+    exec(m_dir / "tips.sqlite", sql("schema-tips.sql"));
+    exec(m_dir / "logdb.sqlite", sql("schema-logdb.sql") + sql("init-logdb.sql"));
+    std::string sounds = "INSERT INTO sounds(action_id, sound_id) VALUES ";
+    for (int kind : {0, 1, 2, 3, 4, 10, 11, 12, 13})
+        sounds += "(" + std::to_string(kind) + "," + std::to_string(SoundIdBase + kind) + "),";
+    sounds.back() = ';';
+    exec(m_dir / "qtraining.sqlite", sounds);
+
+    stage::SimulationClock::shared().reset(1700000000.0);
+    stage::Director::sharedDirector()->reset();
+
+    m_registry = host::Registry::create();
+    m_registry->setRecording(true);
+    host::setBackend(m_registry);
+    std::string dir = m_dir.string();
+    m_registry->add("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath", "()Ljava/lang/String;",
+                    [dir](const auto&) { return host::Value(dir); });
+    m_registry->add("com/korvane/gamekit/FileUtilsExtensions", "fileExistsAtPath", "(Ljava/lang/String;)Z",
+                    [](const std::vector<host::Value>& args) {
+                        return host::Value(!args.empty() && std::filesystem::exists(args[0].asString()));
+                    });
+    m_registry->add("com/korvane/utils/DateUtils", "getCurrentDate", "()D",
+                    [](const auto&) { return host::Value(stage::SimulationClock::shared().now()); });
+    m_registry->add("com/korvane/utils/ConvertingUtils", "convertDoubleWithLocale", "(DI)Ljava/lang/String;",
+                    [](const std::vector<host::Value>& args) {
+                        char text[64];
+                        std::snprintf(text, sizeof text, "%.*f", args[1].asInt(), args[0].asDouble());
+                        return host::Value(std::string(text));
+                    });
+    m_registry->addValue("com/korvane/utils/SoundsAndroid", "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V",
+                         host::Value());
+    for (const char* method : {"startBackground", "removeNotifications"})
+        m_registry->addValue("com/korvane/utils/PlatformUtils", method, "()V", host::Value());
+    const char* gps = "com/korvane/utils/GpsUtils";
+    m_registry->addValue(gps, "startRecievingLocationEvents", "()V", host::Value());
+    m_registry->addValue(gps, "stopRecievingLocationEvents", "()V", host::Value());
+    m_registry->addValue(gps, "GPSEnabled", "()Z", true);
+    m_registry->add(gps, "getLocationAccuracy", "()F",
+                    [this](const auto&) { return host::Value(m_accuracy.value_or(-1.0f)); });
+    m_registry->add(gps, "getLastLocation", "()Landroid/location/Location;", [this](const auto&) {
+        if (!m_fix)
+            return host::Value();
+        stage::RefPtr<host::RegistryObject> location = host::RegistryObject::create();
+        location->addValue("getLatitude", "()D", m_fix->latitude);
+        location->addValue("getLongitude", "()D", m_fix->longitude);
+        location->addValue("getAltitude", "()D", m_fix->altitude);
+        location->addValue("getTime", "()J", static_cast<int64_t>(std::llround(m_fix->time * 1000)));
+        return host::Value(stage::RefPtr<host::HostObject>(location.get()));
+    });
+    m_registry->add(gps, "calculateDistance", "(DDDD)F", [](const std::vector<host::Value>& args) {
+        return host::Value(static_cast<float>(std::fabs(args[0].asDouble() - args[2].asDouble()) * 100000.0));
+    });
+
+    DAO::resetForTests();
+    ASSERT_NE(DAO::sharedObject(), nullptr);
+    stage::NotificationCenter::shared().addObserver(listenerTag(), START_TRAINING_NOTIFICATION,
+                                                    [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
+    m_fix.reset();
+    m_accuracy.reset();
+}
+
+void EngineFixture::TearDown()
+{
+    QEngine* e = QEngine::sharedObject();
+    // Leave the shared engine idle for the next test.
+    if (e->getWorkoutState() == WorkoutRunning || e->getWorkoutState() == WorkoutPaused)
+        e->setWorkoutState(WorkoutFinished);
+    e->setIsBackGroundMode(false);
+    stage::NotificationCenter::shared().removeAllObservers(e);
+    stage::NotificationCenter::shared().removeAllObservers(listenerTag());
+    stage::Director::sharedDirector()->reset();
+    stage::AutoreleasePool::shared().drain();
+    DAO::resetForTests();
+    host::setBackend(nullptr);
+    m_registry = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+}
+
+void EngineFixture::makeDay(const std::vector<std::pair<int, int>>& stages)
+{
+    std::string text = "INSERT INTO workingdays(id, week, day, sequencenum, shortdesc, trainingtype, tip_id, "
+                       "quoute_id, achieve_id) VALUES (1, 1, 1, 4, 'test day', 1, 0, 0, 0);";
+    int sequence = 0;
+    for (auto [kind, seconds] : stages)
+        text += "INSERT INTO exercises(training_id, exercise_type, sequence_num, duration, distance, repeats, "
+                "short_desc, soundGroup) VALUES (1, "
+                + std::to_string(kind) + ", " + std::to_string(sequence++) + ", " + std::to_string(seconds)
+                + ", 0, 1, '', " + std::to_string(kind) + ");";
+    exec(m_dir / "qtraining.sqlite", text);
+}
+
+QEngine* EngineFixture::engine() { return QEngine::sharedObject(); }
+
+void EngineFixture::frames(double seconds)
+{
+    const int count = static_cast<int>(std::lround(seconds * 60.0));
+    auto* director = stage::Director::sharedDirector();
+    for (int i = 0; i < count; ++i)
+        director->mainLoop(1.0f / 60);
+}
+
+void EngineFixture::standStill(double seconds)
+{
+    auto* director = stage::Director::sharedDirector();
+    director->stopAnimation();
+    frames(seconds);
+    director->startAnimation();
+}
+
+void EngineFixture::start()
+{
+    exports::PlatformUtils::startTraining();
+    frames(0.1);
+    ASSERT_EQ(engine()->getWorkoutState(), WorkoutRunning);
+}
+
+std::vector<std::pair<std::string, std::string>> EngineFixture::soundCalls() const
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& call : m_registry->callsTo("com/korvane/utils/SoundsAndroid", "playSound"))
+        out.emplace_back(call.args[0].asString(), call.args[1].isNull() ? "" : call.args[1].asString());
+    return out;
+}
+
+std::vector<int> EngineFixture::cueKinds() const
+{
+    std::vector<int> out;
+    for (const auto& [name, second] : soundCalls())
+        out.push_back(std::atoi(name.c_str() + 2) - SoundIdBase);
+    return out;
+}
+
+int EngineFixture::callCount(const std::string& cls, const std::string& method) const
+{
+    return static_cast<int>(m_registry->callsTo(cls, method).size());
+}
+
+int EngineFixture::rowCount(const std::string& table) const
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((m_dir / "logdb.sqlite").c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    int count = -1;
+    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        count = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
+void EngineFixture::deliverFix(double latitude, double longitude)
+{
+    m_fix = Fix{latitude, longitude, 30.0, stage::SimulationClock::shared().now()};
+    exports::GpsUtils::locationChanged();
+}
+
+} // namespace enginetest

@@ -1,0 +1,196 @@
+// GPS points, distances and pace during a workout, and the QGPS host facade.
+
+#include "EngineFixture.h"
+
+#include "data/QGPSLog.h"
+#include "data/QTrainingExerciseLog.h"
+#include "data/QTrainingLog.h"
+#include "engine/QEngine.h"
+#include "engine/QGPS.h"
+#include "stage/Log.h"
+#include "stage/SimulationClock.h"
+
+using namespace enginetest;
+
+namespace {
+
+class GpsTracking : public EngineFixture {
+protected:
+    stage::Array<QGPSLog>* points(size_t stage) const
+    {
+        return QEngine::sharedObject()->getTrainingLog()->getExersises()->at(stage)->getGpsData();
+    }
+    QTrainingExerciseLog* stageLog(size_t i) const
+    {
+        return QEngine::sharedObject()->getTrainingLog()->getExersises()->at(i);
+    }
+    // A fix that arrives through the host callback and the 0.05 s notification.
+    void arrive(double latitude)
+    {
+        deliverFix(latitude, 13.0);
+        frames(0.1);
+    }
+};
+
+} // namespace
+
+TEST_F(GpsTracking, TheFirstFixAfterAStartWithoutOneStartsANewSegment)
+{
+    makeDay({{4, 60}, {2, 60}});
+    engine()->initializeWorkout(1);
+    EXPECT_EQ(callCount("com/korvane/utils/GpsUtils", "startRecievingLocationEvents"), 1);
+    EXPECT_TRUE(engine()->getTrackingGPS());
+    start();
+    EXPECT_TRUE(engine()->getRestartingLocation());
+    EXPECT_EQ(points(0)->count(), 0u);
+    arrive(52.0);
+    arrive(52.001); // 100 m
+    arrive(52.0025); // 150 m
+    ASSERT_EQ(points(0)->count(), 3u);
+    EXPECT_DOUBLE_EQ(points(0)->at(0)->getDistanceFromPrevious(), 0);
+    EXPECT_NEAR(points(0)->at(1)->getDistanceFromPrevious(), 100, 0.01);
+    EXPECT_NEAR(engine()->getTotalDistance(), 250, 0.02);
+    EXPECT_EQ(stageLog(0)->getDistance(), 249); // float distances, truncated to whole metres
+}
+
+TEST_F(GpsTracking, AFixAtTheStartIsTheFirstPointAndDistancesRunOnFromIt)
+{
+    makeDay({{4, 60}});
+    engine()->initializeWorkout(1);
+    setFix(Fix{52.0, 13.0, 30, stage::SimulationClock::shared().now()});
+    start();
+    ASSERT_EQ(points(0)->count(), 1u);
+    EXPECT_FALSE(engine()->getRestartingLocation());
+    EXPECT_DOUBLE_EQ(points(0)->at(0)->getDistanceFromPrevious(), 0);
+    EXPECT_DOUBLE_EQ(points(0)->at(0)->getLatitude(), 52.0);
+    arrive(52.002);
+    EXPECT_NEAR(points(0)->at(1)->getDistanceFromPrevious(), 200, 0.01);
+}
+
+TEST_F(GpsTracking, AStageWithoutPointsMeasuresFromTheNearestEarlierStageWithPoints)
+{
+    makeDay({{4, 10}, {2, 10}, {4, 100}});
+    engine()->initializeWorkout(1);
+    start();
+    arrive(52.0);
+    arrive(52.001);
+    frames(21); // stage 1 passes without a fix
+    ASSERT_EQ(engine()->getcurrentExercise(), 2);
+    EXPECT_EQ(points(1)->count(), 0u);
+    arrive(52.004);
+    ASSERT_EQ(points(2)->count(), 1u);
+    EXPECT_NEAR(points(2)->at(0)->getDistanceFromPrevious(), 300, 0.01);
+    EXPECT_EQ(stageLog(1)->getDistance(), 0);
+    EXPECT_NEAR(engine()->getTotalDistance(), 400, 0.02);
+}
+
+TEST_F(GpsTracking, GoingBackAStageStartsANewSegment)
+{
+    makeDay({{4, 100}, {2, 100}});
+    engine()->initializeWorkout(1);
+    start();
+    arrive(52.0);
+    engine()->toNextExrcise();
+    arrive(52.001);
+    engine()->toPreviousExrcise();
+    EXPECT_EQ(points(0)->count(), 1u);
+    arrive(52.003);
+    ASSERT_EQ(points(0)->count(), 2u);
+    EXPECT_DOUBLE_EQ(points(0)->at(1)->getDistanceFromPrevious(), 0);
+}
+
+TEST_F(GpsTracking, PaceIsThatOfTheCurrentStage)
+{
+    makeDay({{4, 600}});
+    engine()->initializeWorkout(1);
+    start();
+    arrive(52.0);
+    while (engine()->getCurrentExerciseDuration() < 300)
+        frames(1.0 / 60);
+    frames(0.5);
+    deliverFix(52.005, 13.0); // 500 m
+    frames(0.1);
+    EXPECT_NEAR(engine()->getCurrentPace(), 10.0, 1e-3);
+}
+
+TEST_F(GpsTracking, PausedFixesAreNotRecordedAndResumingRestartsFromTheHostsFix)
+{
+    makeDay({{4, 600}});
+    engine()->initializeWorkout(1);
+    start();
+    arrive(52.0);
+    engine()->pauseWorkout();
+    arrive(52.01);
+    EXPECT_EQ(points(0)->count(), 1u);
+    engine()->resumeWorkout();
+    // The host's fix at the resume is appended with distance 0, so the way covered
+    // while paused does not count.
+    ASSERT_EQ(points(0)->count(), 2u);
+    EXPECT_DOUBLE_EQ(points(0)->at(1)->getDistanceFromPrevious(), 0);
+    arrive(52.011);
+    EXPECT_NEAR(engine()->getTotalDistance(), 100, 0.01);
+}
+
+TEST_F(GpsTracking, InTheBackgroundAFixReachesTheEngineAtOnce)
+{
+    makeDay({{4, 600}});
+    engine()->initializeWorkout(1);
+    start();
+    engine()->applicationDidEnterBackground();
+    auto capture = stage::Log::capture();
+    deliverFix(52.0, 13.0);
+    EXPECT_EQ(points(0)->count(), 1u);
+    EXPECT_TRUE(capture->contains("background mode"));
+}
+
+TEST_F(GpsTracking, IndoorWorkoutsDoNotAskForLocations)
+{
+    makeDay({{4, 60}});
+    dao()->setOutdoor(false);
+    engine()->initializeWorkout(1);
+    EXPECT_FALSE(engine()->getTrackingGPS());
+    EXPECT_EQ(callCount("com/korvane/utils/GpsUtils", "startRecievingLocationEvents"), 0);
+    EXPECT_EQ(callCount("com/korvane/utils/GpsUtils", "stopRecievingLocationEvents"), 1);
+}
+
+TEST_F(GpsTracking, AccuracyClasses)
+{
+    struct Case {
+        std::optional<float> radius;
+        LocationAccuracyTypes expected;
+    };
+    for (Case c : {Case{11.9f, LocationAccuracyExcellent}, Case{12.0f, LocationAccuracyGood},
+                   Case{99.9f, LocationAccuracyGood}, Case{100.0f, LocationAccuracyLow},
+                   Case{-1.0f, LocationAccuracyNone}}) {
+        setAccuracy(c.radius);
+        EXPECT_EQ(QGPS::getCurrentLocationAccuracy(), c.expected) << *c.radius;
+    }
+    m_registry->remove("com/korvane/utils/GpsUtils", "getLocationAccuracy", "()F");
+    EXPECT_EQ(QGPS::getCurrentLocationAccuracy(), LocationAccuracyNone);
+}
+
+TEST_F(GpsTracking, WithoutAHostTheFacadeAnswersItsDefaults)
+{
+    host::setBackend(nullptr);
+    EXPECT_TRUE(QGPS::isGPSAvailable());
+    EXPECT_EQ(QGPS::getLastLocation(), nullptr);
+    EXPECT_EQ(QGPS::getCurrentLocationAccuracy(), LocationAccuracyNone);
+    host::setBackend(m_registry);
+}
+
+TEST_F(GpsTracking, AMapOfOnePointClearsTheHostsPointsAndStillLoads)
+{
+    m_registry->addValue("com/korvane/utils/GPSLog", "removePointsArray", "()V", host::Value());
+    m_registry->addValue("com/korvane/utils/GPSLog", "addNewPointToArray", "(DDDI)V", host::Value());
+    m_registry->addValue("com/korvane/utils/GpsUtils", "loadMap", "(DDDDIIIZ)V", host::Value());
+    auto* one = stage::Array<QGPSLog>::create();
+    one->add(QGPSLog::create());
+    QGPS::loadIphoneMap(one, stage::Rect(0, 68, 480, 273), false);
+    EXPECT_EQ(callCount("com/korvane/utils/GPSLog", "removePointsArray"), 1);
+    EXPECT_EQ(callCount("com/korvane/utils/GPSLog", "addNewPointToArray"), 0);
+    EXPECT_EQ(callCount("com/korvane/utils/GpsUtils", "loadMap"), 1);
+
+    one->add(QGPSLog::create());
+    QGPS::loadIphoneMap(one, stage::Rect(0, 68, 480, 273), true);
+    EXPECT_EQ(callCount("com/korvane/utils/GPSLog", "addNewPointToArray"), 2);
+}
