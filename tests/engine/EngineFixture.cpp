@@ -66,11 +66,12 @@ void EngineFixture::SetUp()
     exec(m_dir / "qtraining.sqlite", sql("schema-qtraining.sql"));
     exec(m_dir / "tips.sqlite", sql("schema-tips.sql"));
     exec(m_dir / "logdb.sqlite", sql("schema-logdb.sql") + sql("init-logdb.sql"));
-    std::string sounds = "INSERT INTO sounds(action_id, sound_id) VALUES ";
-    for (int kind : {0, 1, 2, 3, 4, 10, 11, 12, 13})
-        sounds += "(" + std::to_string(kind) + "," + std::to_string(SoundIdBase + kind) + "),";
-    sounds.back() = ';';
-    exec(m_dir / "qtraining.sqlite", sounds);
+    std::ostringstream sounds;
+    sounds << "INSERT INTO sounds(action_id, sound_id) VALUES (0, " << SoundIdBase << ")";
+    for (int kind : {1, 2, 3, 4, 10, 11, 12, 13})
+        sounds << ", (" << kind << ", " << SoundIdBase + kind << ")";
+    sounds << ";";
+    exec(m_dir / "qtraining.sqlite", sounds.str());
 
     stage::SimulationClock::shared().reset(1700000000.0);
     stage::Director::sharedDirector()->reset();
@@ -147,13 +148,14 @@ void EngineFixture::makeDay(const std::vector<std::pair<int, int>>& stages)
 {
     std::string text = "INSERT INTO workingdays(id, week, day, sequencenum, shortdesc, trainingtype, tip_id, "
                        "quoute_id, achieve_id) VALUES (1, 1, 1, 4, 'test day', 1, 0, 0, 0);";
+    std::ostringstream rows;
+    rows << text;
     int sequence = 0;
     for (auto [kind, seconds] : stages)
-        text += "INSERT INTO exercises(training_id, exercise_type, sequence_num, duration, distance, repeats, "
+        rows << "INSERT INTO exercises(training_id, exercise_type, sequence_num, duration, distance, repeats, "
                 "short_desc, soundGroup) VALUES (1, "
-                + std::to_string(kind) + ", " + std::to_string(sequence++) + ", " + std::to_string(seconds)
-                + ", 0, 1, '', " + std::to_string(kind) + ");";
-    exec(m_dir / "qtraining.sqlite", text);
+             << kind << ", " << sequence++ << ", " << seconds << ", 0, 1, '', " << kind << ");";
+    exec(m_dir / "qtraining.sqlite", rows.str());
 }
 
 QEngine* EngineFixture::engine() { return QEngine::sharedObject(); }

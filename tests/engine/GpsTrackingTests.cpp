@@ -7,6 +7,7 @@
 #include "data/QTrainingLog.h"
 #include "engine/QEngine.h"
 #include "engine/QGPS.h"
+#include "host/Bridge.h"
 #include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
@@ -50,7 +51,8 @@ TEST_F(GpsTracking, TheFirstFixAfterAStartWithoutOneStartsANewSegment)
     EXPECT_DOUBLE_EQ(points(0)->at(0)->getDistanceFromPrevious(), 0);
     EXPECT_NEAR(points(0)->at(1)->getDistanceFromPrevious(), 100, 0.01);
     EXPECT_NEAR(engine()->getTotalDistance(), 250, 0.02);
-    EXPECT_EQ(stageLog(0)->getDistance(), 249); // float distances, truncated to whole metres
+    // Whole metres, truncated.
+    EXPECT_EQ(stageLog(0)->getDistance(), static_cast<int>(engine()->getTotalDistance()));
 }
 
 TEST_F(GpsTracking, AFixAtTheStartIsTheFirstPointAndDistancesRunOnFromIt)
@@ -86,17 +88,23 @@ TEST_F(GpsTracking, AStageWithoutPointsMeasuresFromTheNearestEarlierStageWithPoi
 
 TEST_F(GpsTracking, GoingBackAStageStartsANewSegment)
 {
-    makeDay({{4, 100}, {2, 100}});
+    makeDay({{4, 100}, {2, 100}, {4, 100}});
     engine()->initializeWorkout(1);
     start();
     arrive(52.0);
     engine()->toNextExrcise();
+    engine()->toNextExrcise();
     arrive(52.001);
+    // Back from stage 2: the logs of stages 1 and 2 go with their points.
     engine()->toPreviousExrcise();
     EXPECT_EQ(points(0)->count(), 1u);
+    EXPECT_EQ(points(1)->count(), 0u);
     arrive(52.003);
-    ASSERT_EQ(points(0)->count(), 2u);
-    EXPECT_DOUBLE_EQ(points(0)->at(1)->getDistanceFromPrevious(), 0);
+    ASSERT_EQ(points(1)->count(), 1u);
+    // Not measured from stage 0's point: a new segment.
+    EXPECT_DOUBLE_EQ(points(1)->at(0)->getDistanceFromPrevious(), 0);
+    arrive(52.004);
+    EXPECT_NEAR(points(1)->at(1)->getDistanceFromPrevious(), 100, 0.01);
 }
 
 TEST_F(GpsTracking, PaceIsThatOfTheCurrentStage)

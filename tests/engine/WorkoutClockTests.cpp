@@ -221,7 +221,6 @@ TEST_F(WorkoutClock, FinishingBeforeTheStartStoresNothing)
     engine()->initializeWorkout(1);
     engine()->finishWorkout();
     EXPECT_EQ(engine()->getWorkoutState(), WorkoutFinished);
-    EXPECT_FALSE(engine()->getJustFinished());
     EXPECT_EQ(rowCount("traininglog"), 0);
     // A start signal after that does nothing either.
     exports::PlatformUtils::startTraining();

@@ -5,6 +5,7 @@
 #include "stage/AutoreleasePool.h"
 #include "stage/Director.h"
 #include "stage/NotificationCenter.h"
+#include "stage/Scheduler.h"
 #include "stage/SimulationClock.h"
 
 #include <gtest/gtest.h>
