@@ -1,5 +1,7 @@
 // velora: the desktop program that runs the Velora core end to end.
 
+#include "RunCommand.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -8,7 +10,24 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Velora: a beginner's 9-week interval running coach, on the desktop"};
     app.set_version_flag("--version", std::string("velora ") + VELORA_VERSION);
-    CLI11_PARSE(app, argc, argv);
+    RunOptions runOptions;
+    CLI::App* run = addRunCommand(app, runOptions);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // One clear line, not the whole help.
+        std::fprintf(stderr, "velora: %s\n", e.what());
+        return e.get_exit_code() ? e.get_exit_code() : 2;
+    }
+
+    if (run->parsed())
+        return runWorkout(runOptions);
 
     std::printf("velora %s\n\n%s", VELORA_VERSION, app.help().c_str());
     return 0;

@@ -1,4 +1,4 @@
-#include "BuiltInRoute.h"
+#include "desktop/host/BuiltInRoute.h"
 
 #include <algorithm>
 #include <cmath>

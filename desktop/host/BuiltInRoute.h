@@ -9,7 +9,7 @@
 //   desktop::BuiltInRoute route(7);
 //   desktop::GpxFix fix = route.advance(now, 2.5, 1.0);   // jogging for one second
 
-#include "GpxTrack.h"
+#include "desktop/host/GpxTrack.h"
 
 #include <random>
 #include <vector>

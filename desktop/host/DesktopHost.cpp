@@ -3,7 +3,10 @@
 #include "desktop/host/ConvertingUtils.h"
 #include "desktop/host/DateUtils.h"
 #include "desktop/host/FileUtilsExtensions.h"
+#include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/PlatformUtils.h"
+#include "desktop/host/PlatformUtilsWorkout.h"
+#include "desktop/host/SoundsAndroidCues.h"
 
 namespace desktop {
 
@@ -13,6 +16,9 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     DateUtils::registerIn(registry, config);
     ConvertingUtils::registerIn(registry, config);
     PlatformUtils::registerIn(registry, config);
+    PlatformUtilsWorkout::shared().registerIn(registry);
+    GpsUtilsHost::shared().registerIn(registry);
+    SoundsAndroidCues::shared().registerIn(registry);
 }
 
 } // namespace desktop

@@ -1,6 +1,6 @@
-#include "GpsUtilsHost.h"
+#include "desktop/host/GpsUtilsHost.h"
 
-#include "HostTimeline.h"
+#include "desktop/host/HostTimeline.h"
 #include "host/Registry.h"
 #include "host/RegistryObject.h"
 #include "host/exports/Callbacks.h"

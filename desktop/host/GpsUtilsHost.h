@@ -13,8 +13,8 @@
 //   gps.setSpeedSource([] { return 2.5; });        // m/s for the park loop
 //   gps.registerIn(*registry);
 
-#include "BuiltInRoute.h"
-#include "GpxTrack.h"
+#include "desktop/host/BuiltInRoute.h"
+#include "desktop/host/GpxTrack.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "GpxTrack.h"
+#include "desktop/host/GpxTrack.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "HostTimeline.h"
+#include "desktop/host/HostTimeline.h"
 
 #include "stage/SimulationClock.h"
 

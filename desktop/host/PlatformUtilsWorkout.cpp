@@ -1,7 +1,7 @@
-#include "PlatformUtilsWorkout.h"
+#include "desktop/host/PlatformUtilsWorkout.h"
 
-#include "HostTimeline.h"
-#include "SoundsAndroidCues.h"
+#include "desktop/host/HostTimeline.h"
+#include "desktop/host/SoundsAndroidCues.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
 #include "stage/SimulationClock.h"

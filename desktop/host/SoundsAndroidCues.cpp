@@ -1,4 +1,4 @@
-#include "SoundsAndroidCues.h"
+#include "desktop/host/SoundsAndroidCues.h"
 
 #include "host/Registry.h"
 #include "host/ResourceRoot.h"

@@ -1,0 +1,462 @@
+#include "RunCommand.h"
+
+#include "data/ConvertingUtils.h"
+#include "data/ConvertingUtilsLocale.h"
+#include "data/DAO.h"
+#include "data/DatabaseFiles.h"
+#include "data/ExerciseTypes.h"
+#include "data/LocalizedText.h"
+#include "data/QTraining.h"
+#include "data/QTrainingExercise.h"
+#include "data/QTrainingExerciseLog.h"
+#include "data/QTrainingLog.h"
+#include "data/TrainingTypes.h"
+#include "desktop/host/BuiltInRoute.h"
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/GpxTrack.h"
+#include "desktop/host/HostLog.h"
+#include "desktop/host/HostTimeline.h"
+#include "desktop/host/PlatformUtilsWorkout.h"
+#include "desktop/host/SoundsAndroidCues.h"
+#include "engine/PlatformUtils.h"
+#include "engine/QEngine.h"
+#include "events/KVNotificationsCenter.h"
+#include "events/NotificationNames.h"
+#include "host/Bridge.h"
+#include "host/Registry.h"
+#include "host/ResourceRoot.h"
+#include "stage/AutoreleasePool.h"
+#include "stage/Director.h"
+#include "stage/FileUtils.h"
+#include "stage/LanguageType.h"
+#include "stage/Log.h"
+#include "stage/NotificationCenter.h"
+#include "stage/SimulationClock.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60;
+// The run screen's entry transition, after which it starts the host's countdown.
+constexpr double TransitionTime = 0.2;
+// A finished workout's results appear one second later.
+constexpr double ResultsDelay = 1.0;
+
+struct Failure {
+    std::string message;
+};
+
+int parseDay(const std::string& text)
+{
+    int week = 0, day = 0, n = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d:%d%c", &week, &day, &tail) == 2) {
+        if (week < 1 || week > 9 || day < 1 || day > 3)
+            throw Failure{"--day " + text + ": week must be 1 to 9 and day 1 to 3"};
+        return (week - 1) * 3 + (day - 1);
+    }
+    if (std::sscanf(text.c_str(), "%d%c", &n, &tail) == 1) {
+        if (n < 1 || n > 27)
+            throw Failure{"--day " + text + ": the plan has days 1 to 27"};
+        return n - 1;
+    }
+    throw Failure{"--day " + text + ": give a plan day 1 to 27, or WEEK:DAY such as 3:2"};
+}
+
+// 0 for "max": as fast as the machine goes.
+double parseSpeed(const std::string& text)
+{
+    if (text == "max")
+        return 0;
+    char* end = nullptr;
+    double speed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end || !std::isfinite(speed) || speed <= 0)
+        throw Failure{"--speed " + text + ": give a factor above 0 (60 runs a minute a second) or max"};
+    return speed;
+}
+
+std::pair<double, double> parseBackground(const std::string& text)
+{
+    double at = 0, seconds = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%lf:%lf%c", &at, &seconds, &tail) != 2 || !std::isfinite(at)
+        || !std::isfinite(seconds) || at < 0 || seconds <= 0)
+        throw Failure{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
+    return {at, seconds};
+}
+
+std::string defaultDataDirectory()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/velora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/velora";
+    return "velora-data";
+}
+
+std::string stageName(int kind)
+{
+    ExerciseTypeText text = exerciseTypeText(kind);
+    return *text.key ? LocalizedText::get(text.key, text.english) : std::string("-");
+}
+
+std::string distanceText(double metres)
+{
+    return ConvertingUtilsLocale::ConvertDoubleLocalized(ConvertingUtils::metersToKmOrMiles(metres), 2).value_or("?");
+}
+
+std::string paceText(double metres, int seconds)
+{
+    double pace = ConvertingUtils::convertPaceToMilesIfNeeded(ConvertingUtils::metersAndSecondsToPace(metres, seconds));
+    return ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(pace * 60));
+}
+
+// Puts the stored settings back when the run ends, however it ends.
+struct SettingsRestore {
+    DAO* dao = nullptr;
+    bool outdoor = true, metric = true;
+    ~SettingsRestore()
+    {
+        if (dao) {
+            dao->setOutdoor(outdoor);
+            dao->setMetricSystem(metric);
+        }
+    }
+};
+
+struct Listener : stage::Ref {};
+
+class WorkoutRun {
+public:
+    WorkoutRun(const RunOptions& options) : m_options(options) {}
+    int run();
+
+private:
+    void frame();
+    void pace();
+    void status(bool force);
+    void printResults();
+
+    const RunOptions& m_options;
+    double m_speed = 1;
+    bool m_tty = false;
+    std::optional<std::pair<double, double>> m_background;
+    bool m_inBackground = false, m_backgroundDone = false;
+    double m_backgroundStart = 0;
+    std::chrono::steady_clock::time_point m_realStart;
+    double m_simStart = 0;
+    std::chrono::steady_clock::time_point m_lastStatus;
+    int m_lastStage = -1;
+    int m_lastPlainMinute = -1;
+    QTraining* m_training = nullptr;
+};
+
+void WorkoutRun::frame()
+{
+    QEngine* engine = QEngine::sharedObject();
+    auto* director = stage::Director::sharedDirector();
+    director->mainLoop(FrameTime);
+    desktop::HostTimeline::shared().pump();
+
+    if (m_background && !m_backgroundDone && engine->getTrainingLog()) {
+        double since = stage::SimulationClock::shared().now() - engine->getTrainingLog()->getTimeStamp();
+        if (!m_inBackground && since >= m_background->first && engine->getWorkoutState() == WorkoutRunning) {
+            // What the application delegate does on the way to the background.
+            m_inBackground = true;
+            m_backgroundStart = stage::SimulationClock::shared().now();
+            engine->applicationDidEnterBackground();
+            director->stopAnimation();
+        } else if (m_inBackground
+                   && stage::SimulationClock::shared().now() - m_backgroundStart >= m_background->second) {
+            m_inBackground = false;
+            m_backgroundDone = true;
+            director->startAnimation();
+            KVNotificationsCenter::postKvNotificationWithDelay(APPLICATION_DID_ENTER_FOREGROUND, 0.2);
+        }
+    }
+    pace();
+}
+
+// Sleeps so that simulated time runs m_speed times real time; "max" never sleeps.
+void WorkoutRun::pace()
+{
+    if (m_speed <= 0)
+        return;
+    double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
+    auto due = m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(simulated / m_speed));
+    auto now = std::chrono::steady_clock::now();
+    if (due - now > std::chrono::milliseconds(2))
+        std::this_thread::sleep_until(due);
+}
+
+void WorkoutRun::status(bool force)
+{
+    QEngine* engine = QEngine::sharedObject();
+    auto now = std::chrono::steady_clock::now();
+    int stage = engine->getcurrentExercise();
+    int minute = engine->fullTimePassed() / 60;
+    if (m_tty) {
+        if (!force && now - m_lastStatus < std::chrono::milliseconds(100))
+            return;
+    } else if (!force && (engine->getWorkoutState() == WorkoutNotStarted
+                          || (stage == m_lastStage && minute == m_lastPlainMinute))) {
+        // Not a terminal: a plain line at each stage change and each whole minute.
+        return;
+    }
+    std::string line;
+    int count = engine->getExercises() ? static_cast<int>(engine->getExercises()->count()) : 0;
+    if (engine->getWorkoutState() == WorkoutNotStarted) {
+        auto shown = desktop::PlatformUtilsWorkout::shared().countdownShown();
+        line = "Starting in " + (shown.empty() ? std::string("3") : shown.back());
+    } else {
+        QTrainingExercise* exercise = engine->getCurrentTrainingExercise();
+        int left = exercise ? exercise->getDuration() - engine->getCurrentExerciseDuration() : 0;
+        char text[256];
+        std::snprintf(text, sizeof text, "%-9s %2d/%d  %s left  %3d min to go", stageName(exercise ? exercise->getExerciseType() : -1).c_str(),
+                      std::min(stage + 1, count), count,
+                      ConvertingUtils::GetTimeStringFromSeconds(std::max(left, 0)).c_str(), engine->getMinsLeft());
+        line = text;
+        if (engine->getTrackingGPS()) {
+            bool metric = DAO::sharedObject()->isMetricSystem();
+            int paceSeconds = static_cast<int>(engine->getCurrentPace() * 60 * (metric ? 1.0 : 1.60934));
+            line += "  " + distanceText(engine->getTotalDistance()) + (metric ? " km  " : " mi  ")
+                    + ConvertingUtils::GetTimeStringFromSeconds(paceSeconds) + (metric ? " min/km" : " min/mi");
+        }
+        if (m_inBackground)
+            line += "  (in the background)";
+    }
+    if (m_tty) {
+        std::printf("\r\033[K%s", line.c_str());
+        std::fflush(stdout);
+        m_lastStatus = now;
+        return;
+    }
+    m_lastStage = stage;
+    m_lastPlainMinute = minute;
+    std::printf("%s\n", line.c_str());
+}
+
+void WorkoutRun::printResults()
+{
+    QEngine* engine = QEngine::sharedObject();
+    DAO* dao = DAO::sharedObject();
+    QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
+    if (!stored)
+        throw Failure{"the workout was not stored (see the messages above)"};
+    // The results screen's rows: running is jog and run, walking is warm-up, walk
+    // and cool-down.
+    long runMetres = 0, walkMetres = 0;
+    long runSeconds = 0, walkSeconds = 0;
+    if (stored->getExersises())
+        for (auto& log : *stored->getExersises()) {
+            int kind = log->getExerciseType();
+            if (kind == ExerciseTypeJog || kind == ExerciseTypeRun) {
+                runMetres += log->getDistance();
+                runSeconds += log->getDuration();
+            } else if (kind == ExerciseTypeWarmUp || kind == ExerciseTypeWalk || kind == ExerciseTypeCoolDown) {
+                walkMetres += log->getDistance();
+                walkSeconds += log->getDuration();
+            }
+        }
+    bool metric = dao->isMetricSystem();
+    std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(),
+                m_training->getWeek(), m_training->getDay(), stored->getPercentCompleted());
+    std::printf("%-9s %10s %8s %10s\n", "", metric ? "km" : "mi", "time", metric ? "min/km" : "min/mi");
+    auto row = [&](const char* name, long metres, long seconds) {
+        std::printf("%-9s %10s %8s %10s\n", name, distanceText(static_cast<double>(metres)).c_str(),
+                    ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(seconds)).c_str(),
+                    paceText(static_cast<double>(metres), static_cast<int>(seconds)).c_str());
+    };
+    row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), runMetres, runSeconds);
+    row(LocalizedText::get("LOG_WALK", "Walking").c_str(), walkMetres, walkSeconds);
+    row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), runMetres + walkMetres, runSeconds + walkSeconds);
+}
+
+int WorkoutRun::run()
+{
+    // Everything that can be wrong with the arguments is found before anything is
+    // touched.
+    const int sequence = parseDay(m_options.day);
+    m_speed = parseSpeed(m_options.speed);
+    if (!m_options.background.empty())
+        m_background = parseBackground(m_options.background);
+    std::optional<desktop::GpxTrack> track;
+    if (!m_options.gpx.empty()) {
+        if (m_options.indoor)
+            throw Failure{"--gpx and --indoor do not go together: an indoor workout records no route"};
+        std::string error;
+        track = desktop::GpxTrack::load(m_options.gpx, error);
+        if (!track)
+            throw Failure{error};
+    }
+    std::optional<stage::LanguageType> language;
+    if (!m_options.lang.empty()) {
+        language = stage::parseLanguageCode(m_options.lang);
+        if (!language)
+            throw Failure{"--lang " + m_options.lang + ": not a language code such as en, de or pt"};
+    }
+
+    std::string data = m_options.data.empty() ? defaultDataDirectory() : m_options.data;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (!std::filesystem::is_directory(data, ec))
+        throw Failure{"cannot use the data directory " + data};
+
+    desktop::DesktopHostConfig config;
+    config.dataDirectory = data;
+    if (language)
+        config.setLocale(m_options.lang);
+    else
+        config.setLocaleFromEnvironment();
+    desktop::HostLog hostLog;
+    if (!m_options.hostLog.empty()) {
+        if (!hostLog.open(m_options.hostLog))
+            throw Failure{"cannot write the host log " + m_options.hostLog};
+        hostLog.install();
+        config.hostLog = &hostLog;
+    }
+    if (language)
+        LocalizedText::setLanguage(*language);
+    else if (auto fromConfig = stage::parseLanguageCode(config.language))
+        LocalizedText::setLanguage(*fromConfig);
+
+    auto& clock = stage::SimulationClock::shared();
+    if (m_options.clock)
+        clock.reset(*m_options.clock);
+    else
+        clock.reset(std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()));
+
+    stage::RefPtr<host::Registry> registry = host::Registry::create();
+    desktop::registerDesktopHost(*registry, config);
+    host::setBackend(registry);
+    auto& gps = desktop::GpsUtilsHost::shared();
+    gps.reset();
+    gps.setTrack(std::move(track));
+    gps.setSpeedSource([] {
+        QEngine* engine = QEngine::sharedObject();
+        if (engine->getWorkoutState() != WorkoutRunning || !engine->getCurrentTrainingExercise())
+            return 0.0;
+        return desktop::BuiltInRoute::speedForStageKind(engine->getCurrentTrainingExercise()->getExerciseType());
+    });
+
+    auto& files = stage::FileUtils::shared();
+    files.setResourceRoot(host::resourceRoot());
+    files.setSearchPaths({"Velora"});
+    if (!DatabaseFiles::provision())
+        throw Failure{"cannot set up the databases in " + data + " (packaged files missing under "
+                      + host::resourceRoot() + "/Velora?)"};
+    DAO* dao = DAO::sharedObject();
+    if (!dao)
+        throw Failure{"cannot open the databases in " + data};
+
+    SettingsRestore restore{dao, dao->isOutdoor(), dao->isMetricSystem()};
+    dao->setOutdoor(!m_options.indoor);
+    dao->setMetricSystem(!m_options.imperial);
+
+    m_training = dao->getTraining(TrainingTypeVelora, sequence);
+    if (!m_training)
+        throw Failure{"--day " + m_options.day + ": the plan has no such day"};
+    stage::RefPtr<QTraining> keepTraining = m_training;
+
+    // The event listener's part: the countdown's start signal starts the workout.
+    stage::RefPtr<Listener> listener = new Listener();
+    listener->release();
+    stage::NotificationCenter::shared().addObserver(listener, START_TRAINING_NOTIFICATION,
+                                                    [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
+
+    QEngine* engine = QEngine::sharedObject();
+    engine->initializeWorkout(m_training->getId());
+    if (!engine->getExercises() || engine->getExercises()->empty())
+        throw Failure{"--day " + m_options.day + ": the plan day has no stages"};
+
+    m_tty = isatty(STDOUT_FILENO);
+    std::printf("Week %d Day %d: %d stages, %s, %s\n", m_training->getWeek(), m_training->getDay(),
+                static_cast<int>(engine->getExercises()->count()),
+                ConvertingUtils::GetTimeStringFromSeconds(engine->getTotalExTime()).c_str(),
+                m_options.indoor ? "indoors" : (gps.hasTrack() ? ("route of " + m_options.gpx).c_str() : "built-in park route"));
+    std::fflush(stdout);
+
+    m_realStart = std::chrono::steady_clock::now();
+    m_simStart = clock.elapsed();
+    const double start = clock.now();
+    const double limit = TransitionTime + 4 + engine->getTotalExTime() + (m_background ? m_background->second : 0) + 60;
+    bool countdownAsked = false;
+    double finishedAt = -1;
+    while (true) {
+        frame();
+        double t = clock.now() - start;
+        if (!countdownAsked && t >= TransitionTime) {
+            countdownAsked = true;
+            PlatformUtils::startCountDown();
+        }
+        status(false);
+        if (engine->getWorkoutState() == WorkoutFinished) {
+            if (finishedAt < 0)
+                finishedAt = clock.now();
+            else if (clock.now() - finishedAt >= ResultsDelay)
+                break;
+        }
+        if (t > limit) {
+            engine->finishWorkout();
+            if (m_tty)
+                std::printf("\n");
+            throw Failure{"the workout did not end on time; what was recorded is stored"};
+        }
+    }
+    status(true);
+    if (m_tty)
+        std::printf("\n");
+    // The run screen goes, and with it location delivery.
+    gps.stopDelivery();
+    stage::NotificationCenter::shared().removeAllObservers(listener);
+    printResults();
+    stage::AutoreleasePool::shared().drain();
+    return 0;
+}
+
+} // namespace
+
+CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
+{
+    CLI::App* run = app.add_subcommand("run", "One guided workout, headless: countdown, cues, GPS; stores it and "
+                                              "prints the results");
+    run->add_option("--day", options.day, "Plan day: 1 to 27, or WEEK:DAY (e.g. 2:3)")->required();
+    run->add_option("--gpx", options.gpx, "Replay the fixes of a GPX file (default: the built-in park route)");
+    run->add_option("--speed", options.speed, "Times real time (e.g. 60), or max")->default_str("1");
+    run->add_flag("--indoor", options.indoor, "Indoor workout: no GPS");
+    run->add_flag("--imperial", options.imperial, "Miles instead of kilometres");
+    run->add_option("--background", options.background,
+                    "AT:SECONDS: send the app to the background AT seconds into the workout for SECONDS");
+    run->add_option("--data", options.data, "Data directory (default: ~/.local/share/velora)");
+    run->add_option("--lang", options.lang, "Language code (en, de, fr, it, es, ru, ko, ja, zh, pt)");
+    run->add_option("--host-log", options.hostLog, "Write every host call and callback to this file (JSON lines)");
+    run->add_option("--clock", options.clock, "Start the simulation clock at this time (seconds since 1970)");
+    return run;
+}
+
+int runWorkout(const RunOptions& options)
+{
+    try {
+        WorkoutRun run(options);
+        int code = run.run();
+        host::setBackend(nullptr);
+        return code;
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "velora run: %s\n", failure.message.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velora run: %s\n", e.what());
+    }
+    host::setBackend(nullptr);
+    return 1;
+}
