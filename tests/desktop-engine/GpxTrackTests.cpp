@@ -1,0 +1,89 @@
+// Reading GPX files for replay, and the geodesic distances between fixes.
+
+#include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/GpxTrack.h"
+
+#include <gtest/gtest.h>
+
+using desktop::GpxTrack;
+
+namespace {
+std::string fixture() { return std::string(VELORA_FIXTURES_DIR) + "/polar-run-1hz.gpx"; }
+
+std::string gpx(const std::string& points)
+{
+    return "<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+           + points + "</trkseg></trk></gpx>";
+}
+} // namespace
+
+TEST(GpxTrack, TheRecordedRunReadsWholeAndMeasuresItsKnownLength)
+{
+    std::string error;
+    auto track = GpxTrack::load(fixture(), error);
+    ASSERT_TRUE(track) << error;
+    ASSERT_EQ(track->fixes().size(), 3032u);
+    EXPECT_DOUBLE_EQ(track->fixes()[0].latitude, 53.11137217);
+    EXPECT_DOUBLE_EQ(track->fixes()[0].longitude, 8.859454);
+    EXPECT_DOUBLE_EQ(track->fixes()[0].altitude, -2.0);
+    EXPECT_NEAR(track->duration(), 50 * 60 + 41.019, 1e-6);
+    double sum = 0;
+    for (size_t i = 1; i < track->fixes().size(); ++i) {
+        const auto& a = track->fixes()[i - 1];
+        const auto& b = track->fixes()[i];
+        sum += desktop::GpsUtilsHost::geodesicDistance(a.latitude, a.longitude, b.latitude, b.longitude);
+    }
+    EXPECT_NEAR(sum, 6948.495, 0.01);
+}
+
+TEST(GpxTrack, TimesWithFractionsAndOffsets)
+{
+    EXPECT_DOUBLE_EQ(*GpxTrack::parseTime("1970-01-01T00:00:01.500Z"), 1.5);
+    EXPECT_DOUBLE_EQ(*GpxTrack::parseTime("2020-10-26T19:07:30+02:00"), *GpxTrack::parseTime("2020-10-26T17:07:30Z"));
+    EXPECT_FALSE(GpxTrack::parseTime("yesterday"));
+    EXPECT_FALSE(GpxTrack::parseTime("2020-13-01T00:00:00Z"));
+    EXPECT_FALSE(GpxTrack::parseTime("2020-10-26T17:07:30 PST"));
+}
+
+TEST(GpxTrack, BadFilesGiveOneClearReason)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "not valid XML"},
+        {"cut off", gpx("<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:00Z</time>").substr(0, 90), "not valid XML"},
+        {"not GPX", "<?xml version=\"1.0\"?><kml/>", "not a GPX document"},
+        {"no points", gpx(""), "no track points"},
+        {"no time", gpx("<trkpt lat=\"1\" lon=\"2\"></trkpt>"), "track point 1 has no <time>"},
+        {"bad time", gpx("<trkpt lat=\"1\" lon=\"2\"><time>soon</time></trkpt>"), "unreadable time"},
+        {"bad latitude", gpx("<trkpt lat=\"north\" lon=\"2\"><time>2020-01-01T00:00:00Z</time></trkpt>"),
+         "no valid lat/lon"},
+        {"out of range", gpx("<trkpt lat=\"91\" lon=\"2\"><time>2020-01-01T00:00:00Z</time></trkpt>"),
+         "no valid lat/lon"},
+        {"backwards",
+         gpx("<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:05Z</time></trkpt>"
+             "<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:04Z</time></trkpt>"),
+         "track point 2 is earlier"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(GpxTrack::parse(c.text, error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+    }
+    std::string error;
+    EXPECT_FALSE(GpxTrack::load("/nonexistent/run.gpx", error));
+    EXPECT_NE(error.find("/nonexistent/run.gpx"), std::string::npos);
+}
+
+TEST(GpxTrack, GeodesicsOnTheEllipsoid)
+{
+    // One degree of latitude at the equator on WGS84.
+    EXPECT_NEAR(desktop::GpsUtilsHost::geodesicDistance(0, 0, 1, 0), 110574.389, 0.01);
+    EXPECT_FLOAT_EQ(desktop::GpsUtilsHost::geodesicDistance(52, 13, 52, 13), 0.0f);
+    EXPECT_FLOAT_EQ(desktop::GpsUtilsHost::geodesicDistance(95, 0, 1, 0), 0.0f);
+    EXPECT_FLOAT_EQ(desktop::GpsUtilsHost::geodesicDistance(std::nan(""), 0, 1, 0), 0.0f);
+}

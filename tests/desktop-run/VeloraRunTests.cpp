@@ -1,0 +1,362 @@
+// velora run, end to end: the program runs a plan day on a temporary data
+// directory, and the stored rows and the host log are checked against the plan,
+// the GPX file and the cue rules.
+
+#include "desktop/host/GpxTrack.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs the program with arguments (no shell), collecting its output.
+Result velora(const std::vector<std::string>& args)
+{
+    fs::path dir = fs::temp_directory_path() / ("velora-run-out-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string out = (dir / "out").string(), err = (dir / "err").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::freopen(out.c_str(), "w", stdout);
+        std::freopen(err.c_str(), "w", stderr);
+        std::vector<char*> argv;
+        std::string program = VELORA_PROGRAM;
+        argv.push_back(program.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto slurp = [](const std::string& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    r.out = slurp(out);
+    r.err = slurp(err);
+    fs::remove_all(dir);
+    return r;
+}
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> query(const fs::path& file, const std::string& sql)
+{
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Row row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                auto* text = sqlite3_column_text(st, i);
+                row.push_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+std::vector<nlohmann::json> hostLog(const fs::path& file)
+{
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::string fixture() { return std::string(VELORA_FIXTURES_DIR) + "/polar-run-1hz.gpx"; }
+
+class VeloraRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/velora-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path data() const { return m_dir / "data"; }
+    fs::path log() const { return data() / "logdb.sqlite"; }
+    fs::path plan() const { return data() / "qtraining.sqlite"; }
+
+    // The planned stages of day 1 as (kind, seconds), in order.
+    std::vector<std::pair<int, int>> dayOneStages()
+    {
+        std::vector<std::pair<int, int>> stages;
+        for (auto& r : query(plan(), "SELECT e.exercise_type, e.duration FROM exercises e JOIN workingdays w ON "
+                                     "e.training_id = w.id WHERE w.trainingtype = 1 AND w.sequencenum = 0 "
+                                     "ORDER BY e.sequence_num"))
+            stages.emplace_back(std::stoi(r[0]), std::stoi(r[1]));
+        return stages;
+    }
+    // Sound id to cue kind, from the plan's sounds table.
+    std::map<int, int> soundKinds()
+    {
+        std::map<int, int> kinds;
+        for (auto& r : query(plan(), "SELECT sound_id, action_id FROM sounds"))
+            kinds[std::stoi(r[0])] = std::stoi(r[1]);
+        return kinds;
+    }
+    // The cues of the host log as (workout second, kind), the start cue at 0.
+    std::vector<std::pair<double, int>> cues(const fs::path& file)
+    {
+        std::vector<std::pair<double, int>> out;
+        auto kinds = soundKinds();
+        double begin = -1;
+        for (auto& line : hostLog(file)) {
+            if (line["method"] != "playSound")
+                continue;
+            double t = line["t"].get<double>();
+            if (begin < 0)
+                begin = t;
+            std::string name = line["args"][0].get<std::string>();
+            EXPECT_EQ(name.substr(0, 2), "en");
+            out.emplace_back(t - begin, kinds[std::stoi(name.substr(2))]);
+        }
+        return out;
+    }
+    fs::path m_dir;
+};
+
+// The cues a workout of these stages plays when nothing interrupts it.
+std::vector<std::pair<int, int>> expectedCues(const std::vector<std::pair<int, int>>& stages)
+{
+    std::vector<std::pair<int, int>> cues = {{0, 10}};
+    int total = 0;
+    for (auto& s : stages)
+        total += s.second;
+    int at = 0;
+    for (size_t i = 0; i + 1 < stages.size(); ++i) {
+        at += stages[i].second;
+        cues.emplace_back(at, stages[i + 1].first);
+    }
+    cues.emplace_back(total / 2 - 10, 12);
+    cues.emplace_back(total / 4 * 3 - 5, 13);
+    cues.emplace_back(total, 11);
+    std::sort(cues.begin(), cues.end());
+    return cues;
+}
+
+} // namespace
+
+TEST_F(VeloraRun, DayOneOnTheRecordedRunStoresTheFileAndPlaysEveryCueOnItsSecond)
+{
+    fs::path hostLogFile = m_dir / "host.jsonl";
+    Result r = velora({"run", "--day", "1", "--gpx", fixture(), "--speed", "max", "--data", data().string(),
+                       "--host-log", hostLogFile.string(), "--clock", "1700000000"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Running"), std::string::npos);
+    EXPECT_NE(r.out.find("Total"), std::string::npos);
+
+    auto stages = dayOneStages();
+    ASSERT_FALSE(stages.empty());
+    auto workouts = query(log(), "SELECT id, distance, duration, competedPercent FROM traininglog");
+    ASSERT_EQ(workouts.size(), 1u);
+    auto stored = query(log(), "SELECT exercisetype, duration FROM exerciselog ORDER BY id");
+    ASSERT_EQ(stored.size(), stages.size());
+    int total = 0;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        EXPECT_EQ(std::stoi(stored[i][0]), stages[i].first) << i;
+        EXPECT_EQ(std::stoi(stored[i][1]), stages[i].second) << i;
+        total += stages[i].second;
+    }
+    EXPECT_EQ(std::stoi(workouts[0][2]), total);
+    EXPECT_DOUBLE_EQ(std::stod(workouts[0][3]), 100.0);
+
+    // The points are a stretch of the file's fixes, one after another, rounded to
+    // six decimals.
+    std::string error;
+    auto track = desktop::GpxTrack::load(fixture(), error);
+    ASSERT_TRUE(track) << error;
+    const auto& fixes = track->fixes();
+    auto points = query(log(), "SELECT latitude, longitude, distancefromprevious FROM gpslog ORDER BY id");
+    // About one a second (the recording has a few gaps).
+    ASSERT_GT(points.size(), static_cast<size_t>(total * 0.95));
+    auto rounded = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", v);
+        return std::stod(text);
+    };
+    size_t first = fixes.size();
+    for (size_t i = 0; i < fixes.size(); ++i)
+        if (rounded(fixes[i].latitude) == std::stod(points[0][0]) && rounded(fixes[i].longitude) == std::stod(points[0][1])) {
+            first = i;
+            break;
+        }
+    ASSERT_LT(first + points.size(), fixes.size());
+    double expected = 0, storedSum = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const auto& fix = fixes[first + k];
+        EXPECT_DOUBLE_EQ(std::stod(points[k][0]), rounded(fix.latitude)) << k;
+        EXPECT_DOUBLE_EQ(std::stod(points[k][1]), rounded(fix.longitude)) << k;
+        storedSum += std::stod(points[k][2]);
+        if (k > 0) {
+            const auto& previous = fixes[first + k - 1];
+            double metres = 0;
+            GeographicLib::Geodesic::WGS84().Inverse(fix.latitude, fix.longitude, previous.latitude,
+                                                     previous.longitude, metres);
+            expected += static_cast<float>(metres);
+        }
+    }
+    EXPECT_NEAR(storedSum, expected, 0.01);
+    EXPECT_EQ(std::stol(workouts[0][1]), static_cast<long>(expected));
+
+    // Every cue at its second: the start, each stage, halfway, three quarters, done.
+    auto heard = cues(hostLogFile);
+    auto wanted = expectedCues(stages);
+    ASSERT_EQ(heard.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_EQ(heard[i].second, wanted[i].second) << "cue " << i;
+        EXPECT_NEAR(heard[i].first, wanted[i].first, 0.05) << "cue " << i;
+    }
+}
+
+TEST_F(VeloraRun, TheSameWorkoutIsStoredAtEverySpeed)
+{
+    auto rows = [&](const fs::path& dir) {
+        std::vector<Row> all;
+        for (const char* sql : {"SELECT timestamp, distance, duration, competedPercent FROM traininglog",
+                                "SELECT exercisetype, duration, distance FROM exerciselog ORDER BY id",
+                                "SELECT longitude, latitude, timestamp, distancefromprevious FROM gpslog ORDER BY id"})
+            for (auto& r : query(dir / "logdb.sqlite", sql))
+                all.push_back(r);
+        return all;
+    };
+    fs::path fast = m_dir / "fast", paced = m_dir / "paced";
+    ASSERT_EQ(velora({"run", "--day", "1", "--speed", "max", "--data", fast.string(), "--clock", "1700000000"}).code, 0);
+    ASSERT_EQ(velora({"run", "--day", "1", "--speed", "900", "--data", paced.string(), "--clock", "1700000000"}).code,
+              0);
+    auto a = rows(fast), b = rows(paced);
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(VeloraRun, TheBackgroundSkipsTheCuesOfLateStagesAndCatchesUp)
+{
+    fs::path hostLogFile = m_dir / "host.jsonl";
+    // Indoors, so only the host's 10-second background clock drives the workout.
+    Result r = velora({"run", "--day", "1", "--indoor", "--speed", "max", "--background", "405:300", "--data",
+                       data().string(), "--host-log", hostLogFile.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto stages = dayOneStages();
+    auto stored = query(log(), "SELECT duration FROM exerciselog ORDER BY id");
+    ASSERT_EQ(stored.size(), stages.size());
+    for (size_t i = 0; i < stages.size(); ++i)
+        EXPECT_EQ(std::stoi(stored[i][0]), stages[i].second);
+    EXPECT_EQ(query(log(), "SELECT competedPercent FROM traininglog")[0][0], "100.0");
+    EXPECT_TRUE(query(log(), "SELECT * FROM gpslog").empty());
+
+    // Stage changes while in the background come up to 10 s late: no cue. Before
+    // and after it, every cue plays on its second.
+    auto heard = cues(hostLogFile);
+    std::set<std::pair<int, int>> heardSet;
+    for (auto& [t, kind] : heard) {
+        EXPECT_FALSE(t > 405 && t < 705) << "cue " << kind << " at " << t;
+        heardSet.insert({static_cast<int>(std::lround(t)), kind});
+    }
+    for (auto& cue : expectedCues(stages)) {
+        if (cue.first < 405 || cue.first > 706) {
+            EXPECT_TRUE(heardSet.count(cue)) << "missing cue " << cue.second << " at " << cue.first;
+        }
+    }
+
+    int steps = 0, starts = 0, ends = 0;
+    for (auto& line : hostLog(hostLogFile)) {
+        steps += line["method"] == "notifySmthChanged";
+        starts += line["method"] == "startBackground";
+        ends += line["method"] == "removeNotifications";
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(steps, 30);
+}
+
+TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
+{
+    // A workout already stored must survive every failed run.
+    ASSERT_EQ(velora({"run", "--day", "2", "--indoor", "--speed", "max", "--data", data().string()}).code, 0);
+    ASSERT_EQ(query(log(), "SELECT count(*) FROM traininglog")[0][0], "1");
+
+    auto write = [&](const std::string& name, const std::string& text) {
+        fs::path p = m_dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    };
+    std::string malformed = write("malformed.gpx", "<gpx><trk><trkseg><trkpt lat=\"1\"");
+    std::string empty = write("empty.gpx", "");
+    std::string untimed = write("untimed.gpx", "<gpx><trk><trkseg><trkpt lat=\"52\" lon=\"13\"/></trkseg></trk></gpx>");
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"--gpx", malformed}, "not valid XML"},
+        {{"--gpx", empty}, "not valid XML"},
+        {{"--gpx", untimed}, "has no <time>"},
+        {{"--gpx", (m_dir / "missing.gpx").string()}, "cannot read GPX file"},
+        {{"--day", "28"}, "days 1 to 27"},
+        {{"--day", "3:4"}, "day 1 to 3"},
+        {{"--speed", "fast"}, "--speed"},
+        {{"--speed", "0"}, "--speed"},
+        {{"--background", "10"}, "AT:SECONDS"},
+        {{"--lang", "xx"}, "--lang"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"run", "--data", data().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        // The defaults for what the case leaves out.
+        for (const char* option : {"--day", "--speed"})
+            if (std::find(c.args.begin(), c.args.end(), option) == c.args.end())
+                args.insert(args.end(), {option, option == std::string("--day") ? "1" : "max"});
+        Result r = velora(args);
+        EXPECT_NE(r.code, 0) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(query(log(), "SELECT count(*) FROM traininglog")[0][0], "1");
+    EXPECT_EQ(query(log(), "SELECT count(*) FROM gpslog")[0][0], "0");
+
+    Result missingDay = velora({"run", "--speed", "max"});
+    EXPECT_NE(missingDay.code, 0);
+    Result version = velora({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_NE(version.out.find("velora"), std::string::npos);
+}
