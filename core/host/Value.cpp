@@ -3,6 +3,7 @@
 #include "host/HostObject.h"
 
 #include <cstdio>
+#include <ostream>
 
 namespace host {
 
@@ -173,5 +174,7 @@ std::string Value::toDebugString() const
     }
     return "null";
 }
+
+std::ostream& operator<<(std::ostream& out, const Value& value) { return out << value.toDebugString(); }
 
 } // namespace host

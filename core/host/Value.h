@@ -11,6 +11,7 @@
 #include "stage/RefPtr.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <variant>
@@ -68,5 +69,8 @@ private:
                  stage::RefPtr<HostObject>>
         m_data;
 };
+
+// Writes toDebugString(); lets test failures show values.
+std::ostream& operator<<(std::ostream& out, const Value& value);
 
 } // namespace host

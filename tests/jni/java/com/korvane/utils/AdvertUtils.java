@@ -1,0 +1,7 @@
+package com.korvane.utils;
+
+public final class AdvertUtils {
+    private AdvertUtils() {}
+
+    public static native void fullScreenDissmised();
+}

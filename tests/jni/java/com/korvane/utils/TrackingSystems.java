@@ -1,0 +1,8 @@
+package com.korvane.utils;
+
+public final class TrackingSystems {
+    private TrackingSystems() {}
+
+    public static native void achievmentDismissed();
+    public static native void appboyDismissed();
+}
