@@ -1,6 +1,13 @@
+#include "host/Bridge.h"
+#include "host/Registry.h"
 #include "host/exports/Callbacks.h"
 #include "host/exports/StageRenderer.h"
+#include "stage/Application.h"
+#include "stage/Director.h"
 #include "stage/Log.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
+#include "stage/View.h"
 #include "stage/SimulationClock.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +18,7 @@ class Exports : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        stage::Director::sharedDirector()->reset();
         exports::resetHandlers();
         exports::setCallbackListener({});
         exports::StageRenderer::setFixedFrameInterval(0);
@@ -141,6 +149,62 @@ TEST_F(Exports, TouchesReachTheirHandlersInFramePixels)
     exports::StageRenderer::nativeTouchesEnd(0, 15, 25);
     exports::StageRenderer::nativeTouchesCancel(1, 1, 2);
     EXPECT_EQ(touches, (std::vector<std::string>{"begin 0 10,20", "move 0 15,25", "end 0 15,25", "cancel 1 1,2"}));
+}
+
+class LaunchCounter : public stage::Application {
+public:
+    bool applicationDidFinishLaunching() override
+    {
+        ++launches;
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override { ++foregrounds; }
+    int launches = 0, backgrounds = 0, foregrounds = 0;
+};
+
+TEST_F(Exports, WithoutHandlersTheRendererDrivesTheDirectorAndItsView)
+{
+    auto* director = stage::Director::sharedDirector();
+    director->reset();
+    stage::RefPtr<host::Registry> registry = host::Registry::create();
+    registry->setRecording(true);
+    host::setBackend(registry);
+
+    exports::StageRenderer::nativeInit(480, 800);
+    stage::View* view = director->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getFrameSize().width, 480);
+    EXPECT_EQ(view->getFrameSize().height, 800);
+    EXPECT_EQ(registry->callsTo("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath").size(), 1u);
+
+    exports::StageRenderer::nativeTouchesBegin(3, 240, 400);
+    EXPECT_EQ(view->activeTouchCount(), 1u);
+    exports::StageRenderer::nativeTouchesEnd(3, 240, 400);
+    EXPECT_EQ(view->activeTouchCount(), 0u);
+
+    exports::StageRenderer::nativeOnPause();
+    EXPECT_FALSE(director->isAnimating());
+    exports::StageRenderer::nativeOnResume();
+    EXPECT_TRUE(director->isAnimating());
+
+    // A re-created context keeps the view and its scenes.
+    exports::StageRenderer::nativeInit(480, 800);
+    EXPECT_EQ(director->getOpenGLView(), view);
+    host::setBackend(nullptr);
+}
+
+TEST_F(Exports, WithoutHandlersTheApplicationLaunchesOnceAndHearsPauseAndResume)
+{
+    stage::Director::sharedDirector()->reset();
+    LaunchCounter app;
+    exports::StageRenderer::nativeInit(320, 480);
+    exports::StageRenderer::nativeInit(320, 480);
+    EXPECT_EQ(app.launches, 1);
+    exports::StageRenderer::nativeOnPause();
+    exports::StageRenderer::nativeOnResume();
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_EQ(app.foregrounds, 1);
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "host/Bridge.h"
 #include "host/ResourceRoot.h"
 #include "host/exports/Dispatch.h"
+#include "stage/Application.h"
+#include "stage/Director.h"
 #include "stage/Log.h"
-#include "stage/SimulationClock.h"
+#include "stage/RefPtr.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
+#include "stage/View.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -44,24 +49,91 @@ void readFixedIntervalFromEnvironment()
         stage::log("VELORA_FRAME_DT=\"%s\" is not a frame interval in seconds; using the steady clock", env);
 }
 
-// Until the app installs its launch: say where things are, asking the host for its
-// writable folder as the app's start-up does.
+template <class... A>
+void run(std::string_view method, const std::function<void(A...)>& installed, void (*fallback)(A...), A... args)
+{
+    auto handler = installed ? installed : std::function<void(A...)>(fallback);
+    try {
+        handler(args...);
+    } catch (const std::exception& e) {
+        detail::logFailure(ClassPath, method, e.what());
+    } catch (...) {
+        detail::logFailure(ClassPath, method, "unknown exception");
+    }
+}
+
+void touch(std::string_view method, const std::function<void(int, float, float)>& handler,
+           void (*fallback)(int, float, float), int id, float x, float y)
+{
+    detail::report(ClassPath, method, {host::Value(id), host::Value(x), host::Value(y)});
+    run(method, handler, fallback, id, x, y);
+}
+
+stage::View* view() { return stage::Director::sharedDirector()->getOpenGLView(); }
+} // namespace
+
 void defaultInit(int width, int height)
 {
+    auto* director = stage::Director::sharedDirector();
+    if (director->getOpenGLView()) {
+        // The GL context was made again (after a resume): the scenes are still there.
+        stage::log("renderer initialised again: %d x %d pixels", width, height);
+        return;
+    }
+    stage::RefPtr<stage::View> v = stage::View::create();
+    v->setFrameSize(float(width), float(height));
+    director->setOpenGLView(v);
     stage::log("renderer initialised: %d x %d pixels", width, height);
     stage::log("resource root: %s", host::resourceRoot().c_str());
     std::string data = host::callStatic("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath",
                                         "()Ljava/lang/String;")
                            .asString();
     stage::log("writable folder: %s", data.empty() ? "(none)" : data.c_str());
+    if (auto* app = stage::Application::sharedApplication())
+        app->run();
 }
 
-void touch(std::string_view method, const std::function<void(int, float, float)>& handler, int id, float x,
-           float y)
+void defaultRender(double dt) { stage::Director::sharedDirector()->mainLoop(float(dt)); }
+
+void defaultPause()
 {
-    detail::dispatch(ClassPath, method, handler, {host::Value(id), host::Value(x), host::Value(y)}, id, x, y);
+    if (auto* app = stage::Application::sharedApplication())
+        app->enterBackground();
+    else
+        stage::Director::sharedDirector()->stopAnimation();
 }
-} // namespace
+
+void defaultResume()
+{
+    if (auto* app = stage::Application::sharedApplication())
+        app->enterForeground();
+    else
+        stage::Director::sharedDirector()->startAnimation();
+}
+
+void defaultTouchesBegin(int id, float x, float y)
+{
+    if (auto* v = view())
+        v->handleTouchesBegin(1, &id, &x, &y);
+}
+
+void defaultTouchesMove(int id, float x, float y)
+{
+    if (auto* v = view())
+        v->handleTouchesMove(1, &id, &x, &y);
+}
+
+void defaultTouchesEnd(int id, float x, float y)
+{
+    if (auto* v = view())
+        v->handleTouchesEnd(1, &id, &x, &y);
+}
+
+void defaultTouchesCancel(int id, float x, float y)
+{
+    if (auto* v = view())
+        v->handleTouchesCancel(1, &id, &x, &y);
+}
 
 void nativeInit(int width, int height)
 {
@@ -72,16 +144,7 @@ void nativeInit(int width, int height)
     s.previous.reset();
     readFixedIntervalFromEnvironment();
     detail::report(ClassPath, "nativeInit", {host::Value(width), host::Value(height)});
-    auto handler = handlers().rendererInit;
-    if (!handler) {
-        defaultInit(width, height);
-        return;
-    }
-    try {
-        handler(width, height);
-    } catch (const std::exception& e) {
-        detail::logFailure(ClassPath, "nativeInit", e.what());
-    }
+    run("nativeInit", handlers().rendererInit, &defaultInit, width, height);
 }
 
 void nativeRender()
@@ -95,32 +158,42 @@ void nativeRender()
         dt = std::chrono::duration<double>(now - *s.previous).count();
     s.previous = now;
     s.last = dt;
-
-    // Not reported to the callback listener: one line a frame would drown the host log.
-    auto handler = handlers().renderFrame;
-    if (!handler) {
-        stage::SimulationClock::shared().advance(dt);
-        return;
-    }
-    try {
-        handler(dt);
-    } catch (const std::exception& e) {
-        detail::logFailure(ClassPath, "nativeRender", e.what());
-    }
+    // Not reported to the callback listener: a line a frame would drown the host log.
+    run("nativeRender", handlers().renderFrame, &defaultRender, dt);
 }
 
-void nativeOnPause() { detail::dispatch(ClassPath, "nativeOnPause", handlers().rendererPause, {}); }
+void nativeOnPause()
+{
+    detail::report(ClassPath, "nativeOnPause", {});
+    run("nativeOnPause", handlers().rendererPause, &defaultPause);
+}
 
 void nativeOnResume()
 {
     state().previous.reset();
-    detail::dispatch(ClassPath, "nativeOnResume", handlers().rendererResume, {});
+    detail::report(ClassPath, "nativeOnResume", {});
+    run("nativeOnResume", handlers().rendererResume, &defaultResume);
 }
 
-void nativeTouchesBegin(int id, float x, float y) { touch("nativeTouchesBegin", handlers().touchesBegin, id, x, y); }
-void nativeTouchesMove(int id, float x, float y) { touch("nativeTouchesMove", handlers().touchesMove, id, x, y); }
-void nativeTouchesEnd(int id, float x, float y) { touch("nativeTouchesEnd", handlers().touchesEnd, id, x, y); }
-void nativeTouchesCancel(int id, float x, float y) { touch("nativeTouchesCancel", handlers().touchesCancel, id, x, y); }
+void nativeTouchesBegin(int id, float x, float y)
+{
+    touch("nativeTouchesBegin", handlers().touchesBegin, &defaultTouchesBegin, id, x, y);
+}
+
+void nativeTouchesMove(int id, float x, float y)
+{
+    touch("nativeTouchesMove", handlers().touchesMove, &defaultTouchesMove, id, x, y);
+}
+
+void nativeTouchesEnd(int id, float x, float y)
+{
+    touch("nativeTouchesEnd", handlers().touchesEnd, &defaultTouchesEnd, id, x, y);
+}
+
+void nativeTouchesCancel(int id, float x, float y)
+{
+    touch("nativeTouchesCancel", handlers().touchesCancel, &defaultTouchesCancel, id, x, y);
+}
 
 int frameWidth() { return state().width; }
 int frameHeight() { return state().height; }
