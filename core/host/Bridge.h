@@ -10,6 +10,9 @@
 //   bool metric = host::callStatic("com/korvane/utils/ConvertingUtils",
 //                                  "isDefaultLocaleMetric", "()Z").asBool();
 //   bool authorised = host::callStatic(cls, "isAuthorized", "()Z", {}, true).asBool();
+//
+// A single list argument needs wrapping, {host::Value(list)}: {list} is the argument
+// vector itself (host::Value::List is std::vector<Value>), which the rule refuses.
 
 #include "host/Value.h"
 
