@@ -5,6 +5,8 @@
 #include "stage/Log.h"
 
 #include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -48,6 +50,14 @@ struct Match {
 // The best installed face for a pattern, optionally one that has a character.
 bool bestMatch(FcPattern* pattern, char32_t needed, Match& out)
 {
+    // fontconfig keeps its configuration until told to let go; we hold none of its
+    // objects beyond a call, so it may at exit.
+    static const bool finiAtExit = [] {
+        FcInit();
+        std::atexit([] { FcFini(); });
+        return true;
+    }();
+    (void)finiAtExit;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;

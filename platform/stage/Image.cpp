@@ -60,8 +60,7 @@ bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>& out,
     err.manager.emit_message = jpegSilence;
     err.message[0] = '\0';
     if (setjmp(err.jump)) {
-        std::strncpy(message, err.message, JMSG_LENGTH_MAX - 1);
-        message[JMSG_LENGTH_MAX - 1] = '\0';
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -72,7 +71,7 @@ bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>& out,
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide
         || info.output_height > kMaxSide || info.output_components != 3) {
-        std::strcpy(message, "unsupported JPEG layout");
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", "unsupported JPEG layout");
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -113,6 +113,9 @@ Window::~Window()
     if (m_sdl->window)
         SDL_DestroyWindow(m_sdl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last user lets SDL go completely (its D-Bus connection too).
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
 }
 
 uint32_t Window::getWindowId() const { return m_sdl && m_sdl->window ? SDL_GetWindowID(m_sdl->window) : 0; }
