@@ -10,7 +10,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,21 +92,53 @@ const Picture* manifestEntry(const std::string& name)
 // resource names.
 std::set<std::string> pictureLiterals(const std::string& source)
 {
-    static const std::regex literal(R"re("([^"\\\n]*\.(png|jpg))")re");
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1];
+    auto take = [&](const std::string& name) {
+        if (!(name.ends_with(".png") || name.ends_with(".jpg")) || name.find('\\') != std::string::npos)
+            return;
         if (name.find("%s") != std::string::npos || name.front() == '.' || name.front() == '-')
-            continue;
+            return;
         if (name == "fbimage.png") // the host's profile picture in the writable folder
-            continue;
+            return;
         const size_t d = name.find("%d");
         if (d == std::string::npos) {
             names.insert(name);
-            continue;
+            return;
         }
         for (int n = 1; n <= 27; ++n)
             names.insert(name.substr(0, d) + std::to_string(n) + name.substr(d + 2));
+    };
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source.compare(i, 2, "//") == 0) { // comments may hold quotes and apostrophes
+            i = source.find('\n', i);
+            if (i == std::string::npos)
+                break;
+            continue;
+        }
+        if (source.compare(i, 2, "/*") == 0) {
+            i = source.find("*/", i + 2);
+            if (i == std::string::npos)
+                break;
+            ++i;
+            continue;
+        }
+        if (source[i] == '\'') { // a character literal such as '"' or '\\'
+            if (i + 2 < source.size() && source[i + 2] == '\'')
+                i += 2;
+            else if (i + 3 < source.size() && source[i + 1] == '\\' && source[i + 3] == '\'')
+                i += 3;
+            continue;
+        }
+        if (source[i] != '"')
+            continue;
+        size_t end = i + 1;
+        while (end < source.size() && source[end] != '"' && source[end] != '\n')
+            end += source[end] == '\\' ? 2 : 1;
+        if (end >= source.size())
+            break;
+        if (source[end] == '"')
+            take(source.substr(i + 1, end - i - 1));
+        i = end;
     }
     return names;
 }
@@ -240,13 +271,19 @@ TEST(ArtManifest, ScannerFindsPictureLiterals)
         sprite("achievements/%dp.png", id);  path("%s/fbimage.png", dir);
         const char* s = "Default.jpg"; std::string x = name + ".png";
         replace(icon, ".png", "-pressed.png"); log("a \"quoted.png\" inside");
+        char q = '"'; auto after = "logs/edit-button.png"; // the host's "old.png"
+        /* "commented.png" */ char b = '\\'; use("cell-arrow.png");
     )";
     const std::set<std::string> names = pictureLiterals(source);
     EXPECT_TRUE(names.count("main-run/end-but.png"));
     EXPECT_TRUE(names.count("Default.jpg"));
+    EXPECT_TRUE(names.count("logs/edit-button.png")) << "a quote character literal ends no string";
     EXPECT_TRUE(names.count("achievements/1p.png"));
     EXPECT_TRUE(names.count("achievements/27p.png"));
     EXPECT_FALSE(names.count("achievements/28p.png"));
+    EXPECT_TRUE(names.count("cell-arrow.png"));
+    EXPECT_FALSE(names.count("old.png"));
+    EXPECT_FALSE(names.count("commented.png"));
     EXPECT_FALSE(names.count(".png"));
     EXPECT_FALSE(names.count("-pressed.png"));
     for (const std::string& n : names)

@@ -223,6 +223,7 @@ void medal(const Canvas& c, double cx, double cy, double size, Metal metal, int 
     cairo_pattern_add_color_stop_rgb(face, 1, low.mix(mid, 0.3).r, low.mix(mid, 0.3).g, low.mix(mid, 0.3).b);
     cairo_set_source(cr, face);
     cairo_fill(cr);
+    cairo_pattern_destroy(face);
     innerShadow(m, [&](cairo_t* t) { cairo_arc(t, dx, dy, r2, 0, 2 * M_PI); }, 4, 1.5, 0.45);
 
     if (metal == Metal::Locked) {
