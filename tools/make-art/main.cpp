@@ -174,18 +174,11 @@ int main(int argc, char** argv)
         return 1;
     }
     int failures[3] = {};
-#if defined(__SANITIZE_ADDRESS__)
-    // cairo's pool of freed patterns drops entries when threads race on it,
-    // which the leak checker reports; sanitizer builds draw one class at a time.
-    for (int id = 1; id <= 3; ++id)
-        failures[id - 1] = drawClass(id, out, review, only, &fonts);
-#else
     // One thread per screen class; cairo locks the shared font faces itself.
     std::vector<std::thread> threads;
     for (int id = 1; id <= 3; ++id)
         threads.emplace_back([&, id] { failures[id - 1] = drawClass(id, out, review, only, &fonts); });
     for (std::thread& t : threads)
         t.join();
-#endif
     return failures[0] + failures[1] + failures[2] == 0 ? 0 : 1;
 }
