@@ -59,20 +59,27 @@ struct Pose {
     Limb backArm, frontArm, backLeg, frontLeg;
 };
 
-// A figure of round strokes; the front limbs are cut free of the body with a
-// thin gap so the pose reads at small sizes.
+// A figure of round strokes. The far limbs are drawn paler behind the body and
+// the near limbs are cut free of it by a thin gap, so the pose reads at small
+// sizes.
 void figure(cairo_t* cr, const Pose& p)
 {
     const double lw = 10;
     auto limb = [&](const Limb& l) { polyline(cr, {l.a, l.b, l.c}); };
+    cairo_pattern_t* colour = cairo_pattern_reference(cairo_get_source(cr));
+    cairo_push_group(cr);
     limb(p.backArm);
-    roundStroke(cr, lw);
+    roundStroke(cr, lw - 1);
     limb(p.backLeg);
     roundStroke(cr, lw);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.6);
+    cairo_set_source(cr, colour);
+    cairo_pattern_destroy(colour);
     polyline(cr, {p.neck, p.hip});
-    knockoutStroke(cr, lw + 7);
+    knockoutStroke(cr, lw + 8);
     polyline(cr, {p.neck, p.hip});
-    roundStroke(cr, lw + 1);
+    roundStroke(cr, lw + 3);
     limb(p.frontLeg);
     knockoutStroke(cr, lw + 6);
     limb(p.frontLeg);
@@ -80,8 +87,8 @@ void figure(cairo_t* cr, const Pose& p)
     limb(p.frontArm);
     knockoutStroke(cr, lw + 6);
     limb(p.frontArm);
-    roundStroke(cr, lw);
-    cairo_arc(cr, p.head.x, p.head.y, 9.5, 0, 2 * M_PI);
+    roundStroke(cr, lw - 1);
+    cairo_arc(cr, p.head.x, p.head.y, 10, 0, 2 * M_PI);
     cairo_fill(cr);
 }
 
@@ -540,10 +547,15 @@ void bird(cairo_t* cr)
     cairo_line_to(cr, 12, 70);
     cairo_close_path(cr);
     cairo_fill(cr);
-    cairo_move_to(cr, 36, 58);
-    cairo_curve_to(cr, 28, 36, 36, 26, 50, 22);
-    cairo_curve_to(cr, 50, 38, 54, 50, 56, 58);
-    knockoutStroke(cr, 5);
+    // The wing, raised, with a fine line where it meets the body.
+    cairo_move_to(cr, 28, 54);
+    cairo_curve_to(cr, 22, 32, 36, 16, 58, 16);
+    cairo_curve_to(cr, 50, 28, 52, 42, 60, 52);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, 30, 58);
+    cairo_curve_to(cr, 40, 50, 50, 50, 60, 56);
+    knockoutStroke(cr, 4);
     cairo_arc(cr, 73, 36, 3, 0, 2 * M_PI);
     knockoutFill(cr);
 }

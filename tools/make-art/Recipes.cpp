@@ -257,7 +257,7 @@ void loader(Canvas& c)
     setColor(cr, kCyan, 0.35);
     cairo_stroke(cr);
     // The runner on the path, back-lit.
-    const double rs = w * 0.13;
+    const double rs = w * 0.17;
     const double rx = w * 0.66, ry = h * 0.835 - rs * 0.9;
     placeIcon(c, icon::runner, rx, ry, rs, Color::rgb(2, 10, 16), 1.0, 0, 0.55, kCyan);
 
@@ -457,8 +457,13 @@ void centreDisc(Canvas& c, int state) // 0 normal, 1 pressed, 2 blocked
     cairo_fill(cr);
     if (state == 1)
         innerShadow(c, disc, 14, 5, 0.7);
-    else
+    else {
+        cairo_save(cr);
+        disc(cr);
+        cairo_clip(cr);
         gloss(c, [&](cairo_t* t) { cairo_arc(t, cx, cy - r * 0.35, r * 0.82, 0, 2 * M_PI); }, cy - r, cy, 0.16);
+        cairo_restore(cr);
+    }
     cairo_arc(cr, cx, cy, r - 1, 0, 2 * M_PI);
     cairo_set_line_width(cr, 2);
     if (state == 2) {
@@ -1047,15 +1052,7 @@ const Recipe kRecipes[] = {
          cairo_fill(c.cr);
      }},
     // Lists and cells.
-    {"cell-arrow.png", Space::Units,
-     [](Canvas& c) {
-         cairo_save(c.cr);
-         cairo_scale(c.cr, 0.3, 0.32);
-         Canvas l = c;
-         l.pixelsPerUnit *= 0.3;
-         placeIcon(l, icon::chevronRight, 0, 0, 100, kText, 0.9, 0.5);
-         cairo_restore(c.cr);
-     }},
+    {"cell-arrow.png", Space::Units, [](Canvas& c) { placeIcon(c, icon::chevronRight, -6, 0, 32, kText, 0.9, 0.5); }},
     {"tip-locker.png", Space::Units, [](Canvas& c) { placeIcon(c, icon::lock, 0, 3, 26, kText, 0.9, 0.55); }},
     {"tip-icon.png", Space::Units,
      [](Canvas& c) {
@@ -1147,7 +1144,8 @@ const Recipe kRecipes[] = {
          radialGradient(c.cr, 27, 26, 0, 8, kCyan, kDeepTeal);
          cairo_fill(c.cr);
      }},
-    {"selectorControlBack.png", Space::Units, [](Canvas& c) { groove(c, 36, 16, 408, 90, 30, 0.7); }},
+    // The segments' bodies cover x 46 to 432 and, raised or not, y 10 to 78.
+    {"selectorControlBack.png", Space::Units, [](Canvas& c) { groove(c, 38, 4, 402, 82, 30, 0.7); }},
     {"selectorControlOff-left.png", Space::Units, [](Canvas& c) { selector(c, true, false); }},
     {"selectorControlOff-right.png", Space::Units, [](Canvas& c) { selector(c, false, false); }},
     {"selectorControlOn-left.png", Space::Units, [](Canvas& c) { selector(c, true, true); }},
