@@ -1,0 +1,198 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppScreens.h"
+#include "app/AppStart.h"
+#include "app/LoaderController.h"
+#include "app/QUtilsStartObserver.h"
+#include "app/ScreenClasses.h"
+#include "data/CurMusicType.h"
+#include "data/DAO.h"
+#include "data/DatabaseFiles.h"
+#include "data/LocalizedText.h"
+#include "events/KVNotificationsCenter.h"
+#include "events/NotificationNames.h"
+#include "host/Bridge.h"
+#include "stage/Director.h"
+#include "stage/FileUtils.h"
+#include "stage/Log.h"
+#include "stage/Scene.h"
+#include "stage/View.h"
+
+#if __has_include("engine/QEngine.h")
+#include "engine/QEngine.h"
+#include "engine/SoundsOnPlatform.h"
+#define VELORA_HAVE_ENGINE 1
+#endif
+
+namespace {
+
+constexpr const char* FacebookHost = "com/korvane/utils/FacebookHelper";
+constexpr const char* PlatformHost = "com/korvane/utils/PlatformUtils";
+
+// The host keeps the Facebook session; a host that cannot tell counts as logged in,
+// so the login is refreshed rather than silently dropped.
+void refreshFacebookLogin()
+{
+    bool authorised = host::callStatic(FacebookHost, "isSessionOpened", "()Z", {}, host::Value(true)).asBool();
+    if (authorised)
+        host::callStatic(FacebookHost, "makeLogin", "()V");
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const auto& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+} // namespace
+
+AppDelegate::~AppDelegate() = default;
+
+AppDelegate* AppDelegate::sharedAppDelegate() { return dynamic_cast<AppDelegate*>(stage::Application::sharedApplication()); }
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    auto* director = stage::Director::sharedDirector();
+    stage::View* view = AppStart::glView();
+    if (!view) {
+        stage::log("AppDelegate: no view to launch on");
+        return false;
+    }
+    director->setOpenGLView(view);
+    director->setAnimationInterval(1.0f / 60);
+
+    stage::Size frame = view->getFrameSize();
+    stage::log("%f", frame.width);
+    stage::log("%f", frame.height);
+
+    int screenClass = ScreenClasses::forFrameWidth(frame.width);
+    stage::Size design = ScreenClasses::designSize(screenClass);
+    view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
+    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, frame.width));
+
+    std::vector<std::string> paths = ScreenClasses::searchPaths(screenClass);
+    stage::FileUtils::shared().setSearchPaths(paths);
+
+    // Texts follow the device language; the file is read on the first lookup.
+    LocalizedText::setLanguage(getCurrentLanguage());
+
+    m_report.screenClass = screenClass;
+    m_report.frameSize = frame;
+    m_report.designSize = view->getDesignResolutionSize();
+    m_report.policy = view->getResolutionPolicy();
+    m_report.contentScaleFactor = director->getContentScaleFactor();
+    m_report.searchPaths = paths;
+
+    stage::Scene* loader = LoaderController::scene();
+    director->runWithScene(loader ? loader : stage::Scene::create());
+    // Analytics registration is the host's business; the desktop records nothing here.
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    stage::log("enter background called");
+#ifdef VELORA_HAVE_ENGINE
+    if (QEngine* engine = QEngine::sharedObject())
+        engine->applicationDidEnterBackground();
+#endif
+    stage::Director::sharedDirector()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    stage::Director::sharedDirector()->startAnimation();
+    KVNotificationsCenter::postKvNotificationWithDelay(APPLICATION_DID_ENTER_FOREGROUND, ForegroundDelay);
+}
+
+void AppDelegate::postProcess()
+{
+    QUtilsStartObserver::observe(this);
+    KVNotificationsCenter::postKvNotificationWithDelay(POST_PROCESSFINISHED_NOTIFICATION, PostProcessDelay);
+}
+
+void AppDelegate::postProcessFinished()
+{
+    m_report.postProcessFinished = true;
+    refreshFacebookLogin();
+    host::callStatic(PlatformHost, "removeLoader", "()V");
+    provisionDatabases();
+    // The list of the maker's other apps is not refreshed: the desktop promotes nothing.
+    proceedToMainMenu();
+}
+
+void AppDelegate::provisionDatabases()
+{
+    const char* names[] = {DatabaseFiles::kPlanDatabase, DatabaseFiles::kTipsDatabase, DatabaseFiles::kLogDatabase};
+    auto folder = DatabaseFiles::writableFolder();
+    if (!folder) {
+        m_report.store = StoreStatus::NoWritableFolder;
+        m_report.storeMessage = "There is no writable folder: the app runs without its store";
+        stage::log("%s", m_report.storeMessage.c_str());
+        return;
+    }
+    m_report.writableFolder = *folder;
+
+    std::vector<bool> existedBefore;
+    for (const char* name : names)
+        existedBefore.push_back(DatabaseFiles::fileExistsAtPath(DatabaseFiles::pathInFolder(*folder, name)));
+    // Copies only what is missing: an existing file, above all the user's log, is never touched.
+    DatabaseFiles::provision();
+    for (size_t i = 0; i < std::size(names); ++i) {
+        bool exists = DatabaseFiles::fileExistsAtPath(DatabaseFiles::pathInFolder(*folder, names[i]));
+        if (existedBefore[i])
+            m_report.keptFiles.emplace_back(names[i]);
+        else if (exists)
+            m_report.copiedFiles.emplace_back(names[i]);
+        else
+            m_report.missingFiles.emplace_back(names[i]);
+    }
+
+    if (!m_report.missingFiles.empty()) {
+        m_report.store = StoreStatus::NotProvisioned;
+        m_report.storeMessage = "The database files (" + joined(m_report.missingFiles) + ") could not be copied into " +
+                                *folder + ": the app runs without its store";
+    } else if (!DAO::sharedObject()) {
+        m_report.store = StoreStatus::Unreadable;
+        m_report.storeMessage = "A database file in " + *folder +
+                                " cannot be read: the app runs without its store and leaves the files as they are";
+    } else {
+        m_report.store = StoreStatus::Ready;
+    }
+    if (!m_report.storeMessage.empty())
+        stage::log("%s", m_report.storeMessage.c_str());
+}
+
+void AppDelegate::proceedToMainMenu()
+{
+    auto* scene = stage::Scene::create();
+    stage::Layer* mainMenu = AppScreens::createMainMenu();
+    if (mainMenu)
+        scene->addChild(mainMenu);
+    stage::Director::sharedDirector()->replaceScene(scene);
+    m_report.mainMenuShown = true;
+
+    DAO* dao = DAO::sharedObject();
+#ifdef VELORA_HAVE_ENGINE
+    if (dao && SoundsOnPlatform::isMusikPlaying())
+        dao->updateCurrentMusicState(CurrentPlayingMusic);
+#endif
+    if (!dao) {
+        // Without the store there is no counter: a first start cannot be told from
+        // any other, and the popup would otherwise greet the user on every start.
+        return;
+    }
+    m_report.appRuns = dao->getAppRuns();
+    if (m_report.appRuns == 0) {
+        m_report.firstStart = true;
+        if (stage::Node* popup = AppScreens::createWelcomePopup(mainMenu)) {
+            popup->setTag(WelcomePopupTag);
+            scene->addChild(popup, 1);
+            m_report.welcomePopupShown = true;
+        }
+    }
+    // Otherwise a pending reward or a launch banner would be offered here; the
+    // desktop has neither.
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// AppDelegate: the application object. The engine calls it at launch and on the
+// trips to the background and back; the start-up then runs its own steps in order:
+//
+//   launch               screen class, design resolution, search paths, loader scene
+//   postProcess          arms a 3-second wait (a QUtils observer of
+//                        POST_PROCESSFINISHED_NOTIFICATION)
+//   postProcessFinished  provisions the three database files, then
+//   proceedToMainMenu    replaces the loader with the main menu, and on the very
+//                        first start adds the welcome popup (tag 10) over it
+//
+// The three steps are virtual so a host or a test can watch or change them. The
+// renderer-initialisation callback (AppStart) makes the object and runs it.
+
+#include "app/StartupReport.h"
+#include "stage/Application.h"
+
+namespace stage {
+class Scene;
+}
+
+class AppDelegate : public stage::Application {
+public:
+    static constexpr double PostProcessDelay = 3.0;
+    static constexpr double ForegroundDelay = 0.2;
+    static constexpr int WelcomePopupTag = 10;
+
+    AppDelegate() = default;
+    ~AppDelegate() override;
+
+    // The application object when it is an AppDelegate.
+    static AppDelegate* sharedAppDelegate();
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    virtual void postProcess();
+    virtual void postProcessFinished();
+    virtual void proceedToMainMenu();
+
+    const StartupReport& getStartupReport() const { return m_report; }
+
+private:
+    void provisionDatabases();
+
+    StartupReport m_report;
+};

@@ -1,0 +1,105 @@
+#include "app/AppStart.h"
+
+#include "app/AppDelegate.h"
+#include "app/EventsListner.h"
+#include "data/DAO.h"
+#include "events/KVNotificationsCenter.h"
+#include "events/NotificationNames.h"
+#include "host/exports/Handlers.h"
+#include "stage/Director.h"
+#include "stage/Log.h"
+#include "stage/NotificationCenter.h"
+#include "stage/TextureCache.h"
+
+namespace {
+
+struct State {
+    AppStart::ApplicationFactory factory;
+    std::unique_ptr<AppDelegate> application;
+    stage::RefPtr<stage::View> view;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void touches(void (stage::View::*handle)(int, const int[], const float[], const float[]), int id, float x, float y)
+{
+    if (stage::View* view = stage::Director::sharedDirector()->getOpenGLView())
+        (view->*handle)(1, &id, &x, &y);
+}
+
+// The drawing context came back: everything drawn from files is decoded again.
+void contextRecreated()
+{
+    stage::TextureCache::getInstance()->reloadAllTextures();
+    stage::NotificationCenter::shared().postNotification(EVENT_COME_TO_FOREGROUND);
+}
+
+} // namespace
+
+void AppStart::install()
+{
+    EventsListner::getInstance();
+    auto& h = exports::handlers();
+    h.rendererInit = [](int width, int height) { rendererInitialised(width, height); };
+    h.renderFrame = [](double dt) { stage::Director::sharedDirector()->mainLoop(static_cast<float>(dt)); };
+    h.rendererPause = [] {
+        if (auto* app = application())
+            app->enterBackground();
+    };
+    h.rendererResume = [] {
+        if (auto* app = application())
+            app->enterForeground();
+    };
+    h.touchesBegin = [](int id, float x, float y) { touches(&stage::View::handleTouchesBegin, id, x, y); };
+    h.touchesMove = [](int id, float x, float y) { touches(&stage::View::handleTouchesMove, id, x, y); };
+    h.touchesEnd = [](int id, float x, float y) { touches(&stage::View::handleTouchesEnd, id, x, y); };
+    h.touchesCancel = [](int id, float x, float y) { touches(&stage::View::handleTouchesCancel, id, x, y); };
+    h.applicationBecameActive = [] { applicationBecameActive(); };
+}
+
+void AppStart::setApplicationFactory(ApplicationFactory factory) { state().factory = std::move(factory); }
+
+void AppStart::rendererInitialised(int width, int height)
+{
+    State& s = state();
+    if (stage::Director::sharedDirector()->getOpenGLView()) {
+        contextRecreated();
+        return;
+    }
+    if (s.application) {
+        // A launch that failed earlier: do not make a second application object.
+        stage::log("AppStart: the renderer came back, but the app never launched");
+        return;
+    }
+    s.view = stage::View::create();
+    s.view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    s.application = s.factory ? s.factory() : std::make_unique<AppDelegate>();
+    if (!s.application || !s.application->run())
+        return;
+    s.application->postProcess();
+}
+
+void AppStart::applicationBecameActive()
+{
+    // Before the first provisioning there is no store, and the report is not counted.
+    if (DAO* dao = DAO::sharedObject())
+        dao->increaseAppRuns();
+    KVNotificationsCenter::postKvNotification(APP_BECOME_ACTIVE_NOTIFICATION);
+}
+
+AppDelegate* AppStart::application() { return state().application.get(); }
+
+stage::View* AppStart::glView() { return state().view; }
+
+void AppStart::resetForTests()
+{
+    State& s = state();
+    stage::Director::sharedDirector()->reset();
+    s.application.reset();
+    s.view = nullptr;
+    s.factory = nullptr;
+}

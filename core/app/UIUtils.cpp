@@ -1,0 +1,34 @@
+#include "app/UIUtils.h"
+
+#include "stage/Director.h"
+#include "stage/Layer.h"
+#include "stage/View.h"
+
+bool UIUtils::isIPhone5()
+{
+    stage::View* view = stage::Director::sharedDirector()->getOpenGLView();
+    return view && view->getFrameSize().height == TallScreenHeight;
+}
+
+stage::Point UIUtils::getIphone5Point(float x, float y)
+{
+    return isIPhone5() ? stage::Point(x, y + TallScreenOffset) : stage::Point(x, y);
+}
+
+void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled)
+{
+    setTouchesEnabledForNodeAndChilds(node, enabled, nullptr);
+}
+
+void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled, stage::Node* excluded)
+{
+    if (!node || node == excluded)
+        return;
+    if (auto* layer = dynamic_cast<stage::Layer*>(node))
+        layer->setTouchEnabled(enabled);
+    // A copy: switching touches must not disturb the walk if a child reacts by
+    // changing the tree.
+    auto children = node->getChildren();
+    for (auto& child : children)
+        setTouchesEnabledForNodeAndChilds(child, enabled, excluded);
+}

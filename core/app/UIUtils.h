@@ -1,0 +1,31 @@
+#pragma once
+
+// UIUtils: layout helpers every view uses. Positions marked "tall" move down by 88
+// points on a 1136-pixel-high screen; touches of a screen are switched off while a
+// panel slides over it.
+//
+//   button->setPosition(UIUtils::getIphone5Point(160, 100));
+//   UIUtils::setTouchesEnabledForNodeAndChilds(screen, false, panel);
+
+#include "stage/Geometry.h"
+
+namespace stage {
+class Node;
+}
+
+class UIUtils {
+public:
+    UIUtils() = delete;
+
+    static constexpr float TallScreenHeight = 1136;
+    static constexpr float TallScreenOffset = 88;
+
+    // True when the frame is exactly 1136 pixels high.
+    static bool isIPhone5();
+    static stage::Point getIphone5Point(float x, float y);
+
+    // Sets the flag on the node when it is a layer, and on every node below it,
+    // skipping excluded and everything under it.
+    static void setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled);
+    static void setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled, stage::Node* excluded);
+};

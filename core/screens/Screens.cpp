@@ -1,0 +1,16 @@
+#include "screens/Screens.h"
+
+#include "app/AppScreens.h"
+#include "app/ViewFactory.h"
+#include "screens/mainmenu/MainMenu.h"
+
+void Screens::registerAll()
+{
+    // One line a view id, as each screen lands, e.g.
+    //   ViewFactory::registerViews<TipViewIPhone, TipViewHDPI, TipViewXHDPI>(ViewFactory::TipViewId);
+    // The loader (id 5) is the shell's own and always there.
+
+    AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    // The welcome popup of the first start lands with the Facebook login:
+    //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
+}
