@@ -9,6 +9,7 @@
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
 #include "data/LocalizedText.h"
+#include "data/QTip.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
@@ -16,6 +17,8 @@
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 #include "stage/Scene.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
 #if __has_include("engine/QEngine.h")
@@ -38,6 +41,22 @@ void refreshFacebookLogin()
         host::callStatic(FacebookHost, "makeLogin", "()V");
 }
 
+// The store opens any file; a damaged one fails at its first query. One read from
+// each of the three files tells whether the store can serve at all.
+bool storeReadable(DAO& dao)
+{
+    try {
+        dao.getTrainingCountForTrainingType(1);
+        stage::RefPtr<QTip> tip = QTip::create();
+        dao.setQuoteForTip(tip);
+        dao.getTotalLogsCountWithDeleted();
+        return true;
+    } catch (const std::exception& e) {
+        stage::log("AppDelegate: the store cannot be read: %s", e.what());
+        return false;
+    }
+}
+
 std::string joined(const std::vector<std::string>& names)
 {
     std::string text;
@@ -49,6 +68,12 @@ std::string joined(const std::vector<std::string>& names)
 } // namespace
 
 AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::isStoreUsable() const
+{
+    return m_report.store != StoreStatus::Unreadable && m_report.store != StoreStatus::NoWritableFolder &&
+           m_report.store != StoreStatus::NotProvisioned;
+}
 
 AppDelegate* AppDelegate::sharedAppDelegate() { return dynamic_cast<AppDelegate*>(stage::Application::sharedApplication()); }
 
@@ -153,8 +178,9 @@ void AppDelegate::provisionDatabases()
     if (!m_report.missingFiles.empty()) {
         m_report.store = StoreStatus::NotProvisioned;
         m_report.storeMessage = "The database files (" + joined(m_report.missingFiles) + ") could not be copied into " +
-                                *folder + ": the app runs without its store";
-    } else if (!DAO::sharedObject()) {
+                                *folder + " (the folder is not writable, or a packaged file is missing)" +
+                                ": the app runs without its store";
+    } else if (DAO* dao = DAO::sharedObject(); !dao || !storeReadable(*dao)) {
         m_report.store = StoreStatus::Unreadable;
         m_report.storeMessage = "A database file in " + *folder +
                                 " cannot be read: the app runs without its store and leaves the files as they are";
@@ -174,13 +200,13 @@ void AppDelegate::proceedToMainMenu()
     stage::Director::sharedDirector()->replaceScene(scene);
     m_report.mainMenuShown = true;
 
-    DAO* dao = DAO::sharedObject();
+    DAO* dao = isStoreUsable() ? DAO::sharedObject() : nullptr;
 #ifdef VELORA_HAVE_ENGINE
     if (dao && SoundsOnPlatform::isMusikPlaying())
         dao->updateCurrentMusicState(CurrentPlayingMusic);
 #endif
     if (!dao) {
-        // Without the store there is no counter: a first start cannot be told from
+        // Without a usable store there is no counter: a first start cannot be told from
         // any other, and the popup would otherwise greet the user on every start.
         return;
     }

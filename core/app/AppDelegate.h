@@ -41,6 +41,9 @@ public:
     virtual void proceedToMainMenu();
 
     const StartupReport& getStartupReport() const { return m_report; }
+    // False once the post-start sequence found the store missing or unreadable;
+    // true before it ran (the store decides then whether it exists).
+    bool isStoreUsable() const;
 
 private:
     void provisionDatabases();

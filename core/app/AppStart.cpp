@@ -3,9 +3,13 @@
 #include "app/AppDelegate.h"
 #include "app/EventsListner.h"
 #include "data/DAO.h"
+#include "data/DatabaseFiles.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "host/exports/Handlers.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
+#include "stage/View.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
@@ -75,6 +79,9 @@ void AppStart::rendererInitialised(int width, int height)
         stage::log("AppStart: the renderer came back, but the app never launched");
         return;
     }
+    auto folder = DatabaseFiles::writableFolder();
+    stage::log("renderer initialised: %d x %d pixels; writable folder: %s", width, height,
+               folder ? folder->c_str() : "(none)");
     s.view = stage::View::create();
     s.view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     s.application = s.factory ? s.factory() : std::make_unique<AppDelegate>();
@@ -85,8 +92,10 @@ void AppStart::rendererInitialised(int width, int height)
 
 void AppStart::applicationBecameActive()
 {
-    // Before the first provisioning there is no store, and the report is not counted.
-    if (DAO* dao = DAO::sharedObject())
+    // Before the first provisioning there is no store, and the report is not counted;
+    // neither is it into a store found damaged.
+    AppDelegate* app = application();
+    if (DAO* dao = (!app || app->isStoreUsable()) ? DAO::sharedObject() : nullptr)
         dao->increaseAppRuns();
     KVNotificationsCenter::postKvNotification(APP_BECOME_ACTIVE_NOTIFICATION);
 }

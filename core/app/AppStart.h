@@ -14,7 +14,9 @@
 // drawing context was re-created (after a resume): textures are reloaded and
 // "event_come_to_foreground" is posted; the scenes and the store stay as they are.
 
-#include "stage/View.h"
+namespace stage {
+class View;
+}
 
 #include <functional>
 #include <memory>

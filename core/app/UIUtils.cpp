@@ -2,6 +2,8 @@
 
 #include "stage/Director.h"
 #include "stage/Layer.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
 bool UIUtils::isIPhone5()

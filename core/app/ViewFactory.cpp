@@ -4,6 +4,8 @@
 #include "app/ScreenClasses.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
+#include "stage/Touch.h"
+#include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
 #include <array>

@@ -1,5 +1,7 @@
-// velora: the desktop program that runs the Velora core end to end.
+// velora: the desktop program that runs the Velora core end to end. Each command
+// lives in its own file; this one only dispatches.
 
+#include "AppCommand.h"
 #include "RunCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Velora: a beginner's 9-week interval running coach, on the desktop"};
     app.set_version_flag("--version", std::string("velora ") + VELORA_VERSION);
+    AppOptions appOptions;
+    addAppOptions(app, appOptions);
     RunOptions runOptions;
     CLI::App* run = addRunCommand(app, runOptions);
     try {
@@ -28,7 +32,6 @@ int main(int argc, char** argv)
 
     if (run->parsed())
         return runWorkout(runOptions);
-
-    std::printf("velora %s\n\n%s", VELORA_VERSION, app.help().c_str());
-    return 0;
+    // No command: the app itself.
+    return runApp(appOptions);
 }

@@ -1,0 +1,52 @@
+#include "DesktopLoop.h"
+
+#include "host/exports/StageRenderer.h"
+#include "stage/Director.h"
+#include "stage/Renderer.h"
+#include "stage/SimulationClock.h"
+#include "window/Window.h"
+
+#include <chrono>
+#include <thread>
+
+DesktopLoop::DesktopLoop(stage::Window* window)
+    : m_window(window)
+{
+    exports::StageRenderer::setFixedFrameInterval(FrameInterval);
+    if (m_window)
+        m_renderer = std::make_unique<stage::Renderer>();
+}
+
+DesktopLoop::~DesktopLoop() = default;
+
+bool DesktopLoop::frame()
+{
+    auto* director = stage::Director::sharedDirector();
+    if (m_window && !m_window->pollEvents(director->getOpenGLView()))
+        return false;
+    exports::StageRenderer::nativeRender();
+    if (m_window) {
+        m_renderer->renderRunningScene();
+        m_window->present(*m_renderer);
+    }
+    return !director->isEnded();
+}
+
+double DesktopLoop::run(double seconds)
+{
+    auto& clock = stage::SimulationClock::shared();
+    double start = clock.elapsed();
+    auto realStart = std::chrono::steady_clock::now();
+    // Half a frame of slack, so a sum of 1/60 s frames reaches a whole second.
+    while (seconds < 0 || clock.elapsed() - start < seconds - FrameInterval / 2) {
+        if (!frame())
+            break;
+        if (m_window) {
+            // A window shows the app at the speed of a phone.
+            auto due = realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(clock.elapsed() - start));
+            std::this_thread::sleep_until(due);
+        }
+    }
+    return clock.elapsed() - start;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// DesktopLoop: the desktop's render thread. Each frame it pumps the window's events
+// (mouse to touches, closing), runs one main-loop frame of exactly 1/60 s on the
+// simulation clock through the engine's render entry point, and draws and shows the
+// running scene when a window is open. With a window it keeps to real time;
+// headless it runs as fast as it can.
+//
+//   DesktopLoop loop(window.get());       // or nullptr: headless
+//   loop.run(4.0);                        // simulated seconds; stops early on close or end
+
+namespace stage {
+class Renderer;
+class Window;
+} // namespace stage
+
+#include <memory>
+
+class DesktopLoop {
+public:
+    static constexpr double FrameInterval = 1.0 / 60;
+
+    explicit DesktopLoop(stage::Window* window);
+    ~DesktopLoop();
+    DesktopLoop(const DesktopLoop&) = delete;
+    DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+    // One frame; false once the window was closed or the director ended.
+    bool frame();
+    // Frames until `seconds` of simulated time have passed (no limit when negative),
+    // the window closes or the director ends. Returns the simulated seconds run.
+    double run(double seconds);
+
+private:
+    stage::Window* m_window;
+    std::unique_ptr<stage::Renderer> m_renderer;
+};
