@@ -160,7 +160,9 @@ TEST_F(PostStartTest, AnExistingLogIsNeverReplacedByThePackagedOne)
     const StartupReport& report = startOnce();
     EXPECT_EQ(report.keptFiles, std::vector<std::string>{"logdb.sqlite"});
     EXPECT_EQ(report.copiedFiles.size(), 2u);
-    EXPECT_EQ(appRuns(), "42");
+    // The plan files were still missing when the host reported the activity.
+    EXPECT_EQ(appRuns(), "41");
+    EXPECT_EQ(report.appRuns, 41);
     EXPECT_FALSE(report.firstStart);
     EXPECT_EQ(scene()->getChildByTag(AppDelegate::WelcomePopupTag), nullptr);
 }
