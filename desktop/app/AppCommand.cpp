@@ -95,14 +95,16 @@ const char* policyName(stage::ResolutionPolicy policy)
     return "?";
 }
 
-void printReport(const StartupReport& r, const std::string& dataDirectory, double seconds)
+void printReport(const StartupReport& r, const desktop::DesktopHostConfig& config, double seconds)
 {
+    const std::string& dataDirectory = config.dataDirectory;
     std::printf("velora %s: the app ran %.2f simulated seconds headless\n", VELORA_VERSION, seconds);
     std::printf("frame: %.0f x %.0f pixels, screen class %d (%s)\n", r.frameSize.width, r.frameSize.height,
                 r.screenClass, r.screenClass == 1 ? "mdpi" : r.screenClass == 2 ? "hdpi" : "xhdpi");
     std::printf("design: %.0f x %.0f, %s, content scale %g\n", r.designSize.width, r.designSize.height,
                 policyName(r.policy), r.contentScaleFactor);
     std::printf("search paths: %s\n", joined(r.searchPaths).c_str());
+    std::printf("language: %s\n", config.language.c_str());
     std::printf("data directory: %s\n", dataDirectory.c_str());
     if (!r.postProcessFinished) {
         std::printf("provisioning: not yet (the start-up waits 3 seconds)\n");
@@ -211,7 +213,7 @@ int runApp(const AppOptions& options)
         if (!report.storeMessage.empty())
             std::fprintf(stderr, "velora: %s\n", report.storeMessage.c_str());
         if (!window)
-            printReport(report, config.dataDirectory, ran);
+            printReport(report, config, ran);
     }
 
     host::setBackend(nullptr);

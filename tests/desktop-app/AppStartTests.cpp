@@ -1,0 +1,205 @@
+// The velora program's start, run for real on temporary data directories: the first
+// and second starts, a folder it cannot write, a damaged file, and its flags.
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> errLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string queryValue(const fs::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::string value = "(error)";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            sqlite3_finalize(statement);
+        }
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device random;
+        do
+            m_root = fs::temp_directory_path() / ("velora-program-" + std::to_string(random()));
+        while (fs::exists(m_root));
+        fs::create_directories(m_root);
+        data = m_root / "data";
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+    // Runs velora headless with the arguments; the data directory unless one is given.
+    Result velora(const std::string& args, bool withData = true)
+    {
+        fs::path out = m_root / "stdout.txt", err = m_root / "stderr.txt";
+        std::string command = std::string("'") + VELORA_PROGRAM + "' --headless " +
+                              (withData ? "--data '" + data.string() + "' " : "") + args + " >'" + out.string() +
+                              "' 2>'" + err.string() + "'";
+        Result result;
+        int status = std::system(command.c_str());
+        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readText(out);
+        result.err = readText(err);
+        return result;
+    }
+
+    static std::string packaged(const std::string& name) { return readText(fs::path(VELORA_PACKAGE_DIR) / name); }
+
+    fs::path data;
+    fs::path m_root;
+};
+
+TEST_F(ProgramTest, FirstThenSecondStart)
+{
+    Result first = velora("");
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_NE(first.out.find("screen class 2 (hdpi)"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("design: 480 x 762, show all"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("provisioning: copied qtraining.sqlite, tips.sqlite, logdb.sqlite; kept none"),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("store: ready"), std::string::npos);
+    EXPECT_NE(first.out.find("app runs: 0"), std::string::npos);
+    EXPECT_NE(first.out.find("first start: yes"), std::string::npos);
+    EXPECT_NE(first.out.find("running scene: stage::Scene [MainMenu"), std::string::npos) << first.out;
+    for (const char* name : {"qtraining.sqlite", "tips.sqlite", "logdb.sqlite"})
+        EXPECT_EQ(readText(data / name), packaged(name)) << name;
+    EXPECT_EQ(queryValue(data / "logdb.sqlite", "SELECT app_runs FROM user_profile"), "0");
+
+    auto planTime = fs::last_write_time(data / "qtraining.sqlite");
+    Result second = velora("");
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_NE(second.out.find("provisioning: copied none; kept qtraining.sqlite, tips.sqlite, logdb.sqlite"),
+              std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("app runs: 1"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("first start: no"), std::string::npos);
+    EXPECT_NE(second.out.find("welcome popup: not shown"), std::string::npos);
+    EXPECT_EQ(fs::last_write_time(data / "qtraining.sqlite"), planTime);
+    EXPECT_EQ(queryValue(data / "logdb.sqlite", "SELECT app_runs FROM user_profile"), "1");
+}
+
+TEST_F(ProgramTest, ShortRunStopsBeforeTheStartUpWaitEnds)
+{
+    Result result = velora("--seconds 1 --frame 360x640");
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find("screen class 1 (mdpi)"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("design: 320 x 465, no border, content scale 1.125"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("provisioning: not yet"), std::string::npos);
+    EXPECT_NE(result.out.find("LoaderController"), std::string::npos) << result.out;
+    EXPECT_FALSE(fs::exists(data / "logdb.sqlite"));
+}
+
+TEST_F(ProgramTest, UnwritableFolderGivesOneMessageAndTheAppRuns)
+{
+    writeText(m_root / "blocker", "not a folder");
+    data = m_root / "blocker" / "data";
+    Result result = velora("");
+    EXPECT_EQ(result.code, 0);
+    ASSERT_EQ(result.errLines().size(), 1u) << result.err;
+    EXPECT_NE(result.err.find("velora: "), std::string::npos);
+    EXPECT_NE(result.err.find("could not be copied"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("store: not provisioned"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("running scene: stage::Scene [MainMenu"), std::string::npos) << result.out;
+    EXPECT_EQ(readText(m_root / "blocker"), "not a folder");
+}
+
+TEST_F(ProgramTest, DamagedFileGivesOneMessageAndIsLeftAlone)
+{
+    fs::create_directories(data);
+    std::string damaged(3000, 'x');
+    writeText(data / "logdb.sqlite", damaged);
+    Result result = velora("");
+    EXPECT_EQ(result.code, 0);
+    ASSERT_EQ(result.errLines().size(), 1u) << result.err;
+    EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("store: unreadable"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("first start: no"), std::string::npos);
+    EXPECT_EQ(readText(data / "logdb.sqlite"), damaged);
+    // The missing plan files are still provided.
+    EXPECT_EQ(readText(data / "qtraining.sqlite"), packaged("qtraining.sqlite"));
+}
+
+TEST_F(ProgramTest, BadFlagsGiveOneLineAndAnError)
+{
+    for (const char* args : {"--frame 480", "--frame 0x800", "--lang xx", "--seconds 0", "--nonsense"}) {
+        Result result = velora(args);
+        EXPECT_NE(result.code, 0) << args;
+        EXPECT_EQ(result.errLines().size(), 1u) << args << ": " << result.err;
+        EXPECT_EQ(result.out, "") << args;
+        EXPECT_FALSE(fs::exists(data)) << args;
+    }
+}
+
+TEST_F(ProgramTest, VersionAndHelp)
+{
+    Result version = velora("--version", false);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("velora ") + VELORA_VERSION + "\n");
+    Result help = velora("--help", false);
+    EXPECT_EQ(help.code, 0);
+    for (const char* flag : {"--data", "--frame", "--lang", "--seconds"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(ProgramTest, LanguageAndDiagnosticLog)
+{
+    fs::path logFile = m_root / "diagnostic.log";
+    Result result = velora("--lang fr --log '" + logFile.string() + "'");
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find("language: fr"), std::string::npos) << result.out;
+    std::string log = readText(logFile);
+    EXPECT_NE(log.find("QUtils: post-processing finished"), std::string::npos) << log;
+    EXPECT_NE(log.find("480.000000"), std::string::npos);
+}
+
+} // namespace
