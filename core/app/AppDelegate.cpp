@@ -10,6 +10,8 @@
 #include "data/DatabaseFiles.h"
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
+#include "engine/QEngine.h"
+#include "engine/SoundsOnPlatform.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
@@ -21,11 +23,6 @@
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
-#if __has_include("engine/QEngine.h")
-#include "engine/QEngine.h"
-#include "engine/SoundsOnPlatform.h"
-#define VELORA_HAVE_ENGINE 1
-#endif
 
 namespace {
 
@@ -119,10 +116,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::applicationDidEnterBackground()
 {
     stage::log("enter background called");
-#ifdef VELORA_HAVE_ENGINE
     if (QEngine* engine = QEngine::sharedObject())
         engine->applicationDidEnterBackground();
-#endif
     stage::Director::sharedDirector()->stopAnimation();
 }
 
@@ -201,10 +196,8 @@ void AppDelegate::proceedToMainMenu()
     m_report.mainMenuShown = true;
 
     DAO* dao = isStoreUsable() ? DAO::sharedObject() : nullptr;
-#ifdef VELORA_HAVE_ENGINE
     if (dao && SoundsOnPlatform::isMusikPlaying())
         dao->updateCurrentMusicState(CurrentPlayingMusic);
-#endif
     if (!dao) {
         // Without a usable store there is no counter: a first start cannot be told from
         // any other, and the popup would otherwise greet the user on every start.

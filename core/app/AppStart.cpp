@@ -29,12 +29,6 @@ State& state()
     return s;
 }
 
-void touches(void (stage::View::*handle)(int, const int[], const float[], const float[]), int id, float x, float y)
-{
-    if (stage::View* view = stage::Director::sharedDirector()->getOpenGLView())
-        (view->*handle)(1, &id, &x, &y);
-}
-
 // The drawing context came back: everything drawn from files is decoded again.
 void contextRecreated()
 {
@@ -49,19 +43,9 @@ void AppStart::install()
     EventsListner::getInstance();
     auto& h = exports::handlers();
     h.rendererInit = [](int width, int height) { rendererInitialised(width, height); };
-    h.renderFrame = [](double dt) { stage::Director::sharedDirector()->mainLoop(static_cast<float>(dt)); };
-    h.rendererPause = [] {
-        if (auto* app = application())
-            app->enterBackground();
-    };
-    h.rendererResume = [] {
-        if (auto* app = application())
-            app->enterForeground();
-    };
-    h.touchesBegin = [](int id, float x, float y) { touches(&stage::View::handleTouchesBegin, id, x, y); };
-    h.touchesMove = [](int id, float x, float y) { touches(&stage::View::handleTouchesMove, id, x, y); };
-    h.touchesEnd = [](int id, float x, float y) { touches(&stage::View::handleTouchesEnd, id, x, y); };
-    h.touchesCancel = [](int id, float x, float y) { touches(&stage::View::handleTouchesCancel, id, x, y); };
+    // Frames, pause and resume, and touches keep the engine's own handling: the
+    // director's main loop, the application's trips to the background and back,
+    // and the director's view.
     h.applicationBecameActive = [] { applicationBecameActive(); };
 }
 

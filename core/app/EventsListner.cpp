@@ -1,5 +1,6 @@
 #include "app/EventsListner.h"
 
+#include "engine/QEngine.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "stage/Director.h"
@@ -9,10 +10,6 @@
 #include "stage/SpriteFrameCache.h"
 #include "stage/TextureCache.h"
 
-#if __has_include("engine/QEngine.h")
-#include "engine/QEngine.h"
-#define VELORA_HAVE_ENGINE 1
-#endif
 
 EventsListner* EventsListner::getInstance()
 {
@@ -38,12 +35,8 @@ bool EventsListner::init()
 
 void EventsListner::startTraining()
 {
-#ifdef VELORA_HAVE_ENGINE
     if (QEngine* engine = QEngine::sharedObject())
         engine->beginWorkout();
-#else
-    stage::log("EventsListner: no workout engine to start");
-#endif
 }
 
 void EventsListner::applicationDidEnterForeground()

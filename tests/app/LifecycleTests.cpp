@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "app/EventsListner.h"
+#include "engine/QEngine.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "stage/Director.h"
@@ -121,6 +122,22 @@ TEST_F(LifecycleTest, TextureReloadDropsUnusedSpriteFramesAndKeepsUsedOnes)
     EXPECT_EQ(purges.size(), 1u);
     frames->removeSpriteFrames();
     stage::TextureCache::getInstance()->removeTextureForKey("lifecycle-test-pixel");
+}
+
+TEST_F(LifecycleTest, StartSignalBeginsTheWorkoutTheRunScreenSetUp)
+{
+    start();
+    runPastStartUp();
+    ASSERT_EQ(app()->getStartupReport().store, StoreStatus::Ready);
+    QEngine* engine = QEngine::sharedObject();
+    engine->initializeWorkout(1);
+    ASSERT_EQ(engine->getWorkoutState(), WorkoutNotStarted);
+
+    stage::NotificationCenter::shared().postNotification(START_TRAINING_NOTIFICATION);
+    EXPECT_EQ(engine->getWorkoutState(), WorkoutRunning);
+    // The engine outlives the test: leave it with no workout.
+    engine->setWorkoutState(WorkoutFinished);
+    engine->setTrainingLog(nullptr);
 }
 
 TEST_F(LifecycleTest, ListenerIsOneObjectObservingForTheWholeProcess)
