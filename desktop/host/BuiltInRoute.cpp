@@ -77,13 +77,15 @@ GpxFix BuiltInRoute::advance(double time, double speed, double seconds)
         double waver = 1.0 + 0.04 * gaussian(m_random);
         m_travelled += speed * std::max(0.0, waver) * seconds;
     }
-    // First-order Gauss-Markov offset: about 2.5 m, correlated over ~20 s.
-    const double keep = std::exp(-std::max(seconds, 0.0) / 20.0);
-    const double push = std::sqrt(1.0 - keep * keep) * 2.5;
+    // First-order Gauss-Markov offset: about 2 m, correlated over a minute, as a
+    // phone's filtered fixes wander; plus a little jitter. Together they add some
+    // 5 % to a walk's measured distance and less to a run's.
+    const double keep = std::exp(-std::max(seconds, 0.0) / 60.0);
+    const double push = std::sqrt(1.0 - keep * keep) * 2.0;
     m_offsetNorth = keep * m_offsetNorth + push * gaussian(m_random);
     m_offsetEast = keep * m_offsetEast + push * gaussian(m_random);
-    double jitterNorth = 0.7 * gaussian(m_random);
-    double jitterEast = 0.7 * gaussian(m_random);
+    double jitterNorth = 0.2 * gaussian(m_random);
+    double jitterEast = 0.2 * gaussian(m_random);
 
     GpxFix fix = positionAt(m_travelled);
     fix.latitude += (m_offsetNorth + jitterNorth) / MetresPerDegreeLatitude;

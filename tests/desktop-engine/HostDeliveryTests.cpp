@@ -121,8 +121,8 @@ TEST_F(HostDelivery, TheParkRouteRunsAtTheSpeedAskedForWithRealisticNoise)
         EXPECT_LE(b.accuracy, 16.0f);
     }
     // 1500 m along the path; the noise adds a little, as real tracks show.
-    EXPECT_GT(measured, 1500 * 0.97);
-    EXPECT_LT(measured, 1500 * 1.25);
+    EXPECT_GT(measured, 1500 * 0.98);
+    EXPECT_LT(measured, 1500 * 1.10);
 
     // The same seed gives the same fixes.
     desktop::BuiltInRoute a(5), b(5);
