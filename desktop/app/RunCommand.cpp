@@ -421,7 +421,6 @@ int WorkoutRun::run()
     gps.stopDelivery();
     stage::NotificationCenter::shared().removeAllObservers(listener);
     printResults();
-    stage::AutoreleasePool::shared().drain();
     return 0;
 }
 
@@ -447,16 +446,18 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
 
 int runWorkout(const RunOptions& options)
 {
+    int code = 1;
     try {
         WorkoutRun run(options);
-        int code = run.run();
-        host::setBackend(nullptr);
-        return code;
+        code = run.run();
     } catch (const Failure& failure) {
         std::fprintf(stderr, "velora run: %s\n", failure.message.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velora run: %s\n", e.what());
     }
     host::setBackend(nullptr);
-    return 1;
+    desktop::HostTimeline::shared().clear();
+    desktop::GpsUtilsHost::shared().reset();
+    stage::AutoreleasePool::shared().drain();
+    return code;
 }
