@@ -1,5 +1,6 @@
 #include "RunCommand.h"
 
+#include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
 #include "data/ConvertingUtilsLocale.h"
 #include "data/DAO.h"
@@ -133,8 +134,6 @@ struct SettingsRestore {
         }
     }
 };
-
-struct Listener : stage::Ref {};
 
 class WorkoutRun {
 public:
@@ -369,11 +368,8 @@ int WorkoutRun::run()
         throw Failure{"--day " + m_options.day + ": the plan has no such day"};
     stage::RefPtr<QTraining> keepTraining = m_training;
 
-    // The event listener's part: the countdown's start signal starts the workout.
-    stage::RefPtr<Listener> listener = new Listener();
-    listener->release();
-    stage::NotificationCenter::shared().addObserver(listener, START_TRAINING_NOTIFICATION,
-                                                    [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
+    // The app's permanent listener: the countdown's start signal starts the workout.
+    EventsListner::getInstance();
 
     QEngine* engine = QEngine::sharedObject();
     engine->initializeWorkout(m_training->getId());
@@ -419,7 +415,6 @@ int WorkoutRun::run()
         std::printf("\n");
     // The run screen goes, and with it location delivery.
     gps.stopDelivery();
-    stage::NotificationCenter::shared().removeAllObservers(listener);
     printResults();
     return 0;
 }
