@@ -8,6 +8,8 @@
 
 namespace stage {
 
+View::View() = default;
+
 View::~View() = default;
 
 void View::setFrameSize(float width, float height)

@@ -79,7 +79,7 @@ public:
     size_t activeTouchCount() const { return m_touches.size(); }
 
 protected:
-    View() = default;
+    View();
     bool init() { return true; }
 
 private:

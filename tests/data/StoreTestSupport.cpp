@@ -29,6 +29,8 @@ FakeHost::~FakeHost()
 {
     if (host::backend() == m_registry.get())
         host::setBackend(nullptr);
+    // The registry's create() left a reference in the pool; tests run no frames.
+    stage::AutoreleasePool::shared().drain();
 }
 
 void FakeHost::setInternalPath(std::optional<std::string> path)
