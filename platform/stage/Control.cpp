@@ -1,5 +1,6 @@
 #include "stage/Control.h"
 
+#include "stage/ScrollView.h"
 #include "stage/Touch.h"
 
 #include <algorithm>
@@ -100,7 +101,16 @@ size_t Control::actionCount(ControlEvent event) const
 bool Control::isTouchInside(const Touch* touch) const
 {
     Point p = convertTouchToNodeSpace(touch);
-    return Rect({0, 0}, getContentSize()).containsPoint(p);
+    if (!Rect({0, 0}, getContentSize()).containsPoint(p))
+        return false;
+    // A part of a control that a scroll view clips off is not there to touch.
+    for (const Node* n = getParent(); n; n = n->getParent()) {
+        auto* scroll = dynamic_cast<const ScrollView*>(n);
+        if (scroll && scroll->isClippingToBounds()
+            && !Rect({0, 0}, scroll->getViewSize()).containsPoint(scroll->convertTouchToNodeSpace(touch)))
+            return false;
+    }
+    return true;
 }
 
 Point Control::getTouchLocation(const Touch* touch) const

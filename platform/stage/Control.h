@@ -76,7 +76,7 @@ public:
     size_t actionCount(ControlEvent event) const;
 
     // The touch hits the control's content box (in its own space, so scale and
-    // rotation count).
+    // rotation count), and not where a clipping scroll view around it cuts it off.
     virtual bool isTouchInside(const Touch* touch) const;
     // The touch in the parent's space (where the bounding box lives).
     Point getTouchLocation(const Touch* touch) const;

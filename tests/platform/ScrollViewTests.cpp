@@ -281,6 +281,33 @@ TEST_F(ScrollViewTest, ButtonsInTheContentGetTheSameTouch)
     EXPECT_EQ(outs, 1);
 }
 
+TEST_F(ScrollViewTest, ControlsScrolledOutOfTheViewCannotBeTouched)
+{
+    stage::Node* back = stage::Node::create();
+    back->setContentSize({100, 40});
+    RefPtr<stage::Button> button = stage::Button::create(back);
+    button->setPosition(200, 400);
+    view->getContainer()->addChild(button);
+    view->setContentOffset({0, -20}); // the button at y 460..500 on screen, above the view
+    view->setClippingToBounds(true);
+    stage::Touch* t = down({240, 480});
+    EXPECT_FALSE(button->isHighlighted()) << "clipped off: not there";
+    up(t);
+    view->setClippingToBounds(false);
+    t = down({240, 480}, 1);
+    EXPECT_TRUE(button->isHighlighted()) << "drawn, so touchable";
+    up(t);
+
+    // Half in sight: only the visible half takes the finger.
+    view->setClippingToBounds(true);
+    view->setContentOffset({0, -100}); // 380..420 on screen, the view ends at 400
+    t = down({240, 390}, 2);
+    EXPECT_TRUE(button->isHighlighted());
+    move(t, {240, 410});
+    EXPECT_FALSE(button->isHighlighted()) << "dragged into the clipped half counts as outside";
+    up(t);
+}
+
 TEST_F(ScrollViewTest, DrawingIsClippedToTheView)
 {
     view->getContainer()->addChild(stage::LayerColor::create({0, 255, 0, 255}, 400, 1000));
