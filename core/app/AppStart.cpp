@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/EventsListner.h"
+#include "app/QUtilsStartObserver.h"
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
 #include "events/KVNotificationsCenter.h"
@@ -88,9 +89,12 @@ AppDelegate* AppStart::application() { return state().application.get(); }
 
 stage::View* AppStart::glView() { return state().view; }
 
+void AppStart::shutdown() { QUtilsStartObserver::cancelAll(); }
+
 void AppStart::resetForTests()
 {
     State& s = state();
+    shutdown();
     stage::Director::sharedDirector()->reset();
     s.application.reset();
     s.view = nullptr;

@@ -46,6 +46,9 @@ public:
     // The shared view the director draws into; null before the first initialisation.
     static stage::View* glView();
 
+    // Before the process ends: lets go of what still waits for the start-up, so
+    // nothing is left holding itself.
+    static void shutdown();
     // Destroys the application object and the view and resets the director (tests).
     static void resetForTests();
 };

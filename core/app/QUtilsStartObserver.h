@@ -19,6 +19,9 @@ public:
 
     // Observers still waiting (tests: none once the start-up is over).
     static int waitingCount();
+    // Stops every waiting observer and lets it go, for a process that ends (or a
+    // test that starts over) before the wait is over.
+    static void cancelAll();
 
 protected:
     QUtilsStartObserver() = default;
@@ -27,6 +30,8 @@ protected:
 
 private:
     void postProcessFinished();
+    // Stops observing and drops the observer's hold on itself.
+    stage::RefPtr<QUtilsStartObserver> stopWaiting();
 
     AppDelegate* m_app = nullptr;
     stage::RefPtr<QUtilsStartObserver> m_self;

@@ -95,10 +95,11 @@ const char* policyName(stage::ResolutionPolicy policy)
     return "?";
 }
 
-void printReport(const StartupReport& r, const desktop::DesktopHostConfig& config, double seconds)
+void printReport(const StartupReport& r, const desktop::DesktopHostConfig& config, double seconds, bool windowed)
 {
     const std::string& dataDirectory = config.dataDirectory;
-    std::printf("velora %s: the app ran %.2f simulated seconds headless\n", VELORA_VERSION, seconds);
+    std::printf("velora %s: the app ran %.2f simulated seconds %s\n", VELORA_VERSION, seconds,
+                windowed ? "in a window" : "headless");
     std::printf("frame: %.0f x %.0f pixels, screen class %d (%s)\n", r.frameSize.width, r.frameSize.height,
                 r.screenClass, r.screenClass == 1 ? "mdpi" : r.screenClass == 2 ? "hdpi" : "xhdpi");
     std::printf("design: %.0f x %.0f, %s, content scale %g\n", r.designSize.width, r.designSize.height,
@@ -130,7 +131,10 @@ void addAppOptions(CLI::App& app, AppOptions& options)
     app.add_option("--data", options.data, "Data directory, the app's writable folder (default: ~/.local/share/velora)");
     app.add_option("--frame", options.frame, "Frame size in pixels, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--lang", options.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja; default: the locale)");
-    app.add_option("--seconds", options.seconds, "Headless: simulated seconds to run")->capture_default_str();
+    app.add_option("--seconds", options.seconds,
+                   "Seconds to run: headless, simulated seconds (default 4); in a window, until closed unless given")
+        ->capture_default_str()
+        ->each([&options](const std::string&) { options.secondsGiven = true; });
     app.add_flag("--headless", options.headless, "Never open a window");
     app.add_option("--host-log", options.hostLog, "Write every host call and callback to FILE as JSON lines");
     app.add_option("--log", options.log, "Write the diagnostic log to FILE");
@@ -201,7 +205,7 @@ int runApp(const AppOptions& options)
     exports::PlatformUtils::applicationBecameActive();
 
     DesktopLoop loop(window.get());
-    double ran = loop.run(window ? -1 : options.seconds);
+    double ran = loop.run(window && !options.secondsGiven ? -1 : options.seconds);
 
     AppDelegate* app = AppStart::application();
     int code = 0;
@@ -212,10 +216,10 @@ int runApp(const AppOptions& options)
         const StartupReport& report = app->getStartupReport();
         if (!report.storeMessage.empty())
             std::fprintf(stderr, "velora: %s\n", report.storeMessage.c_str());
-        if (!window)
-            printReport(report, config, ran);
+        printReport(report, config, ran, window != nullptr);
     }
 
+    AppStart::shutdown();
     host::setBackend(nullptr);
     hostLog.uninstall();
     stage::Log::resetSink();

@@ -17,7 +17,8 @@ struct AppOptions {
     std::string data;        // empty: the user's data directory
     std::string frame = "480x800";
     std::string lang;        // empty: the environment's locale
-    double seconds = 4.0;    // headless: simulated seconds to run
+    double seconds = 4.0;    // simulated seconds to run headless
+    bool secondsGiven = false; // in a window, run only that long too
     bool headless = false;   // no window even with a display
     std::string hostLog;     // every host call and callback as JSON lines
     std::string log;         // the diagnostic log to a file

@@ -77,10 +77,10 @@ protected:
     }
 
     // Runs velora headless with the arguments; the data directory unless one is given.
-    Result velora(const std::string& args, bool withData = true)
+    Result velora(const std::string& args, bool withData = true, const std::string& prefix = "--headless ")
     {
         fs::path out = m_root / "stdout.txt", err = m_root / "stderr.txt";
-        std::string command = std::string("'") + VELORA_PROGRAM + "' --headless " +
+        std::string command = std::string("'") + VELORA_PROGRAM + "' " + prefix +
                               (withData ? "--data '" + data.string() + "' " : "") + args + " >'" + out.string() +
                               "' 2>'" + err.string() + "'";
         Result result;
@@ -167,6 +167,20 @@ TEST_F(ProgramTest, DamagedFileGivesOneMessageAndIsLeftAlone)
     EXPECT_EQ(readText(data / "logdb.sqlite"), damaged);
     // The missing plan files are still provided.
     EXPECT_EQ(readText(data / "qtraining.sqlite"), packaged("qtraining.sqlite"));
+}
+
+TEST_F(ProgramTest, WindowShowsTheAppInRealTime)
+{
+    // SDL's dummy driver needs no display and still takes frames.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Result result = velora("--seconds 3.5", true, "");
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(result.code, 0) << result.err;
+    if (result.out.find("headless") != std::string::npos)
+        GTEST_SKIP() << "SDL could not open a window here";
+    EXPECT_NE(result.out.find("in a window"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("running scene: stage::Scene [MainMenu"), std::string::npos) << result.out;
+    EXPECT_TRUE(fs::exists(data / "logdb.sqlite"));
 }
 
 TEST_F(ProgramTest, BadFlagsGiveOneLineAndAnError)
