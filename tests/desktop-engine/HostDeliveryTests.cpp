@@ -10,6 +10,7 @@
 #include "host/HostObject.h"
 #include "host/Registry.h"
 #include "host/exports/Handlers.h"
+#include "stage/AutoreleasePool.h"
 #include "stage/SimulationClock.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ protected:
         host::setBackend(nullptr);
         desktop::HostTimeline::shared().clear();
         desktop::GpsUtilsHost::shared().reset();
+        m_registry = nullptr;
+        stage::AutoreleasePool::shared().drain();
     }
     // Frames of 1/60 s, pumping the host's timers after each.
     void run(double seconds)
