@@ -1,5 +1,6 @@
 #include "DesktopLoop.h"
 
+#include "desktop/host/HostTimeline.h"
 #include "host/exports/StageRenderer.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
@@ -25,6 +26,8 @@ bool DesktopLoop::frame()
     if (m_window && !m_window->pollEvents(director->getOpenGLView()))
         return false;
     exports::StageRenderer::nativeRender();
+    // The host's own timers: countdown, location deliveries, the background clock.
+    desktop::HostTimeline::shared().pump();
     if (m_window) {
         m_renderer->renderRunningScene();
         m_window->present(*m_renderer);
