@@ -40,3 +40,14 @@ function(velora_test name)
     VELORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/../shared/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
 endfunction()
+
+# velora_add_subfolders(): adds every folder below the current one that has a
+# CMakeLists.txt, so a new test, benchmark or generator folder needs no edit here.
+function(velora_add_subfolders)
+  file(GLOB _children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${_children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
