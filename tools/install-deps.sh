@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev libsqlitecpp-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev libstb-dev
+  libicu-dev
   fonts-liberation fonts-wqy-microhei
   libsdl2-dev xvfb xauth
   libgeographiclib-dev libpugixml-dev nlohmann-json3-dev libcli11-dev libfmt-dev

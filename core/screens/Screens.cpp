@@ -3,12 +3,15 @@
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
 {
     // One line a view id, as each screen lands, e.g.
     //   ViewFactory::registerViews<TipViewIPhone, TipViewHDPI, TipViewXHDPI>(ViewFactory::TipViewId);
     // The loader (id 5) is the shell's own and always there.
+    // The spinner and the popup views (ids 21, 23, 24) come from the toolkit.
+    ToolkitViews::registerAll(&ViewFactory::registerView);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
     // The welcome popup of the first start lands with the Facebook login:

@@ -1,0 +1,157 @@
+// Every popup variant drawn in its screen class with the app's own pictures and
+// texts, written as PNG for review (VELORA_SHOTS_DIR, else a folder under the
+// temporary directory), and its layout checked: everything on the panel, nothing
+// overlapping, nothing off the screen.
+
+#include "UiFixture.h"
+
+#include "ui/PopupController.h"
+#include "ui/PopupControllerEqualButtons.h"
+
+#include "make-art/Manifest.h"
+
+#include "stage/Renderer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+    const char* name;
+    float width, height;
+    bool equal;
+    bool withOk;
+    bool close;
+    const char* cancel;
+    const char* ok;
+    const char* header;
+    const char* text;
+};
+
+const Shot kShots[] = {
+    {"iphone", 320, 480, false, true, true, "Not now", "Sure", "Rate the app",
+     "If you like using the app please rate us on the App Store"},
+    {"iphone-equal", 320, 480, true, true, false, "Yes", "No", "Finish the workout?", "Are you sure you want to quit?"},
+    {"iphone-one", 320, 480, false, false, false, "Ok", "", "GPS signal is low",
+     "Try to find a more opened space for running so that we can track all of your activities."},
+    {"hdpi", 480, 800, false, true, true, "Not now", "Sure", "Rate the app",
+     "If you like using the app please rate us on the App Store"},
+    {"hdpi-equal", 480, 800, true, true, false, "Yes", "No", "Finish the workout?", "Are you sure you want to quit?"},
+    {"hdpi-one", 480, 800, false, false, false, "Ok", "", "GPS signal is low",
+     "Try to find a more opened space for running so that we can track all of your activities."},
+    {"xhdpi", 720, 1280, false, true, true, "Not now", "Sure", "Rate the app",
+     "If you like using the app please rate us on the App Store"},
+    {"xhdpi-equal", 720, 1280, true, true, false, "Yes", "No", "Finish the workout?",
+     "Are you sure you want to quit?"},
+    {"xhdpi-one", 720, 1280, false, false, false, "Ok", "", "Congratulations!",
+     "You've just completed your training plan.\nGreat work!"},
+};
+
+fs::path shotsDir()
+{
+    if (const char* dir = std::getenv("VELORA_SHOTS_DIR"))
+        return fs::path(dir) / "ui";
+    return fs::temp_directory_path() / "velora-shots" / "ui";
+}
+
+stage::Rect worldBox(const stage::Node* node)
+{
+    const stage::Rect box = node->boundingBox();
+    const stage::Node* parent = node->getParent();
+    const stage::Point a = parent->convertToWorldSpace(box.origin);
+    const stage::Point b = parent->convertToWorldSpace({box.origin.x + box.size.width, box.origin.y + box.size.height});
+    return {a, {b.x - a.x, b.y - a.y}};
+}
+
+bool inside(const stage::Rect& inner, const stage::Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x - 0.5f && inner.origin.y >= outer.origin.y - 0.5f
+        && inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + 0.5f
+        && inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + 0.5f;
+}
+
+bool overlap(const stage::Rect& a, const stage::Rect& b)
+{
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width
+        && a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+class PopupShots : public uitest::UiTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PopupShots, LookFinishedInTheirScreenClass)
+{
+    const Shot& s = kShots[GetParam()];
+    useFrame(s.width, s.height);
+    const int screenClass = ScreenClasses::forFrameWidth(s.width);
+    const std::optional<std::string> ok = s.withOk ? std::optional<std::string>(s.ok) : std::nullopt;
+    PopupController* popup = s.equal ? PopupControllerEqualButtons::create(s.cancel, ok, s.header, s.text)
+                                     : PopupController::create(s.cancel, ok, s.header, s.text);
+    ASSERT_NE(popup, nullptr);
+    if (s.close)
+        popup->showCloseButton();
+    scene->addChild(popup);
+    frames(1);
+
+    PopupView* view = popup->getView();
+    const art::Box& p = art::kPopupPanel[screenClass - 1];
+    const stage::Rect panel{{float(p.left), float(p.bottom)}, {float(p.right - p.left), float(p.top - p.bottom)}};
+    const stage::Rect screen{director()->getVisibleOrigin(), director()->getVisibleSize()};
+
+    struct Part {
+        const char* name;
+        stage::Node* node;
+    };
+    std::vector<Part> parts = {{"header", view->getHeaderLabel()},
+                               {"text", view->getTextLabel()},
+                               {"cancel", view->getCancelButton()}};
+    if (view->getOkButton())
+        parts.push_back({"ok", view->getOkButton()});
+    for (const Part& part : parts) {
+        const stage::Rect box = worldBox(part.node);
+        EXPECT_GT(box.size.width, 0) << part.name;
+        EXPECT_TRUE(inside(box, panel)) << s.name << ": " << part.name << " leaves the panel";
+    }
+    if (s.close) {
+        const stage::Rect box = worldBox(view->getCloseButton());
+        // The close button sits on the panel's corner and may stand out of it a little.
+        const stage::Point c{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+        EXPECT_TRUE(panel.containsPoint(c)) << s.name;
+        EXPECT_TRUE(inside(box, screen)) << s.name;
+        parts.push_back({"close", view->getCloseButton()});
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(overlap(worldBox(parts[i].node), worldBox(parts[j].node)))
+                << s.name << ": " << parts[i].name << " overlaps " << parts[j].name;
+    EXPECT_TRUE(inside(panel, screen)) << s.name;
+    // Texts are centred on the panel.
+    const float middle = panel.origin.x + panel.size.width / 2;
+    EXPECT_NEAR(worldBox(view->getHeaderLabel()).origin.x + worldBox(view->getHeaderLabel()).size.width / 2, middle, 1);
+    EXPECT_NEAR(worldBox(view->getTextLabel()).origin.x + worldBox(view->getTextLabel()).size.width / 2, middle, 1);
+    // The full texts fit without shortening.
+    EXPECT_EQ(view->getTextLabel()->getString(), s.text) << s.name;
+    EXPECT_EQ(view->getHeaderLabel()->getString(), s.header) << s.name;
+
+    stage::Renderer renderer;
+    ASSERT_TRUE(renderer.renderRunningScene());
+    EXPECT_EQ(renderer.width(), int(s.width));
+    EXPECT_EQ(renderer.height(), int(s.height));
+    fs::create_directories(shotsDir());
+    const fs::path file = shotsDir() / (std::string("popup-") + s.name + ".png");
+    EXPECT_TRUE(renderer.snapshot(file.string())) << file;
+    EXPECT_GT(fs::file_size(file), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClasses, PopupShots, ::testing::Range(0, int(std::size(kShots))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name = kShots[info.param].name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+} // namespace
