@@ -18,3 +18,5 @@ void PlatformUtils::startCountDown()
     int volume = dao ? dao->getVolumeLevel() : 1;
     host::callStatic(HostClass, "startCountdown", "(I)V", {volume});
 }
+
+void PlatformUtils::preventAutolock(bool prevent) { host::callStatic(HostClass, "preventAutolock", "(Z)V", {prevent}); }

@@ -12,4 +12,6 @@ public:
     static void unregisterAllLocalNotifications();
     // The host counts 3, 2, 1 at the voice volume, then calls the start callback.
     static void startCountDown();
+    // While the run screen is locked the device screen must not lock itself.
+    static void preventAutolock(bool prevent);
 };

@@ -3,6 +3,9 @@
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/run/TrainingViewHDPI.h"
+#include "screens/run/TrainingViewIPhone.h"
+#include "screens/run/TrainingViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
@@ -12,6 +15,8 @@ void Screens::registerAll()
     // The loader (id 5) is the shell's own and always there.
     // The spinner and the popup views (ids 21, 23, 24) come from the toolkit.
     ToolkitViews::registerAll(&ViewFactory::registerView);
+
+    ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
     // The welcome popup of the first start lands with the Facebook login:

@@ -4,7 +4,9 @@
 #include "desktop/host/DateUtils.h"
 #include "desktop/host/FileUtilsExtensions.h"
 #include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/ImageUtils.h"
 #include "desktop/host/PlatformUtils.h"
+#include "desktop/host/PlatformUtilsScreen.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
 
@@ -19,6 +21,8 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     PlatformUtilsWorkout::shared().registerIn(registry);
     GpsUtilsHost::shared().registerIn(registry);
     SoundsAndroidCues::shared().registerIn(registry);
+    ImageUtils::shared().registerIn(registry);
+    PlatformUtilsScreen::shared().registerIn(registry);
 }
 
 } // namespace desktop

@@ -1,0 +1,371 @@
+#include "screens/run/TrainingController.h"
+
+#include "app/SceneFlow.h"
+#include "app/UIUtils.h"
+#include "app/ViewFactory.h"
+#include "data/ConvertingUtils.h"
+#include "data/ConvertingUtilsLocale.h"
+#include "data/DAO.h"
+#include "data/DateUtils.h"
+#include "data/ExerciseTypes.h"
+#include "data/LocalizedText.h"
+#include "data/QTraining.h"
+#include "data/QTrainingExercise.h"
+#include "data/QTrainingLog.h"
+#include "engine/Analytics.h"
+#include "engine/PlatformUtils.h"
+#include "engine/QEngine.h"
+#include "engine/QGPS.h"
+#include "engine/SoundsOnPlatform.h"
+#include "events/NotificationNames.h"
+#include "stage/Log.h"
+#include "stage/MoveTo.h"
+#include "stage/NotificationCenter.h"
+#include "ui/PopupController.h"
+#include "ui/PopupControllerEqualButtons.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char* const RefreshKey = "viewUpdating";
+const char* const FinishKey = "finishPressed";
+// Popups sit above the view and anything sliding over it.
+constexpr int PopupZOrder = 100;
+constexpr int PanelZOrder = 50;
+constexpr float HiddenPanelY = 480;
+
+struct Factories {
+    TrainingController::ResultsSceneFactory results;
+    TrainingController::PanelFactory runSettings;
+    TrainingController::PanelFactory musicPlayer;
+};
+
+Factories& factories()
+{
+    static Factories instance;
+    return instance;
+}
+
+std::string localized(const char* key, const char* english) { return LocalizedText::get(key, english); }
+
+// Labels are measured again on every change; most refreshes change nothing.
+void setText(KVLabelTTF* label, const std::string& text)
+{
+    if (label && label->getString() != text)
+        label->setString(text.c_str());
+}
+
+void setShown(stage::Node* node, bool shown)
+{
+    if (node && node->isVisible() != shown)
+        node->setVisible(shown);
+}
+
+} // namespace
+
+stage::Scene* TrainingController::scene()
+{
+    auto* scene = stage::Scene::create();
+    auto* controller = create();
+    if (!scene || !controller)
+        return nullptr;
+    scene->addChild(controller);
+    return scene;
+}
+
+void TrainingController::setResultsSceneFactory(ResultsSceneFactory factory) { factories().results = std::move(factory); }
+void TrainingController::setRunSettingsPanelFactory(PanelFactory factory) { factories().runSettings = std::move(factory); }
+void TrainingController::setMusicPlayerPanelFactory(PanelFactory factory) { factories().musicPlayer = std::move(factory); }
+
+stage::Scene* TrainingController::resultsScene(int trainingLogId)
+{
+    if (factories().results)
+        if (stage::Scene* results = factories().results(trainingLogId))
+            return results;
+    // FIXME: the results screen replaces this empty scene once it exists.
+    return stage::Scene::create();
+}
+
+int TrainingController::getTrainingWeek()
+{
+    QTraining* day = QEngine::sharedObject()->getTraining();
+    return day ? day->getWeek() : 0;
+}
+
+int TrainingController::getTrainingDay()
+{
+    QTraining* day = QEngine::sharedObject()->getTraining();
+    return day ? day->getDay() : 0;
+}
+
+void TrainingController::startPauseWorkoutPressed() { QEngine::sharedObject()->startPauseWorkout(); }
+
+bool TrainingController::init()
+{
+    if (!stage::Layer::init())
+        return false;
+    m_enteringTime = 0;
+    m_view = ViewFactory::createViewAs<TrainingView>(ViewFactory::TrainingViewId);
+    if (!m_view) {
+        stage::log("TrainingController: no run screen view for this screen class");
+        return false;
+    }
+    m_view->setDelegate(this);
+    addChild(m_view);
+    return true;
+}
+
+void TrainingController::onEnter()
+{
+    stage::Layer::onEnter();
+    updateViewData(nullptr);
+    updateExerciseProgress(nullptr);
+    stage::NotificationCenter::shared().addObserver(this, EXERCISE_PROGRESS_CAN_BE_UPDATED,
+                                                    [this](stage::Ref* object) { updateExerciseProgress(object); });
+    schedule(RefreshKey, [this](float dt) { viewUpdating(dt); }, RefreshInterval);
+}
+
+void TrainingController::onEnterTransitionDidFinish()
+{
+    stage::Layer::onEnterTransitionDidFinish();
+    QEngine* engine = QEngine::sharedObject();
+    const LocationAccuracyTypes accuracy = QGPS::getCurrentLocationAccuracy();
+    if ((accuracy == LocationAccuracyLow || accuracy == LocationAccuracyNone) && engine->getTrackingGPS()) {
+        const std::string ok = localized("Ok", "Ok");
+        const std::string head = localized("GPS_LOW_HEAD", "GPS signal is low");
+        const std::string text = localized("GPS_LOW_TEXT", "Try to find a more opened space for running so that we "
+                                                           "can track all of your activities.");
+        if (auto* popup = PopupController::create(ok, std::nullopt, head, text))
+            addChild(popup, PopupZOrder);
+    }
+    if (!SoundsOnPlatform::isMusikPlaying())
+        SoundsOnPlatform::playPauseBackMusic();
+    m_enteringTime = DateUtils::getCurrentTime();
+    PlatformUtils::startCountDown();
+    // FIXME: show the advert banner on this screen once the advert facade exists.
+}
+
+void TrainingController::onExit()
+{
+    unschedule(RefreshKey);
+    unschedule(FinishKey);
+    if (SoundsOnPlatform::isMusikPlaying())
+        SoundsOnPlatform::playPauseBackMusic();
+    QGPS::stopRecievingLocationEvents();
+    stage::NotificationCenter::shared().removeAllObservers(this);
+    // FIXME: hide the advert banner here once the advert facade exists.
+    stage::Layer::onExit();
+}
+
+void TrainingController::viewUpdating(float) { updateViewData(nullptr); }
+
+void TrainingController::updateExerciseProgress(stage::Ref*)
+{
+    if (m_view)
+        m_view->updateCurrentProgress();
+}
+
+void TrainingController::countdown()
+{
+    int shown = 3;
+    if (m_enteringTime != 0) {
+        const int since = static_cast<int>(DateUtils::getCurrentTime() - m_enteringTime);
+        shown = 3 - std::clamp(since, 0, 3);
+    }
+    setText(m_view->getTimeLabel(), std::to_string(shown));
+}
+
+void TrainingController::updateViewData(stage::Ref*)
+{
+    if (!m_view)
+        return;
+    TrainingView* view = m_view;
+    QEngine* engine = QEngine::sharedObject();
+    const WorkoutState state = engine->getWorkoutState();
+    QTrainingExercise* exercise = engine->getCurrentTrainingExercise();
+    const int stageCount = engine->getExercises() ? static_cast<int>(engine->getExercises()->count()) : 0;
+    const int index = engine->getcurrentExercise();
+    const int done = engine->getCurrentExerciseDuration();
+    const int planned = exercise ? exercise->getDuration() : 0;
+    // A stage's time is read between clock steps; it never shows below zero.
+    const int left = std::max(0, planned - done);
+
+    // 1. What each state shows.
+    const bool started = state != WorkoutNotStarted;
+    const bool inProgress = state == WorkoutRunning || state == WorkoutPaused;
+    const bool locked = view->getIsLocked();
+    for (stage::Node* node : {static_cast<stage::Node*>(view->getCurrentActionLabel()),
+                              static_cast<stage::Node*>(view->getCurrentModeIcon()),
+                              static_cast<stage::Node*>(view->getOfLabel()),
+                              static_cast<stage::Node*>(view->getCurExerciseLabel()),
+                              static_cast<stage::Node*>(view->getTotalExerciseLabel()),
+                              static_cast<stage::Node*>(view->getLockButton())})
+        setShown(node, started);
+    setShown(view->getNextExerciseButton(), inProgress);
+    setShown(view->getPreviousExerciseButton(), inProgress && index > 0);
+    setShown(view->getEndButton(), true);
+    stage::Sprite* stateIcon = view->getWorkoutStateIcon();
+    switch (state) {
+    case WorkoutNotStarted:
+        setShown(stateIcon, false);
+        stateIcon->setTexture(TrainingView::StatePlayPicture);
+        countdown();
+        break;
+    case WorkoutRunning:
+    case WorkoutPaused:
+        setShown(stateIcon, !locked);
+        stateIcon->setTexture(state == WorkoutRunning ? TrainingView::StatePausePicture : TrainingView::StatePlayPicture);
+        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(left));
+        break;
+    case WorkoutFinished:
+        setShown(stateIcon, false);
+        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(left));
+        view->getStartButton()->setEnabled(false);
+        break;
+    }
+
+    // 3. The natural end: the results a second later, once the screen is unlocked.
+    if (state == WorkoutFinished) {
+        view->centralizeCurrentModeIcon();
+        if (!locked && !view->getIsFinishScheduled()) {
+            view->setIsFinishScheduled(true);
+            scheduleOnce(FinishKey, [this](float dt) { finishPressed(dt); }, ResultsDelay);
+        }
+    }
+
+    // 4. A stage button pressed a moment ago works again while it shows.
+    for (stage::Button* button : {view->getNextExerciseButton(), view->getPreviousExerciseButton()})
+        if (button->isEnabled() != button->isVisible())
+            button->setEnabled(button->isVisible());
+
+    if (exercise) {
+        // 5. The dial.
+        const int kind = exercise->getExerciseType();
+        float fraction = 1.0f;
+        if (state != WorkoutFinished && planned > 0)
+            fraction = static_cast<float>(static_cast<double>(done) / planned);
+        view->setRoundProgress(static_cast<ExerciseTypes>(kind), fraction);
+        // 6. The stage name.
+        ExerciseTypeText name = exerciseTypeText(kind);
+        if (*name.key)
+            setText(view->getCurrentActionLabel(), localized(name.key, name.english));
+    }
+
+    // 7. The signal.
+    view->setLocationAccuracy(QGPS::isGPSAvailable() ? QGPS::getCurrentLocationAccuracy() : LocationAccuracyNone);
+
+    // 8 to 10. Distance and pace in the chosen unit.
+    DAO* dao = DAO::sharedObject();
+    const bool metric = dao ? dao->isMetricSystem() : true;
+    const double distance = engine->getTotalDistance() / (metric ? 1000.0 : ConvertingUtils::kMetresPerMile);
+    std::string distanceText = ConvertingUtilsLocale::ConvertDoubleLocalized(distance, 2).value_or("");
+    if (distanceText.empty()) {
+        char plain[32];
+        std::snprintf(plain, sizeof plain, "%.2f", distance);
+        distanceText = plain;
+    }
+    setText(view->getTotalDistanceLabel(), distanceText);
+    const int pace = static_cast<int>(engine->getCurrentPace() * 60 * (metric ? 1.0 : ConvertingUtils::kKilometresPerMile));
+    setText(view->getCurrentPaceLabel(), ConvertingUtils::GetTimeStringFromSeconds(pace));
+    setText(view->getTotalDistanceTagLabel(), metric ? localized("KM", "KM") : localized("MI", "MI"));
+    setText(view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
+
+    // 11. Minutes left in the workout.
+    setText(view->getTimeLeftLabel(),
+            TrainingView::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {engine->getMinsLeft()}));
+
+    // 12. The stage number; past the last stage the last number stays.
+    setText(view->getCurExerciseLabel(), std::to_string(index == stageCount ? index : index + 1));
+
+    // 13. GPS elements only while tracking.
+    const bool tracking = engine->getTrackingGPS();
+    for (stage::Node* node : {static_cast<stage::Node*>(view->getGpsLevelIcon()),
+                              static_cast<stage::Node*>(view->getGpsTagLabel()),
+                              static_cast<stage::Node*>(view->getCurrentDistanceIcon()),
+                              static_cast<stage::Node*>(view->getCurrentSpeedIcon()),
+                              static_cast<stage::Node*>(view->getTotalDistanceLabel()),
+                              static_cast<stage::Node*>(view->getTotalDistanceTagLabel()),
+                              static_cast<stage::Node*>(view->getCurrentPaceLabel()),
+                              static_cast<stage::Node*>(view->getCurrentPaceTagLabel())})
+        setShown(node, tracking);
+}
+
+void TrainingController::finishPressed(float)
+{
+    unschedule(FinishKey);
+    QEngine* engine = QEngine::sharedObject();
+    switch (engine->getWorkoutState()) {
+    case WorkoutNotStarted:
+        engine->finishWorkout();
+        SceneFlow::backToMainMenu();
+        return;
+    case WorkoutRunning:
+        startPauseWorkoutPressed();
+        [[fallthrough]];
+    case WorkoutPaused: {
+        const std::string yes = localized("YES", "Yes");
+        const std::string no = localized("NO", "No");
+        const std::string head = localized("FINISH_TRAINING_HEAD", "Finish the workout?");
+        const std::string text = localized("FINISH_TRAINING_TEXT", "Are you sure you want to quit?");
+        auto* popup = PopupControllerEqualButtons::create(yes, no, head, text);
+        if (!popup) {
+            // Without the question the end button must still work next time.
+            m_view->setIsFinishScheduled(false);
+            return;
+        }
+        popup->setDelegate(this);
+        popup->setTag(FinishQuestionTag);
+        addChild(popup, PopupZOrder);
+        return;
+    }
+    case WorkoutFinished:
+        goToResults();
+        return;
+    }
+}
+
+void TrainingController::goToResults()
+{
+    QEngine* engine = QEngine::sharedObject();
+    engine->finishWorkout();
+    QTrainingLog* log = engine->getTrainingLog();
+    SceneFlow::replaceScene(resultsScene(log ? log->getId() : -1));
+}
+
+void TrainingController::okButtonPressed(PopupController*)
+{
+    if (m_view)
+        m_view->setIsFinishScheduled(false);
+}
+
+void TrainingController::cancelButtonPressed(PopupController* popup)
+{
+    if (!popup || popup->getTag() != FinishQuestionTag)
+        return;
+    goToResults();
+}
+
+void TrainingController::openPanel(const PanelFactory& factory)
+{
+    stage::Node* panel = factory ? factory() : nullptr;
+    if (!panel) {
+        stage::log("TrainingController: that panel is not available yet");
+        return;
+    }
+    // The panel turns touches back on when its closing slide ends.
+    UIUtils::setTouchesEnabledForNodeAndChilds(this, false);
+    panel->setPosition(0, HiddenPanelY);
+    addChild(panel, PanelZOrder);
+    panel->runAction(stage::MoveTo::create(PanelSlideDuration, {0, 0}));
+}
+
+void TrainingController::showSettingsButtonPressed() { openPanel(factories().runSettings); }
+
+void TrainingController::showPlayerButtonPressed()
+{
+    Analytics::logEvent("SET_MUSIC_FROM_RUN_SCREEN_EVENT");
+    openPanel(factories().musicPlayer);
+}

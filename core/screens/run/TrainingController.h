@@ -1,0 +1,84 @@
+#pragma once
+
+// TrainingController: the screen shown during a workout. It owns the run screen's
+// view, starts the host's countdown once the screen is fully shown, turns the
+// engine's state into the view's texts, icons and buttons ten times a second, asks
+// before ending a workout, and leaves for the results when the workout is over.
+//
+//   QEngine::sharedObject()->initializeWorkout(dayId);   // the run settings screen
+//   SceneFlow::replaceScene(TrainingController::scene());
+//
+// The screens it opens that live elsewhere (the results, the run settings and
+// music panels) are handed in through the factories below; without them the
+// results are an empty scene and the panels do not open.
+
+#include "screens/run/TrainingView.h"
+#include "stage/Layer.h"
+#include "stage/RefPtr.h"
+#include "stage/Scene.h"
+#include "ui/PopupControllerDelegate.h"
+
+#include <functional>
+
+class PopupController;
+
+class TrainingController : public stage::Layer, public PopupControllerDelegate {
+    STAGE_CREATABLE
+public:
+    static constexpr int FinishQuestionTag = 15;
+    static constexpr float RefreshInterval = 0.1f;
+    static constexpr float ResultsDelay = 1.0f;
+    static constexpr float PanelSlideDuration = 0.2f;
+
+    static TrainingController* create() { return stage::create<TrainingController>(); }
+    // A new scene holding a new controller.
+    static stage::Scene* scene();
+
+    // Week and day of the engine's plan day (0 without one).
+    static int getTrainingWeek();
+    static int getTrainingDay();
+    // The centre button: start, pause or resume.
+    static void startPauseWorkoutPressed();
+
+    virtual void updateViewData(stage::Ref* object);
+    virtual void updateExerciseProgress(stage::Ref* object);
+    // Host clock seconds when the screen finished appearing; 0 until then.
+    virtual double getEnteringTime() const { return m_enteringTime; }
+    virtual void setEnteringTime(double time) { m_enteringTime = time; }
+    virtual TrainingView* getView() const { return m_view; }
+    virtual void setView(TrainingView* view) { m_view = view; }
+    // The finish question's answers: "Yes" is its cancel button, "No" its OK button.
+    void cancelButtonPressed(PopupController* popup) override;
+    void okButtonPressed(PopupController* popup) override;
+    virtual void viewUpdating(float dt);
+
+    // The end button (and the natural end, a second after it): asks, or leaves.
+    void finishPressed(float dt);
+    void showSettingsButtonPressed();
+    void showPlayerButtonPressed();
+
+    // The screens this one opens that other parts of the app define.
+    using ResultsSceneFactory = std::function<stage::Scene*(int trainingLogId)>;
+    using PanelFactory = std::function<stage::Node*()>;
+    static void setResultsSceneFactory(ResultsSceneFactory factory);
+    static void setRunSettingsPanelFactory(PanelFactory factory);
+    static void setMusicPlayerPanelFactory(PanelFactory factory);
+    // The results of a stored workout, or an empty scene until the results screen exists.
+    static stage::Scene* resultsScene(int trainingLogId);
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+protected:
+    TrainingController() = default;
+    bool init() override;
+
+private:
+    void countdown();
+    void openPanel(const PanelFactory& factory);
+    void goToResults();
+
+    double m_enteringTime = 0;
+    stage::RefPtr<TrainingView> m_view;
+};

@@ -1,0 +1,104 @@
+// The pieces under the dial and the texts: the desktop host's arc cutter, the
+// core's handling of what the host answers, and label fitting in the run screen's
+// boxes.
+
+#include "RunScreenFixture.h"
+
+#include "desktop/host/ImageUtils.h"
+#include "screens/run/QImageManipulation.h"
+#include "stage/FileUtils.h"
+#include "stage/Image.h"
+#include "ui/KVLabelTTF.h"
+
+namespace runtest {
+namespace {
+
+using DialPieces = RunScreenFixture;
+
+uint8_t alphaAt(const std::vector<uint8_t>& rgba, int side, int x, int y)
+{
+    return rgba[(static_cast<size_t>(y) * side + x) * 4 + 3];
+}
+
+TEST_F(DialPieces, HostCutsTheRingClockwiseFromTwelve)
+{
+    auto& cutter = desktop::ImageUtils::shared();
+    const std::vector<uint8_t> ring = stage::FileUtils::shared().getFileData("center-red.png");
+    ASSERT_FALSE(ring.empty());
+    const int side = 331;
+    // A point on the ring in each quadrant: upper right, lower right, lower left, upper left.
+    const double r = side * 0.45;
+    const int c = side / 2;
+    const int d = static_cast<int>(r * 0.7071);
+    struct Probe {
+        int x, y;
+    };
+    const Probe quadrants[4] = {{c + d, c - d}, {c + d, c + d}, {c - d, c + d}, {c - d, c - d}};
+    std::vector<uint8_t> full = cutter.arcedImage(ring, 360, side);
+    ASSERT_EQ(cutter.imageWidth(), side);
+    ASSERT_EQ(full.size(), static_cast<size_t>(side) * side * 4);
+    for (const Probe& p : quadrants)
+        ASSERT_GT(alphaAt(full, side, p.x, p.y), 0) << "the probe must sit on the ring itself";
+    for (int angle : {0, 90, 180, 270, 359}) {
+        std::vector<uint8_t> arc = cutter.arcedImage(ring, angle, side);
+        for (int q = 0; q < 4; ++q) {
+            const bool inside = angle > q * 90 + 45;
+            EXPECT_EQ(alphaAt(arc, side, quadrants[q].x, quadrants[q].y) > 0, inside)
+                << angle << " degrees, quadrant " << q;
+        }
+    }
+    EXPECT_TRUE(cutter.arcedImage({1, 2, 3}, 90, side).empty());
+    EXPECT_EQ(cutter.imageWidth(), 0);
+    EXPECT_TRUE(cutter.arcedImage(ring, 90, 0).empty());
+}
+
+TEST_F(DialPieces, GarbageFromTheHostGivesNoTextureAndNoCache)
+{
+    // A host whose side does not match its bytes.
+    m_registry->addValue(QImageManipulation::HostClass, "getArcedImage", "([BIII)[B", host::Value(host::Value::Bytes(10, 0)));
+    m_registry->addValue(QImageManipulation::HostClass, "getImageWidth", "()I", 331);
+    EXPECT_EQ(QImageManipulation::getMaskedRoundedImage("center-red.png", 90), nullptr);
+    EXPECT_EQ(QImageManipulation::getMaskedRoundedImage("center-red.png", 90), nullptr);
+    EXPECT_EQ(callCount(QImageManipulation::HostClass, "getArcedImage"), 2) << "a failure is not kept";
+    EXPECT_EQ(QImageManipulation::getMaskedRoundedImage("no-such-ring.png", 90), nullptr);
+    EXPECT_EQ(callCount(QImageManipulation::HostClass, "getArcedImage"), 2) << "a missing picture asks nothing";
+    EXPECT_EQ(QImageManipulation::getMaskedRoundedImage(nullptr, 90), nullptr);
+}
+
+TEST_F(DialPieces, SamePictureAndDegreeIsServedWithoutTheHost)
+{
+    stage::Texture2D* first = QImageManipulation::getMaskedRoundedImage("center-green.png", 45);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPixelsWide(), 331);
+    EXPECT_EQ(QImageManipulation::getMaskedRoundedImage("center-green.png", 45), first);
+    EXPECT_EQ(callCount(QImageManipulation::HostClass, "getArcedImage"), 1);
+    EXPECT_NE(QImageManipulation::getMaskedRoundedImage("center-blue.png", 45), nullptr);
+    EXPECT_NE(QImageManipulation::getMaskedRoundedImage("center-green.png", 45), nullptr);
+    EXPECT_EQ(callCount(QImageManipulation::HostClass, "getArcedImage"), 3) << "one entry: the other ring displaced it";
+    EXPECT_EQ(QImageManipulation::ringSizeForScreenClass(1), 220);
+    EXPECT_EQ(QImageManipulation::ringSizeForScreenClass(3), 440);
+}
+
+TEST_F(DialPieces, FinishQuestionHeaderShrinksOnePointAtATimeInItsBox)
+{
+    auto parent = stage::RefPtr(stage::Node::create());
+    auto* label = KVLabelTTF::create("", "fonts/Arial Bold.ttf", 27);
+    parent->addChild(label);
+    label->setMaxSize({330, 50});
+    const std::string head = "Finish the workout and every one of its stages now?";
+    label->setString(head);
+    const float fitted = label->getFontSize();
+    ASSERT_LT(fitted, 27);
+    EXPECT_LE(label->getContentSize().width, 330);
+    EXPECT_LE(label->getContentSize().height, 50);
+    EXPECT_EQ(label->getString(), head) << "shortened only at the minimum font";
+    // One point larger would not fit.
+    auto* larger = KVLabelTTF::create(head, "fonts/Arial Bold.ttf", fitted + 1);
+    EXPECT_GT(larger->getContentSize().width, 330);
+
+    label->setString("Finish the workout?");
+    EXPECT_EQ(label->getFontSize(), 27) << "a short text is full size again";
+}
+
+} // namespace
+} // namespace runtest

@@ -1,0 +1,298 @@
+#include "RunScreenFixture.h"
+
+#include "app/SceneFlow.h"
+#include "app/ScreenClasses.h"
+#include "app/ViewFactory.h"
+#include "data/DAO.h"
+#include "desktop/host/ImageUtils.h"
+#include "desktop/host/PlatformUtilsScreen.h"
+#include "engine/QEngine.h"
+#include "events/NotificationNames.h"
+#include "host/Bridge.h"
+#include "host/exports/Callbacks.h"
+#include "screens/Screens.h"
+#include "screens/run/QImageManipulation.h"
+#include "screens/run/TrainingController.h"
+#include "stage/AutoreleasePool.h"
+#include "stage/Director.h"
+#include "stage/FileUtils.h"
+#include "stage/NotificationCenter.h"
+#include "stage/Scene.h"
+#include "stage/SimulationClock.h"
+#include "stage/TextureCache.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace runtest {
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void exec(const std::filesystem::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+std::string sql(const std::string& name) { return readFile(std::string(VELORA_SOURCE_DIR) + "/resources/sql/" + name); }
+
+// Stands for the app's event listener, which starts the workout on the signal.
+stage::Ref* listenerTag()
+{
+    static stage::Ref* tag = [] {
+        struct Tag : stage::Ref {};
+        return static_cast<stage::Ref*>(new Tag());
+    }();
+    return tag;
+}
+
+} // namespace
+
+void RunScreenFixture::SetUp()
+{
+    char pattern[] = "/tmp/velora-runscreen-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+    exec(m_dir / "qtraining.sqlite", sql("schema-qtraining.sql"));
+    exec(m_dir / "tips.sqlite", sql("schema-tips.sql"));
+    exec(m_dir / "logdb.sqlite", sql("schema-logdb.sql") + sql("init-logdb.sql"));
+
+    stage::SimulationClock::shared().reset(1700000000.0);
+    stage::Director::sharedDirector()->reset();
+    stage::TextureCache::getInstance()->removeAllTextures();
+    QImageManipulation::clearCache();
+    desktop::ImageUtils::shared().reset();
+    desktop::PlatformUtilsScreen::shared().reset();
+
+    m_registry = host::Registry::create();
+    m_registry->setRecording(true);
+    host::setBackend(m_registry);
+    std::string dir = m_dir.string();
+    m_registry->add("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath", "()Ljava/lang/String;",
+                    [dir](const auto&) { return host::Value(dir); });
+    m_registry->add("com/korvane/gamekit/FileUtilsExtensions", "fileExistsAtPath", "(Ljava/lang/String;)Z",
+                    [](const std::vector<host::Value>& args) {
+                        return host::Value(!args.empty() && std::filesystem::exists(args[0].asString()));
+                    });
+    m_registry->add("com/korvane/utils/DateUtils", "getCurrentDate", "()D",
+                    [](const auto&) { return host::Value(stage::SimulationClock::shared().now()); });
+    m_registry->add("com/korvane/utils/ConvertingUtils", "convertDoubleWithLocale", "(DI)Ljava/lang/String;",
+                    [](const std::vector<host::Value>& args) {
+                        char text[64];
+                        std::snprintf(text, sizeof text, "%.*f", args[1].asInt(), args[0].asDouble());
+                        return host::Value(std::string(text));
+                    });
+    m_registry->addValue("com/korvane/utils/SoundsAndroid", "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V",
+                         host::Value());
+    for (const char* method : {"startBackground", "removeNotifications"})
+        m_registry->addValue("com/korvane/utils/PlatformUtils", method, "()V", host::Value());
+    m_registry->addValue("com/korvane/utils/PlatformUtils", "startCountdown", "(I)V", host::Value());
+    m_registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
+    const char* gps = "com/korvane/utils/GpsUtils";
+    m_registry->addValue(gps, "startRecievingLocationEvents", "()V", host::Value());
+    m_registry->addValue(gps, "stopRecievingLocationEvents", "()V", host::Value());
+    m_registry->addValue(gps, "GPSEnabled", "()Z", true);
+    m_registry->add(gps, "getLocationAccuracy", "()F",
+                    [this](const auto&) { return host::Value(m_accuracy.value_or(-1.0f)); });
+    desktop::ImageUtils::shared().registerIn(*m_registry);
+    desktop::PlatformUtilsScreen::shared().registerIn(*m_registry);
+
+    DAO::resetForTests();
+    ASSERT_NE(DAO::sharedObject(), nullptr);
+    stage::NotificationCenter::shared().addObserver(listenerTag(), START_TRAINING_NOTIFICATION,
+                                                    [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
+    Screens::registerAll();
+    useFrame(480, 800);
+    m_accuracy = 5.0f;
+}
+
+void RunScreenFixture::TearDown()
+{
+    QEngine* e = QEngine::sharedObject();
+    if (e->getWorkoutState() == WorkoutRunning || e->getWorkoutState() == WorkoutPaused)
+        e->setWorkoutState(WorkoutFinished);
+    e->setIsBackGroundMode(false);
+    stage::NotificationCenter::shared().removeAllObservers(e);
+    stage::NotificationCenter::shared().removeAllObservers(listenerTag());
+    stage::Director::sharedDirector()->reset();
+    m_scene = nullptr;
+    stage::AutoreleasePool::shared().drain();
+    QImageManipulation::clearCache();
+    TrainingController::setResultsSceneFactory(nullptr);
+    DAO::resetForTests();
+    host::setBackend(nullptr);
+    m_registry = nullptr;
+    m_view = nullptr;
+    m_scene = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+}
+
+void RunScreenFixture::makeDay(const std::vector<std::pair<int, int>>& stages)
+{
+    std::ostringstream rows;
+    rows << "INSERT INTO workingdays(id, week, day, sequencenum, shortdesc, trainingtype, tip_id, quoute_id, achieve_id) "
+            "VALUES (1, 1, 2, 5, 'test day', 1, 0, 0, 0);";
+    int sequence = 0;
+    for (auto [kind, seconds] : stages)
+        rows << "INSERT INTO exercises(training_id, exercise_type, sequence_num, duration, distance, repeats, "
+                "short_desc, soundGroup) VALUES (1, "
+             << kind << ", " << sequence++ << ", " << seconds << ", 0, 1, '', " << kind << ");";
+    exec(m_dir / "qtraining.sqlite", rows.str());
+}
+
+void RunScreenFixture::useFrame(int width, int height)
+{
+    const int screenClass = ScreenClasses::forFrameWidth(static_cast<float>(width));
+    m_view = stage::View::create();
+    m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    const stage::Size design = ScreenClasses::designSize(screenClass);
+    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
+    auto* director = stage::Director::sharedDirector();
+    director->setOpenGLView(m_view);
+    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));
+    auto& files = stage::FileUtils::shared();
+    files.setResourceRoot(VELORA_BUILD_RESOURCE_ROOT);
+    files.setSearchPaths(ScreenClasses::searchPaths(screenClass));
+    stage::TextureCache::getInstance()->removeAllTextures();
+    QImageManipulation::clearCache();
+}
+
+void RunScreenFixture::openScreen()
+{
+    DAO::sharedObject()->setOutdoor(m_outdoor);
+    DAO::sharedObject()->setMetricSystem(m_metric);
+    engine()->initializeWorkout(1);
+    auto* director = stage::Director::sharedDirector();
+    director->runWithScene(stage::Scene::create());
+    frames(0.05);
+    m_scene = TrainingController::scene();
+    SceneFlow::replaceScene(m_scene);
+    frames(1.0 / 60);
+}
+
+void RunScreenFixture::openScreenAtOnce()
+{
+    DAO::sharedObject()->setOutdoor(m_outdoor);
+    DAO::sharedObject()->setMetricSystem(m_metric);
+    engine()->initializeWorkout(1);
+    m_scene = TrainingController::scene();
+    stage::Director::sharedDirector()->runWithScene(m_scene);
+    frames(1.0 / 60);
+}
+
+void RunScreenFixture::frames(double seconds)
+{
+    const int count = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+    auto* director = stage::Director::sharedDirector();
+    for (int i = 0; i < count; ++i)
+        director->mainLoop(1.0f / 60);
+}
+
+void RunScreenFixture::startWorkout()
+{
+    exports::PlatformUtils::startTraining();
+    frames(0.1);
+    ASSERT_EQ(engine()->getWorkoutState(), WorkoutRunning);
+}
+
+void RunScreenFixture::press(stage::Point at)
+{
+    stage::Point p = m_view->convertDesignPointToFrame(at);
+    int id = ++m_touchId;
+    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
+}
+
+void RunScreenFixture::move(stage::Point to)
+{
+    stage::Point p = m_view->convertDesignPointToFrame(to);
+    int id = m_touchId;
+    m_view->handleTouchesMove(1, &id, &p.x, &p.y);
+}
+
+void RunScreenFixture::release(stage::Point at)
+{
+    stage::Point p = m_view->convertDesignPointToFrame(at);
+    int id = m_touchId;
+    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
+}
+
+void RunScreenFixture::tap(stage::Point at)
+{
+    press(at);
+    release(at);
+    frames(1.0 / 60);
+}
+
+void RunScreenFixture::drag(stage::Point from, stage::Point to, int steps)
+{
+    press(from);
+    for (int i = 1; i <= steps; ++i)
+        move({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    release(to);
+}
+
+stage::Point RunScreenFixture::centreOf(const stage::Node* node)
+{
+    const stage::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+QEngine* RunScreenFixture::engine() { return QEngine::sharedObject(); }
+
+TrainingController* RunScreenFixture::controller() const
+{
+    // Gone once something else replaced it.
+    stage::Scene* scene = m_scene;
+    if (!scene || !scene->isRunning())
+        return nullptr;
+    for (auto& child : scene->getChildren())
+        if (auto* found = dynamic_cast<TrainingController*>(child.get()))
+            return found;
+    return nullptr;
+}
+
+TrainingView* RunScreenFixture::view() const
+{
+    TrainingController* c = controller();
+    return c ? c->getView() : nullptr;
+}
+
+int RunScreenFixture::callCount(const std::string& cls, const std::string& method) const
+{
+    return static_cast<int>(m_registry->callsTo(cls, method).size());
+}
+
+int RunScreenFixture::rowCount(const std::string& table) const
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((m_dir / "logdb.sqlite").c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    int count = -1;
+    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        count = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
+} // namespace runtest
