@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev libsqlitecpp-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev libstb-dev
+  # ICU: grapheme clusters, so a shortened label never cuts a character apart.
   libicu-dev
   fonts-liberation fonts-wqy-microhei
   libsdl2-dev xvfb xauth
