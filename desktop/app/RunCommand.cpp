@@ -34,6 +34,7 @@
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 #include "stage/SimulationClock.h"
+#include "window/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -287,6 +288,12 @@ int WorkoutRun::run()
     // Everything that can be wrong with the arguments is found before anything is
     // touched.
     const int sequence = parseDay(m_options.day);
+    RunScreenDriver driver;
+    try {
+        driver.parse(m_options.screen);
+    } catch (const std::invalid_argument& e) {
+        throw Failure{e.what()};
+    }
     m_speed = parseSpeed(m_options.speed);
     if (!m_options.background.empty())
         m_background = parseBackground(m_options.background);
@@ -383,26 +390,26 @@ int WorkoutRun::run()
                 m_options.indoor ? "indoors" : (gps.hasTrack() ? ("route of " + m_options.gpx).c_str() : "built-in park route"));
     std::fflush(stdout);
 
+    // The run screen starts the host's countdown once it has slid in.
+    std::unique_ptr<stage::Window> window;
+    if (!m_options.headless)
+        window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
+    driver.open(window.get());
+
     m_realStart = std::chrono::steady_clock::now();
     m_simStart = clock.elapsed();
     const double start = clock.now();
-    const double limit = TransitionTime + 4 + engine->getTotalExTime() + (m_background ? m_background->second : 0) + 60;
-    bool countdownAsked = false;
-    double finishedAt = -1;
-    while (true) {
+    const double limit = TransitionTime + 4 + engine->getTotalExTime() + (m_background ? m_background->second : 0)
+                         + driver.extraSeconds() + ResultsDelay + 60;
+    while (!driver.resultsShown()) {
         frame();
         double t = clock.now() - start;
-        if (!countdownAsked && t >= TransitionTime) {
-            countdownAsked = true;
-            PlatformUtils::startCountDown();
+        if (!driver.frame()) {
+            // The window was closed: the workout ends as with a confirmed finish.
+            engine->finishWorkout();
+            break;
         }
         status(false);
-        if (engine->getWorkoutState() == WorkoutFinished) {
-            if (finishedAt < 0)
-                finishedAt = clock.now();
-            else if (clock.now() - finishedAt >= ResultsDelay)
-                break;
-        }
         if (t > limit) {
             engine->finishWorkout();
             if (m_tty)
@@ -436,6 +443,15 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--lang", options.lang, "Language code (en, de, fr, it, es, ru, ko, ja, zh, pt)");
     run->add_option("--host-log", options.hostLog, "Write every host call and callback to this file (JSON lines)");
     run->add_option("--clock", options.clock, "Start the simulation clock at this time (seconds since 1970)");
+    run->add_option("--pause", options.screen.pause, "AT:SECONDS: press pause AT seconds into the workout, resume SECONDS later");
+    run->add_option("--skip", options.screen.skip, "AT: press the next-stage button AT seconds into the workout");
+    run->add_option("--back", options.screen.back, "AT: press the previous-stage button");
+    run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS later");
+    run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes");
+    run->add_option("--shots", options.screen.shots, "Write pictures of the run screen to this folder");
+    run->add_option("--frame", options.screen.frame, "Screen size in pixels (320x480, 480x800, 720x1280...)")
+        ->default_str("480x800");
+    run->add_flag("--headless", options.headless, "Never open a window");
     return run;
 }
 

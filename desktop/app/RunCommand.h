@@ -1,11 +1,14 @@
 #pragma once
 
-// velora run: one guided workout of a plan day, headless, driven as the run screen
-// drives the engine: the host's 3-2-1 countdown, the engine's clock on director
+// velora run: one guided workout of a plan day on the real run screen (headless, or
+// in a window when there is a display), pressed as a runner presses it (see
+// RunScreenDriver): the host's 3-2-1 countdown, the engine's clock on director
 // frames of 1/60 s, GPS fixes from a GPX file or the built-in park loop. It stores
 // the workout and prints the results as the results screen computes them.
 //
 //   velora run --day 1 --gpx run.gpx --speed max --data /tmp/velora
+
+#include "RunScreenDriver.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +28,8 @@ struct RunOptions {
     std::string lang;          // empty: the environment's locale
     std::string hostLog;       // empty: no host log
     std::optional<double> clock; // start of the simulation clock (epoch seconds)
+    RunScreenActions screen;   // presses on the run screen, its pictures and frame
+    bool headless = false;     // no window even with a display
 };
 
 // Adds the subcommand; its callback runs nothing, main() calls runWorkout.

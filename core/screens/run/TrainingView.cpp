@@ -131,9 +131,10 @@ bool TrainingView::init()
         return false;
     m_progressNode = stage::Node::create();
     addChild(m_progressNode);
+    // When locked it dims what was added before it; the dial, the start button and
+    // the texts added after it stay readable on top.
     m_blockingNode = stage::Node::create();
-    // Above everything else: when locked it covers the screen.
-    addChild(m_blockingNode, 10);
+    addChild(m_blockingNode);
     m_centerView = stage::Sprite::create();
     addChild(m_centerView);
     if (!addButton(m_startButton, &TrainingView::startButtonPressed))

@@ -15,7 +15,7 @@ const TrainingView::Layout& TrainingViewIPhone::layout()
         .headerFont = 21,
         .headerMax = {180, 45},
         .timeLeftIcon = {27, 394},
-        .timeLeftTitle = {43, 392},
+        .timeLeftTitle = {43, 390},
         .timeLeftValue = {43, 384},
         .timeLeftTitleFont = 16,
         .timeLeftValueFont = 21,

@@ -15,7 +15,7 @@ const TrainingView::Layout& TrainingViewXHDPI::layout()
         .headerFont = 46,
         .headerMax = {420, 105},
         .timeLeftIcon = {60, 1041},
-        .timeLeftTitle = {98, 1036},
+        .timeLeftTitle = {98, 1026},
         .timeLeftValue = {98, 1017},
         .timeLeftTitleFont = 36,
         .timeLeftValueFont = 48,
