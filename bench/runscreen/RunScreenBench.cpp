@@ -1,0 +1,115 @@
+// One refresh of the run screen (every 0.1 s during a workout: texts, icons,
+// buttons, the dial) and one drawn frame of it, on the desktop host with the
+// packaged databases, in the HDPI class (480 x 800). Steady: the dial's degree is
+// unchanged, as in most refreshes. New degree: the host cuts a new arc every time,
+// the worst case (a short stage moves by several degrees a second).
+
+#include "app/ScreenClasses.h"
+#include "data/DAO.h"
+#include "data/DatabaseFiles.h"
+#include "data/QTraining.h"
+#include "desktop/host/DesktopHost.h"
+#include "engine/QEngine.h"
+#include "host/Bridge.h"
+#include "host/ResourceRoot.h"
+#include "host/exports/Callbacks.h"
+#include "screens/Screens.h"
+#include "screens/run/QImageManipulation.h"
+#include "screens/run/TrainingController.h"
+#include "stage/Director.h"
+#include "stage/FileUtils.h"
+#include "stage/Renderer.h"
+#include "stage/Scene.h"
+#include "stage/SimulationClock.h"
+#include "stage/View.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+struct Screen {
+    std::filesystem::path dir;
+    desktop::DesktopHostConfig config;
+    stage::RefPtr<host::Registry> registry;
+    stage::RefPtr<stage::View> view;
+    stage::RefPtr<stage::Scene> scene;
+    TrainingController* controller = nullptr;
+    stage::Renderer renderer;
+
+    bool open()
+    {
+        char pattern[] = "/tmp/velora-runscreen-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            return false;
+        dir = pattern;
+        config.dataDirectory = dir.string();
+        stage::SimulationClock::shared().reset(1700000000.0);
+        registry = host::Registry::create();
+        desktop::registerDesktopHost(*registry, config);
+        host::setBackend(registry);
+        auto& files = stage::FileUtils::shared();
+        files.setResourceRoot(host::resourceRoot());
+        files.setSearchPaths({"Velora"});
+        if (!DatabaseFiles::provision() || !DAO::sharedObject())
+            return false;
+        view = stage::View::create();
+        view->setFrameSize(480, 800);
+        view->setDesignResolutionSize(480, 762, ScreenClasses::policy(ScreenClasses::HDPI));
+        stage::Director::sharedDirector()->setOpenGLView(view);
+        files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
+        Screens::registerAll();
+        QEngine* engine = QEngine::sharedObject();
+        QTraining* day = DAO::sharedObject()->getTraining(1, 0);
+        if (!day)
+            return false;
+        engine->initializeWorkout(day->getId());
+        scene = TrainingController::scene();
+        if (!scene)
+            return false;
+        stage::Director::sharedDirector()->runWithScene(scene);
+        stage::Director::sharedDirector()->mainLoop(1.0f / 60);
+        engine->beginWorkout();
+        for (auto& child : scene->getChildren())
+            if (auto* found = dynamic_cast<TrainingController*>(child.get()))
+                controller = found;
+        return controller != nullptr;
+    }
+
+    ~Screen()
+    {
+        stage::Director::sharedDirector()->reset();
+        host::setBackend(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void refreshAndFrame(benchmark::State& state, bool newDegree)
+{
+    Screen screen;
+    if (!screen.open()) {
+        state.SkipWithError("the run screen could not be opened");
+        return;
+    }
+    auto* director = stage::Director::sharedDirector();
+    for (auto _ : state) {
+        if (newDegree)
+            QImageManipulation::clearCache();
+        // One frame of 0.1 s: the refresh fires once (and the engine's step when due).
+        director->mainLoop(0.1f);
+        screen.renderer.renderRunningScene();
+        benchmark::DoNotOptimize(screen.renderer.data());
+    }
+}
+
+void BM_RunScreenRefreshAndFrame(benchmark::State& state) { refreshAndFrame(state, false); }
+void BM_RunScreenRefreshAndFrameNewDegree(benchmark::State& state) { refreshAndFrame(state, true); }
+
+} // namespace
+
+BENCHMARK(BM_RunScreenRefreshAndFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunScreenRefreshAndFrameNewDegree)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
