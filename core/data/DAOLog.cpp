@@ -64,6 +64,28 @@ private:
 
 bool inTransaction(SQLite::Database& db) { return sqlite3_get_autocommit(db.getHandle()) == 0; }
 
+// A COMMIT that fails as busy (another program reading the file) leaves the
+// transaction open, and every later write of the app would sit uncommitted in it.
+// Rolling back loses this save, as its first insert would have been lost without
+// the transaction, and keeps the connection usable.
+void commitOrRollBack(SQLite::Database& db)
+{
+    if (!inTransaction(db))
+        return;
+    try {
+        db.exec("COMMIT;");
+    } catch (const SQLite::Exception&) {
+        if (inTransaction(db)) {
+            try {
+                db.exec("ROLLBACK;");
+            } catch (const SQLite::Exception& rollback) {
+                stage::log("ROLLBACK; failed: %s", rollback.what());
+            }
+        }
+        throw;
+    }
+}
+
 void reportCommitFailure(SQLite::Database& db, const SQLite::Exception& e, const std::source_location& where)
 {
     store::toDatabaseError(e, where).report("Exception Occured!");
@@ -151,12 +173,11 @@ void DAO::saveTraining(QTrainingLog* log)
         try {
             insertWorkout(log);
         } catch (const SQLite::Exception&) {
-            if (inTransaction(*m_log))
-                m_log->exec("COMMIT;");
+            // The rows inserted before the failure stay, as committed one by one.
+            commitOrRollBack(*m_log);
             throw;
         }
-        if (inTransaction(*m_log))
-            m_log->exec("COMMIT;");
+        commitOrRollBack(*m_log);
     });
 }
 

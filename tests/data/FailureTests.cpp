@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <random>
 
 using namespace datatest;
@@ -223,6 +225,40 @@ TEST_F(FailureTest, StageFailureEndsTheSaveButKeepsEarlierRows)
     EXPECT_EQ(queryValue(logFile(), "SELECT group_concat(exerciseid) FROM exerciselog"), "11");
     EXPECT_EQ(queryValue(logFile(), "SELECT count(*) FROM gpslog"), "2");
     EXPECT_EQ(workout->getExersises()->at(2)->getId(), -1);
+}
+
+// Another program reading the log (a backup, a database browser) makes the final
+// COMMIT fail as busy. The save is then lost, as its first insert would be, but the
+// connection must not stay inside the open transaction: every later write would sit
+// uncommitted in it and vanish when the app ends.
+TEST_F(FailureTest, BusyCommitLeavesNoTransactionOpen)
+{
+    dao().saveTraining(workoutWithPoints(1, 1));
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(logFile().c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM traininglog;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        stage::Log::Capture log;
+        dao().saveTraining(workoutWithPoints(2, 2));
+        EXPECT_EQ(reports(log), 1u);
+        EXPECT_TRUE(log.contains("error: database is locked"));
+    }
+    sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    stage::Log::Capture log;
+    dao().setVolumeLevel(9);
+    auto* next = workoutWithPoints(1, 2);
+    dao().saveTraining(next);
+    int nextId = next->getId();
+    EXPECT_EQ(reports(log), 0u);
+    reopen();
+    EXPECT_EQ(dao().getVolumeLevel(), 9);
+    EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 2);
+    QTrainingLog* stored = dao().getFullQTrainingLog(nextId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getExersises()->at(0)->getGpsData()->count(), 2u);
+    EXPECT_EQ(queryValue(logFile(), "SELECT count(*) FROM gpslog"), "3");
 }
 
 TEST_F(FailureTest, UnopenableFilesLeaveNoStore)
