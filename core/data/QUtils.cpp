@@ -1,5 +1,6 @@
 #include "data/QUtils.h"
 
+#include "data/DAO.h"
 #include "data/TrainingTypes.h"
 
 namespace {
@@ -26,4 +27,15 @@ std::string QUtils::getStringKeyIdForProgram(std::string_view key, int type)
         type = currentProgramType();
     const char* suffix = type == TrainingTypeVelora ? "_VEL" : type == TrainingType10K ? "_10K" : "_5K";
     return std::string(key) + suffix;
+}
+
+void QUtils::checkMusicLibraryState(const std::optional<std::string>& libraryStamp)
+{
+    DAO* dao = DAO::sharedObject();
+    if (!dao)
+        return;
+    auto stored = dao->getLastMusicLibraryModifiedDate();
+    if (stored && libraryStamp && *stored == *libraryStamp)
+        return;
+    dao->resetMusicSettings(libraryStamp);
 }

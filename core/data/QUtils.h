@@ -10,6 +10,7 @@
 #include "stage/Ref.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ public:
     // The key with the suffix of the plan type: "_VEL" (1), "_10K" (2), "_5K" (any
     // other). A type of -1 means the plan the workout engine currently runs.
     static std::string getStringKeyIdForProgram(std::string_view key, int type = -1);
+
+    // When the music library's last-modified stamp (as the host music facade reports
+    // it) differs from the stored one, or none is stored, the stored choice falls back
+    // to no music and the new stamp is kept: the stored artist and playlist point into
+    // a library that has changed. Does nothing without a store.
+    static void checkMusicLibraryState(const std::optional<std::string>& libraryStamp);
 
     // The workout engine tells which plan it runs; until it does, plan 1.
     using ProgramTypeSource = std::function<int()>;

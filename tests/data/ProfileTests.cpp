@@ -1,6 +1,7 @@
 #include "StoreTestSupport.h"
 
 #include "data/QMusicState.h"
+#include "data/QUtils.h"
 #include "stage/Log.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,50 @@ TEST_F(ProfileTest, ResettingMusicClearsTheChoiceAndKeepsTheStamp)
     execSql(logFile(), "DELETE FROM music");
     EXPECT_EQ(dao().getLastMusicLibraryModifiedDate(), std::nullopt);
     EXPECT_EQ(dao().getMusicState()->getState(), NoMusic);
+}
+
+// The selector's library check: the stored choice survives only while the library
+// stamp stays what was stored with it.
+TEST_F(ProfileTest, ChangedMusicLibraryResetsTheChoiceOnce)
+{
+    struct Case {
+        const char* name;
+        const char* storedStamp; // nullptr: NULL in the row
+        std::optional<std::string> libraryStamp;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"first check on a fresh row", nullptr, "34343", true},
+        {"same library", "34343", "34343", false},
+        {"library changed", "34343", "50000", true},
+        {"host without a stamp", "34343", std::nullopt, true},
+    };
+    for (auto& c : cases) {
+        execSql(logFile(), std::string("UPDATE music SET current_playing=1, artist_id='a1', artist_name='Band', "
+                                       "last_modified=") +
+                               (c.storedStamp ? std::string("'") + c.storedStamp + "'" : "NULL"));
+        QUtils::checkMusicLibraryState(c.libraryStamp);
+        QMusicState* state = dao().getMusicState();
+        EXPECT_EQ(state->getState(), c.reset ? NoMusic : ArtistMusic) << c.name;
+        EXPECT_EQ(state->getArtistId(), c.reset ? "" : "a1") << c.name;
+        EXPECT_EQ(queryValue(logFile(), "SELECT quote(last_modified) FROM music"),
+                  c.reset ? (c.libraryStamp ? "'" + *c.libraryStamp + "'" : "NULL")
+                          : std::string("'") + c.storedStamp + "'")
+            << c.name;
+    }
+    // Checked again with the same library, the choice made since stays.
+    QUtils::checkMusicLibraryState(std::string("34343"));
+    dao().updateCurrentMusicState(ShuffleAllMusic);
+    QUtils::checkMusicLibraryState(std::string("34343"));
+    EXPECT_EQ(dao().getMusicState()->getState(), ShuffleAllMusic);
+}
+
+TEST(MusicLibraryCheck, NothingWithoutAStore)
+{
+    FakeHost host; // no writable folder
+    DAO::resetForTests();
+    QUtils::checkMusicLibraryState(std::string("34343"));
+    EXPECT_EQ(DAO::sharedObject(), nullptr);
 }
 
 TEST_F(ProfileTest, FacebookProfileStoresNoneAsNull)
