@@ -114,7 +114,6 @@ private:
     void takeLastLocationInto(QTrainingExerciseLog* log);
     void scheduleTimer();
     void unscheduleTimer();
-    void playCue(int soundType);
 
     bool m_isBackGroundMode = false;
     double m_totalDistance = 0;

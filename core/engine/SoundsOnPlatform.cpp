@@ -7,16 +7,28 @@
 #include "data/SoundTypes.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
+#include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
 int soundIdForType(int soundType)
 {
     DAO* dao = DAO::sharedObject();
-    return dao ? dao->getSoundIdForType(soundType) : 0;
+    if (!dao)
+        return 0;
+    // The query lets a database error through. Cues are called from the middle of
+    // the start, the clock step and the skips, so a damaged sounds table must cost
+    // the recording, not the workout: it plays as a kind without recordings.
+    try {
+        return dao->getSoundIdForType(soundType);
+    } catch (const std::exception& e) {
+        stage::log("SoundsOnPlatform: no sound for cue %d: %s", soundType, e.what());
+        return 0;
+    }
 }
 
 void playOnHost(const std::string& name, const host::Value& second)

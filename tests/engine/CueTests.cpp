@@ -4,7 +4,11 @@
 
 #include "data/LocalizedText.h"
 #include "data/SoundTypes.h"
+#include "engine/QEngine.h"
 #include "engine/SoundsOnPlatform.h"
+#include "stage/Log.h"
+
+#include <sqlite3.h>
 
 using namespace enginetest;
 
@@ -57,4 +61,28 @@ TEST_F(Cues, AKindWithoutRecordingsPlaysTheLanguageCodeAndZero)
     SoundsOnPlatform::playSoundOfType(7);
     ASSERT_EQ(soundCalls().size(), 1u);
     EXPECT_EQ(soundCalls()[0].first, "en0");
+}
+
+TEST_F(Cues, APlanFileWithoutItsSoundsTableStillRunsTheWorkoutWithItsCues)
+{
+    makeDay({{0, 10}, {4, 10}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_dir / "qtraining.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE sounds;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    engine()->initializeWorkout(1);
+    auto capture = stage::Log::capture();
+    start();
+    frames(21);
+    EXPECT_EQ(engine()->getWorkoutState(), WorkoutFinished);
+    EXPECT_EQ(rowCount("traininglog"), 1);
+    // Start (with its warm-up name), three quarters, the run stage, complete: each
+    // is the language code and 0, as for a kind without recordings.
+    auto calls = soundCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0], std::make_pair(std::string("en0"), std::string("en0")));
+    for (size_t i = 1; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i], std::make_pair(std::string("en0"), std::string())) << i;
+    EXPECT_TRUE(capture->contains("sounds"));
 }
