@@ -427,6 +427,11 @@ void QEngine::finishWorkout()
     auto& centre = stage::NotificationCenter::shared();
     centre.removeObserver(this, LOCATION_CHANGED_NOTIFICATION);
     centre.removeObserver(this, APPLICATION_DID_ENTER_FOREGROUND);
+    // Ended while the host drives it in the background: the foreground hand-back
+    // is no longer observed, so the host's workout notification and clock end now
+    // rather than stay on after the workout.
+    if (m_isBackGroundMode)
+        PlatformUtils::unregisterAllLocalNotifications();
     unscheduleTimer();
     exProgressCanBeUpdated();
 }

@@ -305,3 +305,33 @@ TEST_F(WorkoutClock, ASecondStartSignalDoesNotRestartTheWorkout)
     EXPECT_EQ(engine()->fullTimePassed(), 20);
     EXPECT_EQ(cueKinds(), (std::vector<int>{10}));
 }
+
+TEST_F(WorkoutClock, AWorkoutThatEndsInTheBackgroundEndsTheHostsBackgroundDrive)
+{
+    makeDay({{4, 30}});
+    engine()->initializeWorkout(1);
+    start();
+    runUntil(10.5);
+    engine()->applicationDidEnterBackground();
+    EXPECT_EQ(callCount("com/korvane/utils/PlatformUtils", "startBackground"), 1);
+    standStill(20);
+    exports::PlatformUtils::notifySmthChanged();
+    ASSERT_EQ(engine()->getWorkoutState(), WorkoutFinished);
+    EXPECT_EQ(rowCount("traininglog"), 1);
+    // The engine no longer hears the return to the foreground, so the host's
+    // background notification ends with the workout.
+    EXPECT_EQ(callCount("com/korvane/utils/PlatformUtils", "removeNotifications"), 1);
+    KVNotificationsCenter::postKvNotificationWithDelay(APPLICATION_DID_ENTER_FOREGROUND, 0.2);
+    frames(0.25);
+    EXPECT_EQ(callCount("com/korvane/utils/PlatformUtils", "removeNotifications"), 1);
+}
+
+TEST_F(WorkoutClock, FinishingInTheForegroundLeavesTheHostsNotificationsAlone)
+{
+    makeDay({{4, 30}});
+    engine()->initializeWorkout(1);
+    start();
+    runUntil(31);
+    ASSERT_EQ(engine()->getWorkoutState(), WorkoutFinished);
+    EXPECT_EQ(callCount("com/korvane/utils/PlatformUtils", "removeNotifications"), 0);
+}
