@@ -9,7 +9,9 @@
 #include "engine/QGPS.h"
 #include "host/Bridge.h"
 #include "stage/Log.h"
+#include "stage/Director.h"
 #include "stage/SimulationClock.h"
+#include "stage/View.h"
 
 using namespace enginetest;
 
@@ -201,4 +203,46 @@ TEST_F(GpsTracking, AMapOfOnePointClearsTheHostsPointsAndStillLoads)
     one->add(QGPSLog::create());
     QGPS::loadIphoneMap(one, stage::Rect(0, 68, 480, 273), true);
     EXPECT_EQ(callCount("com/korvane/utils/GPSLog", "addNewPointToArray"), 2);
+}
+
+TEST_F(GpsTracking, TheMapIsPlacedInDevicePixelsWithTheLineSizeOfTheScreenClass)
+{
+    m_registry->addValue("com/korvane/utils/GPSLog", "removePointsArray", "()V", host::Value());
+    m_registry->addValue("com/korvane/utils/GpsUtils", "loadMap", "(DDDDIIIZ)V", host::Value());
+    struct Case {
+        float frameWidth, frameHeight, designWidth, designHeight;
+        stage::Rect rect;
+        bool fromShare;
+        double top, bottom, left, right;
+        int width, height, size;
+    };
+    // 720 x 1280 shows 480 x 762 at 1.5 with 68.5 px bands above and below.
+    const std::vector<Case> cases = {
+        {320, 480, 320, 480, stage::Rect(0, 40, 320, 180), false, 40, 260, 0, 0, 320, 180, 10},
+        {480, 800, 480, 800, stage::Rect(0, 68, 480, 273.6f), false, 68, 458.4, 0, 0, 480, 273, 20},
+        {480, 800, 480, 800, stage::Rect(0, 68, 480, 273), true, 68, 459, 0, 0, 480, 273, 20},
+        {720, 1280, 480, 762, stage::Rect(10, 100, 460, 300), false, 218.5, 611.5, 15, 15, 460, 300, 40},
+        {720, 1280, 480, 762, stage::Rect(10, 100, 460, 300), true, 218.5, 611.5, 15, 15, 460, 300, 20},
+    };
+    for (const Case& c : cases) {
+        stage::RefPtr<stage::View> view = stage::View::create();
+        view->setFrameSize(c.frameWidth, c.frameHeight);
+        view->setDesignResolutionSize(c.designWidth, c.designHeight, stage::ResolutionPolicy::ShowAll);
+        stage::Director::sharedDirector()->setOpenGLView(view);
+        QGPS::loadIphoneMap(nullptr, c.rect, c.fromShare);
+        auto calls = m_registry->callsTo("com/korvane/utils/GpsUtils", "loadMap");
+        ASSERT_FALSE(calls.empty());
+        const auto& args = calls.back().args;
+        ASSERT_EQ(args.size(), 8u);
+        std::string where = std::to_string(static_cast<int>(c.frameWidth)) + (c.fromShare ? " share" : " results");
+        EXPECT_NEAR(args[0].asDouble(), c.top, 1e-3) << where;
+        EXPECT_NEAR(args[1].asDouble(), c.bottom, 1e-3) << where;
+        EXPECT_NEAR(args[2].asDouble(), c.left, 1e-3) << where;
+        EXPECT_NEAR(args[3].asDouble(), c.right, 1e-3) << where;
+        EXPECT_EQ(args[4].asInt(), c.width) << where;
+        EXPECT_EQ(args[5].asInt(), c.height) << where;
+        EXPECT_EQ(args[6].asInt(), c.size) << where;
+        EXPECT_EQ(args[7].asBool(), c.fromShare) << where;
+    }
+    stage::Director::sharedDirector()->setOpenGLView(nullptr);
 }
