@@ -157,7 +157,8 @@ private:
     // Runs a statement without values on the log connection (guarded).
     void execLog(const char* sql, std::source_location where = std::source_location::current());
     std::string tipsTable() const;
-    void insertWorkout(QTrainingLog* log);
+    // Inside the workout's transaction, or row by row when that was lost.
+    void insertWorkout(QTrainingLog* log, bool inWorkoutTransaction);
     stage::Array<QTraining>* tipsExercises(int trainingType, bool available);
     stage::Array<QTip>* tipsHeaders(stage::Array<QTip>* tips, stage::Array<QTraining>* days);
 

@@ -99,9 +99,15 @@ void reportCommitFailure(SQLite::Database& db, const SQLite::Exception& e, const
     stage::log("Rollback was executed!");
 }
 
+// Thrown when SQLite itself rolled back the workout's whole transaction (a full disk,
+// an I/O error): the rows this save inserted are gone.
+struct WorkoutTransactionLost {};
+
 // The points of one stage are stored all or none: a savepoint inside the workout's
-// transaction, rolled back alone when one point fails.
-void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::optional<SQLite::Statement>& insert)
+// transaction, rolled back alone when one point fails. Outside a transaction the
+// savepoint is the stage's own transaction.
+void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::optional<SQLite::Statement>& insert,
+                     bool inWorkoutTransaction)
 {
     db.exec("SAVEPOINT stage_points;");
     try {
@@ -126,6 +132,10 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
         db.exec("RELEASE stage_points;");
     } catch (const SQLite::Exception& e) {
         reportCommitFailure(db, e, std::source_location::current());
+        // Going on would store the remaining stages under a workout row that no
+        // longer exists, and the next workout would get its id and those stages.
+        if (inWorkoutTransaction && !inTransaction(db))
+            throw WorkoutTransactionLost();
     }
 }
 
@@ -164,24 +174,39 @@ int readCount(SQLite::Database& db, const char* sql)
 // each (45 for a 60-minute workout of 22 stages). The end states are those of rows
 // committed one by one: a failure keeps the rows inserted before it, a failed point
 // loses only its stage's points, and a crash mid-save now leaves no half workout.
+// When SQLite drops the whole transaction instead (a full disk, an I/O error), the
+// save is done again row by row, so it ends as the row-by-row save would have.
 void DAO::saveTraining(QTrainingLog* log)
 {
     if (!log)
         return;
+    bool lost = false;
     store::guarded([&] {
         m_log->exec("BEGIN;");
         try {
-            insertWorkout(log);
-        } catch (const SQLite::Exception&) {
+            insertWorkout(log, true);
+        } catch (const WorkoutTransactionLost&) {
+            lost = true;
+            return;
+        } catch (const SQLite::Exception& e) {
+            if (!inTransaction(*m_log)) {
+                store::toDatabaseError(e, std::source_location::current()).report();
+                lost = true;
+                return;
+            }
             // The rows inserted before the failure stay, as committed one by one.
             commitOrRollBack(*m_log);
             throw;
         }
         commitOrRollBack(*m_log);
     });
+    if (!lost)
+        return;
+    stage::log("The workout's transaction was rolled back; saving it again row by row");
+    store::guarded([&] { insertWorkout(log, false); });
 }
 
-void DAO::insertWorkout(QTrainingLog* log)
+void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction)
 {
     SQLite::Statement insert(*m_log, "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, "
                                      "competedPercent, sequenceNum) VALUES (@trId, @time, @dist, @durat, @type, "
@@ -213,7 +238,7 @@ void DAO::insertWorkout(QTrainingLog* log)
         insertStage.bind(6, stage->getRepeats());
         insertStage.exec();
         stage->setId(newestId(*m_log, "SELECT id from exerciselog order by id DESC limit 1"));
-        saveStagePoints(*m_log, stage, insertPoint);
+        saveStagePoints(*m_log, stage, insertPoint, inWorkoutTransaction);
     }
 }
 

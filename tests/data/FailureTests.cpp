@@ -227,6 +227,61 @@ TEST_F(FailureTest, StageFailureEndsTheSaveButKeepsEarlierRows)
     EXPECT_EQ(workout->getExersises()->at(2)->getId(), -1);
 }
 
+// A full disk or an I/O error makes SQLite roll back the whole open transaction, not
+// just the failing statement; RAISE(ROLLBACK) in a trigger does the same. The save
+// must then end as a row-by-row save would: the workout and its stages kept, only the
+// failing stage's points missing, and no stage left pointing at a workout row that is
+// gone (the next workout would get that id and those stages).
+TEST_F(FailureTest, TransactionDroppedBySQLiteStillKeepsTheWorkout)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;
+        const char* stages;      // exerciseid of the stored stages
+        const char* pointCounts; // points per stored stage
+    };
+    const Case cases[] = {
+        {"a point of the second stage",
+         "CREATE TRIGGER refuse BEFORE INSERT ON gpslog WHEN NEW.timestamp = 1101 "
+         "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END;",
+         "11,12,13", "3,0,3"},
+        {"the second stage's row",
+         "CREATE TRIGGER refuse BEFORE INSERT ON exerciselog WHEN NEW.exerciseid = 12 "
+         "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END;",
+         "11", "3"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        fs::remove(logFile());
+        buildLog(logFile());
+        execSql(logFile(), c.trigger);
+        stage::Log::Capture log;
+        auto* workout = workoutWithPoints(3, 3);
+        dao().saveTraining(workout);
+        EXPECT_TRUE(log.contains("error: disk full"));
+        EXPECT_EQ(workout->getId(), 1);
+        EXPECT_EQ(workout->getExersises()->at(0)->getId(), 1);
+        EXPECT_EQ(queryValue(logFile(), "SELECT count(*) FROM traininglog"), "1");
+        EXPECT_EQ(queryValue(logFile(), "SELECT group_concat(exerciseid) FROM (SELECT exerciseid FROM exerciselog "
+                                        "WHERE traininglogid=1 ORDER BY id)"),
+                  c.stages);
+        EXPECT_EQ(queryValue(logFile(), "SELECT group_concat(n) FROM (SELECT (SELECT count(*) FROM gpslog WHERE "
+                                        "exerciselogid=e.id) AS n FROM exerciselog e ORDER BY e.id)"),
+                  c.pointCounts);
+
+        // The next workout owns only its own stage.
+        execSql(logFile(), "DROP TRIGGER refuse");
+        auto* next = workoutWithPoints(1, 1);
+        dao().saveTraining(next);
+        QTrainingLog* stored = dao().getFullQTrainingLog(next->getId());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->getId(), 2);
+        ASSERT_NE(stored->getExersises(), nullptr);
+        EXPECT_EQ(stored->getExersises()->count(), 1u);
+    }
+}
+
 // Another program reading the log (a backup, a database browser) makes the final
 // COMMIT fail as busy. The save is then lost, as its first insert would be, but the
 // connection must not stay inside the open transaction: every later write would sit
