@@ -19,6 +19,8 @@
 #include "ui/PopupController.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace runtest {
 namespace {
@@ -482,6 +484,53 @@ TEST_F(RunScreen, LowSignalWarnsWhenTrackingAndNotIndoors)
         for (auto& child : controller()->getChildren())
             popups += dynamic_cast<PopupController*>(child.get()) != nullptr;
         EXPECT_EQ(popups, outdoor ? 1 : 0) << (outdoor ? "outdoor" : "indoor");
+    }
+}
+
+// What sits inside the dial keeps its place and size relative to the dial in every
+// screen class: the classes spread the rest of the screen by their own height, but
+// the ring is cut at its own side (220, 331, 440), and the stage name of a class
+// that followed the height instead crossed the dial's rim.
+TEST_F(RunScreen, InsideOfTheDialScalesWithTheDialInEveryScreenClass)
+{
+    struct Inside {
+        std::vector<stage::Point> offsets; // from the dial's centre, in design units
+        std::vector<float> fonts;
+        float dialSide = 0;
+    };
+    auto measure = [this](int width, int height) {
+        TearDown();
+        SetUp();
+        useFrame(width, height);
+        openScreenAtOnce();
+        startWorkout();
+        TrainingView* v = view();
+        Inside inside;
+        inside.dialSide = v->getCenterView()->getContentSize().width;
+        const stage::Point dial = v->getCenterView()->getPosition();
+        for (const stage::Node* node :
+             {static_cast<const stage::Node*>(v->getCurrentActionLabel()), static_cast<const stage::Node*>(v->getTimeLabel()),
+              static_cast<const stage::Node*>(v->getStartButton()), static_cast<const stage::Node*>(v->getCurrentModeIcon()),
+              static_cast<const stage::Node*>(v->getWorkoutStateIcon()), static_cast<const stage::Node*>(v->getOfLabel())})
+            inside.offsets.push_back(node->getPosition() - dial);
+        for (KVLabelTTF* label : {v->getCurrentActionLabel(), v->getTimeLabel(), v->getOfLabel()})
+            inside.fonts.push_back(label->getRequestedFontSize());
+        return inside;
+    };
+    const Inside hdpi = measure(480, 800);
+    ASSERT_GT(hdpi.dialSide, 0);
+    const char* const names[] = {"stage name", "time", "start button", "stage icon", "state icon", "\"of\""};
+    for (auto [width, height] : {std::pair{320, 480}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const Inside other = measure(width, height);
+        const float k = other.dialSide / hdpi.dialSide;
+        ASSERT_GT(k, 0);
+        for (size_t i = 0; i < hdpi.offsets.size(); ++i) {
+            EXPECT_NEAR(other.offsets[i].x, hdpi.offsets[i].x * k, 1.0f) << names[i];
+            EXPECT_NEAR(other.offsets[i].y, hdpi.offsets[i].y * k, 1.0f) << names[i];
+        }
+        for (size_t i = 0; i < hdpi.fonts.size(); ++i)
+            EXPECT_NEAR(other.fonts[i], hdpi.fonts[i] * k, 1.0f) << names[i == 2 ? 5 : i];
     }
 }
 

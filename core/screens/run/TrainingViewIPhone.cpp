@@ -3,7 +3,9 @@
 #include "screens/run/SlideUnlockViewIPhone.h"
 
 // 320 x 465: the HDPI rows at two thirds across and 0.61 up (the class is shorter
-// than two thirds of HDPI), the pictures at two thirds.
+// than two thirds of HDPI), the pictures at two thirds. What sits inside the dial
+// (cut at 220, two thirds of HDPI's 331) keeps HDPI's offsets from its centre at
+// two thirds, so it stays clear of the rim and of each other.
 const TrainingView::Layout& TrainingViewIPhone::layout()
 {
     static const Layout rows{
@@ -30,18 +32,18 @@ const TrainingView::Layout& TrainingViewIPhone::layout()
         .paceTag = {267, 294},
         .valueFont = 21,
         .tagFont = 16,
-        .stageName = {160, 244},
+        .stageName = {160, 248},
         .stageNameFont = 23,
         .stageNameMax = {133, 27},
         .time = {160, 211},
         .timeFont = 45,
         .dial = {160, 196},
-        .startButton = {160, 194},
-        .modeIcon = {170, 171},
-        .stateIcon = {167, 171},
+        .startButton = {160, 193},
+        .modeIcon = {170, 168},
+        .stateIcon = {167, 168},
         .previousButton = {0, 150},
         .nextButton = {320, 150},
-        .of = {160, 128},
+        .of = {160, 122},
         .ofFont = 20,
         .numberGapLeft = 3,
         .numberGapRight = 7,

@@ -3,7 +3,9 @@
 #include "screens/run/SlideUnlockViewXHDPI.h"
 
 // 720 x 1230: the HDPI rows at one and a half across and 1.61 up, the pictures
-// at one and a half.
+// at one and a half. The dial is cut at 440 (4/3 of HDPI's 331), so what sits
+// inside it (stage name, time, icons, stage numbers) keeps HDPI's offsets from its
+// centre and its font sizes at that 4/3; at 1.61 the stage name crossed the rim.
 const TrainingView::Layout& TrainingViewXHDPI::layout()
 {
     static const Layout rows{
@@ -30,24 +32,24 @@ const TrainingView::Layout& TrainingViewXHDPI::layout()
         .paceTag = {600, 776},
         .valueFont = 48,
         .tagFont = 36,
-        .stageName = {360, 646},
-        .stageNameFont = 51,
-        .stageNameMax = {300, 60},
-        .time = {360, 557},
-        .timeFont = 102,
+        .stageName = {360, 624},
+        .stageNameFont = 45,
+        .stageNameMax = {266, 53},
+        .time = {360, 551},
+        .timeFont = 90,
         .dial = {360, 520},
-        .startButton = {360, 513},
-        .modeIcon = {383, 452},
-        .stateIcon = {375, 452},
+        .startButton = {360, 515},
+        .modeIcon = {380, 464},
+        .stateIcon = {373, 464},
         .previousButton = {0, 395},
         .nextButton = {720, 395},
-        .of = {360, 339},
-        .ofFont = 45,
-        .numberGapLeft = 8,
-        .numberGapRight = 15,
+        .of = {360, 371},
+        .ofFont = 40,
+        .numberGapLeft = 7,
+        .numberGapRight = 13,
         .lockButton = {150, 202},
         .endButton = {570, 202},
-        .startButtonLift = 8,
+        .startButtonLift = 7,
         .sliderY = 81,
     };
     return rows;
