@@ -48,6 +48,11 @@ void AppStart::install()
     // director's main loop, the application's trips to the background and back,
     // and the director's view.
     h.applicationBecameActive = [] { applicationBecameActive(); };
+    // The promotion host's own screens closing: nothing here but the screens that
+    // wait for them, and the listener for the full-screen advert.
+    h.achievmentDismissed = [] { KVNotificationsCenter::postKvNotification(M_POINTS_ACTIVITY_CLOSED); };
+    h.appboyDismissed = [] { KVNotificationsCenter::postKvNotification(APP_BOY_CLOSED_NOTIFICATION); };
+    h.fullScreenDissmised = [] { KVNotificationsCenter::postKvNotification(FULL_SCREEN_ADVERT_CLOSED); };
 }
 
 void AppStart::setApplicationFactory(ApplicationFactory factory) { state().factory = std::move(factory); }

@@ -9,6 +9,9 @@
 //   exports::PlatformUtils::applicationBecameActive();
 //   exports::StageRenderer::nativeRender();        // one frame of the director
 //
+// The promotion host's closing callbacks (achievmentDismissed, appboyDismissed,
+// fullScreenDissmised) post their notifications through the delayed poster too.
+//
 // Renderer initialisation: the first call sets the view's frame size, makes the
 // application object, runs its launch and calls postProcess. A later call means the
 // drawing context was re-created (after a resume): textures are reloaded and

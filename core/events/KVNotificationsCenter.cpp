@@ -47,8 +47,10 @@ void KVNotificationsCenter::shedulerFired(float)
     --pending();
     if (stage::Scheduler* scheduler = stage::Director::getInstance()->getScheduler())
         scheduler->unscheduleAllForTarget(this);
-    stage::NotificationCenter::shared().postNotification(m_message);
+    // The pending post's hold goes before the handlers run: one that throws must not
+    // leave this instance holding itself.
     m_self = nullptr;
+    stage::NotificationCenter::shared().postNotification(m_message);
 }
 
 int KVNotificationsCenter::pendingCount() { return pending(); }

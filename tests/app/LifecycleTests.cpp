@@ -4,6 +4,7 @@
 
 #include "app/EventsListner.h"
 #include "engine/QEngine.h"
+#include "host/exports/Callbacks.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "stage/Director.h"
@@ -150,6 +151,52 @@ TEST_F(LifecycleTest, ListenerIsOneObjectObservingForTheWholeProcess)
         EXPECT_TRUE(centre.hasObserver(listener, name)) << name;
 
     centre.postNotification(FULL_SCREEN_ADVERT_CLOSED);
+    EXPECT_TRUE(log->contains("full-screen advert closed"));
+}
+
+struct HostEventCase {
+    const char* callback;
+    void (*call)();
+    const char* name;
+};
+
+void PrintTo(const HostEventCase& c, std::ostream* out) { *out << c.callback; }
+
+class HostEventTest : public AppTest, public ::testing::WithParamInterface<HostEventCase> {};
+
+// Host callbacks that only report an event: the notification comes from the main
+// loop a few frames later, once for each report.
+TEST_P(HostEventTest, CallbackPostsItsNameFromTheMainLoop)
+{
+    const HostEventCase& c = GetParam();
+    start();
+    Arrivals arrivals(c.name);
+    double called = now();
+    c.call();
+    EXPECT_TRUE(arrivals.times.empty()) << "not inside the callback";
+    c.call();
+    run(0.2);
+    ASSERT_EQ(arrivals.times.size(), 2u);
+    for (double at : arrivals.times)
+        EXPECT_NEAR(at - called, 0.05, Frame + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, HostEventTest,
+    ::testing::Values(
+        HostEventCase{"applicationBecameActive", &exports::PlatformUtils::applicationBecameActive,
+                      APP_BECOME_ACTIVE_NOTIFICATION},
+        HostEventCase{"achievmentDismissed", &exports::TrackingSystems::achievmentDismissed, M_POINTS_ACTIVITY_CLOSED},
+        HostEventCase{"appboyDismissed", &exports::TrackingSystems::appboyDismissed, APP_BOY_CLOSED_NOTIFICATION},
+        HostEventCase{"fullScreenDissmised", &exports::AdvertUtils::fullScreenDissmised, FULL_SCREEN_ADVERT_CLOSED}),
+    [](const auto& info) { return std::string(info.param.callback); });
+
+TEST_F(LifecycleTest, ClosedFullScreenAdvertReachesTheListener)
+{
+    EventsListner::getInstance();
+    exports::AdvertUtils::fullScreenDissmised();
+    EXPECT_FALSE(log->contains("full-screen advert closed"));
+    run(0.1);
     EXPECT_TRUE(log->contains("full-screen advert closed"));
 }
 

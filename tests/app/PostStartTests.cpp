@@ -184,6 +184,36 @@ TEST_F(PostStartTest, AnOpenFacebookSessionIsRefreshed)
     EXPECT_EQ(registry->callsTo("com/korvane/utils/FacebookHelper", "makeLogin").size(), 1u);
 }
 
+TEST_F(PostStartTest, AHostThatCannotTellTheSessionCountsAsLoggedInAndTheLoginIsRefreshed)
+{
+    registry->remove("com/korvane/utils/FacebookHelper", "isSessionOpened", "()Z");
+    startOnce();
+    ASSERT_EQ(registry->callsTo("com/korvane/utils/FacebookHelper", "isSessionOpened").size(), 1u);
+    EXPECT_FALSE(registry->callsTo("com/korvane/utils/FacebookHelper", "isSessionOpened")[0].handled);
+    EXPECT_EQ(registry->callsTo("com/korvane/utils/FacebookHelper", "makeLogin").size(), 1u);
+}
+
+TEST_F(PostStartTest, MusicPlayingOnTheDeviceAtStartBecomesTheStoredChoice)
+{
+    const char* sounds = "com/korvane/utils/SoundsAndroid";
+    const std::string query = "SELECT current_playing FROM music";
+
+    registry->addValue(sounds, "isMusicPlaying", "()Z", false);
+    startOnce();
+    std::string packagedChoice = queryValue(file("logdb.sqlite"), query);
+    ASSERT_NE(packagedChoice, "4") << "the packaged log must not start on the device's queue";
+    ASSERT_NE(packagedChoice, "(error)");
+
+    registry->addValue(sounds, "isMusicPlaying", "()Z", true);
+    startOnce();
+    EXPECT_EQ(queryValue(file("logdb.sqlite"), query), "4") << "the device player's own queue";
+
+    // Silence on a later start keeps whatever was chosen.
+    registry->addValue(sounds, "isMusicPlaying", "()Z", false);
+    startOnce();
+    EXPECT_EQ(queryValue(file("logdb.sqlite"), query), "4");
+}
+
 TEST_F(PostStartTest, AFolderThatCannotBeWrittenLeavesTheAppRunningWithoutAStore)
 {
     // A path below a plain file can never be created, whoever runs the test.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 struct Observer : stage::Ref {};
@@ -76,4 +78,25 @@ TEST_F(DelayedPost, APostWhoseObserverLeftReachesNobodyAndLeavesNothingBehind)
     EXPECT_TRUE(m_times.empty());
     EXPECT_EQ(KVNotificationsCenter::pendingCount(), 0);
     EXPECT_EQ(stage::Director::sharedDirector()->getScheduler()->timerCount(), 0u);
+}
+
+TEST_F(DelayedPost, AnInstanceIsLetGoOnceItFiredEvenWhenAHandlerThrows)
+{
+    stage::RefPtr<Observer> thrower = new Observer();
+    thrower->release();
+    stage::NotificationCenter::shared().addObserver(thrower, DELETE_ALL_LOGS_NOTIFICATION,
+                                                    [](stage::Ref*) { throw std::runtime_error("handler failed"); });
+    for (const char* name : {START_TRAINING_NOTIFICATION, DELETE_ALL_LOGS_NOTIFICATION}) {
+        stage::RefPtr<KVNotificationsCenter> post = KVNotificationsCenter::create();
+        stage::AutoreleasePool::shared().drain();
+        ASSERT_EQ(post->getReferenceCount(), 1u);
+        post->postDelayedNotification(name, 0.05);
+        EXPECT_EQ(post->getMessage(), name);
+        EXPECT_GT(post->getReferenceCount(), 1u) << name << ": the pending post owns it";
+        frames(10);
+        EXPECT_EQ(post->getReferenceCount(), 1u) << name << ": only the test holds it now";
+        EXPECT_EQ(KVNotificationsCenter::pendingCount(), 0) << name;
+    }
+    EXPECT_EQ(m_times.size(), 1u);
+    stage::NotificationCenter::shared().removeAllObservers(thrower);
 }
