@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "WorkoutTestBed.h"
+
 #include "data/SoundTypes.h"
 #include "engine/QEngine.h"
 #include "events/NotificationNames.h"
@@ -21,57 +23,17 @@
 
 namespace enginetest {
 
-namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void exec(const std::filesystem::path& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-std::string sql(const std::string& name) { return readFile(std::string(VELORA_SOURCE_DIR) + "/resources/sql/" + name); }
-
-// The engine's observers live as long as the engine; this one stands for the
-// app's permanent event listener.
-stage::Ref* listenerTag()
-{
-    static stage::Ref* tag = [] {
-        struct Tag : stage::Ref {};
-        return static_cast<stage::Ref*>(new Tag());
-    }();
-    return tag;
-}
-
-} // namespace
-
 void EngineFixture::SetUp()
 {
-    char pattern[] = "/tmp/velora-engine-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    exec(m_dir / "qtraining.sqlite", sql("schema-qtraining.sql"));
-    exec(m_dir / "tips.sqlite", sql("schema-tips.sql"));
-    exec(m_dir / "logdb.sqlite", sql("schema-logdb.sql") + sql("init-logdb.sql"));
+    m_dir = testsupport::makeTempFolder("velora-engine");
+    ASSERT_FALSE(m_dir.empty());
+    testsupport::createSchemaDatabases(m_dir);
     std::ostringstream sounds;
     sounds << "INSERT INTO sounds(action_id, sound_id) VALUES (0, " << SoundIdBase << ")";
     for (int kind : {1, 2, 3, 4, 10, 11, 12, 13})
         sounds << ", (" << kind << ", " << SoundIdBase + kind << ")";
     sounds << ";";
-    exec(m_dir / "qtraining.sqlite", sounds.str());
+    testsupport::execSql(m_dir / "qtraining.sqlite", sounds.str());
 
     stage::SimulationClock::shared().reset(1700000000.0);
     stage::Director::sharedDirector()->reset();
@@ -79,31 +41,8 @@ void EngineFixture::SetUp()
     m_registry = host::Registry::create();
     m_registry->setRecording(true);
     host::setBackend(m_registry);
-    std::string dir = m_dir.string();
-    m_registry->add("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath", "()Ljava/lang/String;",
-                    [dir](const auto&) { return host::Value(dir); });
-    m_registry->add("com/korvane/gamekit/FileUtilsExtensions", "fileExistsAtPath", "(Ljava/lang/String;)Z",
-                    [](const std::vector<host::Value>& args) {
-                        return host::Value(!args.empty() && std::filesystem::exists(args[0].asString()));
-                    });
-    m_registry->add("com/korvane/utils/DateUtils", "getCurrentDate", "()D",
-                    [](const auto&) { return host::Value(stage::SimulationClock::shared().now()); });
-    m_registry->add("com/korvane/utils/ConvertingUtils", "convertDoubleWithLocale", "(DI)Ljava/lang/String;",
-                    [](const std::vector<host::Value>& args) {
-                        char text[64];
-                        std::snprintf(text, sizeof text, "%.*f", args[1].asInt(), args[0].asDouble());
-                        return host::Value(std::string(text));
-                    });
-    m_registry->addValue("com/korvane/utils/SoundsAndroid", "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V",
-                         host::Value());
-    for (const char* method : {"startBackground", "removeNotifications"})
-        m_registry->addValue("com/korvane/utils/PlatformUtils", method, "()V", host::Value());
+    testsupport::addWorkoutHost(*m_registry, m_dir, [this] { return m_accuracy; });
     const char* gps = "com/korvane/utils/GpsUtils";
-    m_registry->addValue(gps, "startRecievingLocationEvents", "()V", host::Value());
-    m_registry->addValue(gps, "stopRecievingLocationEvents", "()V", host::Value());
-    m_registry->addValue(gps, "GPSEnabled", "()Z", true);
-    m_registry->add(gps, "getLocationAccuracy", "()F",
-                    [this](const auto&) { return host::Value(m_accuracy.value_or(-1.0f)); });
     m_registry->add(gps, "getLastLocation", "()Landroid/location/Location;", [this](const auto&) {
         if (!m_fix)
             return host::Value();
@@ -120,7 +59,7 @@ void EngineFixture::SetUp()
 
     DAO::resetForTests();
     ASSERT_NE(DAO::sharedObject(), nullptr);
-    stage::NotificationCenter::shared().addObserver(listenerTag(), START_TRAINING_NOTIFICATION,
+    stage::NotificationCenter::shared().addObserver(testsupport::listenerTag(), START_TRAINING_NOTIFICATION,
                                                     [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
     m_fix.reset();
     m_accuracy.reset();
@@ -134,7 +73,7 @@ void EngineFixture::TearDown()
         e->setWorkoutState(WorkoutFinished);
     e->setIsBackGroundMode(false);
     stage::NotificationCenter::shared().removeAllObservers(e);
-    stage::NotificationCenter::shared().removeAllObservers(listenerTag());
+    stage::NotificationCenter::shared().removeAllObservers(testsupport::listenerTag());
     stage::Director::sharedDirector()->reset();
     stage::AutoreleasePool::shared().drain();
     DAO::resetForTests();
@@ -146,16 +85,7 @@ void EngineFixture::TearDown()
 
 void EngineFixture::makeDay(const std::vector<std::pair<int, int>>& stages)
 {
-    std::string text = "INSERT INTO workingdays(id, week, day, sequencenum, shortdesc, trainingtype, tip_id, "
-                       "quoute_id, achieve_id) VALUES (1, 1, 1, 4, 'test day', 1, 0, 0, 0);";
-    std::ostringstream rows;
-    rows << text;
-    int sequence = 0;
-    for (auto [kind, seconds] : stages)
-        rows << "INSERT INTO exercises(training_id, exercise_type, sequence_num, duration, distance, repeats, "
-                "short_desc, soundGroup) VALUES (1, "
-             << kind << ", " << sequence++ << ", " << seconds << ", 0, 1, '', " << kind << ");";
-    exec(m_dir / "qtraining.sqlite", rows.str());
+    testsupport::addPlanDay(m_dir, 1, 1, 4, stages);
 }
 
 QEngine* EngineFixture::engine() { return QEngine::sharedObject(); }
