@@ -1,13 +1,12 @@
 #include "AppCommand.h"
 
+#include "CueAudio.h"
 #include "DesktopLoop.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppStart.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/HostLog.h"
-#include "desktop/host/SoundsAndroidCues.h"
-#include "desktop/host/WavFile.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
@@ -201,17 +200,7 @@ int runApp(const AppOptions& options)
     std::unique_ptr<stage::Window> window;
     if (!options.headless)
         window = stage::Window::open({"Velora", frame.first, frame.second, true});
-    if (window)
-        desktop::SoundsAndroidCues::shared().setAudioOutput([w = window.get()](const std::string& file, int volume) {
-            std::string error;
-            auto wav = desktop::WavFile::read(file, &error);
-            if (!wav) {
-                stage::log("cue %s not played: %s", file.c_str(), error.c_str());
-                return;
-            }
-            wav->applyVolume(volume);
-            w->queueAudio(wav->samples.data(), wav->frames(), wav->sampleRate, wav->channels);
-        });
+    CueAudio audio(window.get());
 
     // What a phone's host does: the surface is there, then the activity is active.
     exports::StageRenderer::nativeInit(frame.first, frame.second);
@@ -232,7 +221,6 @@ int runApp(const AppOptions& options)
         printReport(report, config, ran, window != nullptr);
     }
 
-    desktop::SoundsAndroidCues::shared().setAudioOutput({});
     AppStart::shutdown();
     host::setBackend(nullptr);
     hostLog.uninstall();

@@ -1,5 +1,7 @@
 #include "RunCommand.h"
 
+#include "CueAudio.h"
+
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
 #include "data/ConvertingUtilsLocale.h"
@@ -394,6 +396,7 @@ int WorkoutRun::run()
     std::unique_ptr<stage::Window> window;
     if (!m_options.headless)
         window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
+    CueAudio audio(window.get());
     driver.open(window.get());
 
     m_realStart = std::chrono::steady_clock::now();
@@ -430,8 +433,8 @@ int WorkoutRun::run()
 
 CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
 {
-    CLI::App* run = app.add_subcommand("run", "One guided workout, headless: countdown, cues, GPS; stores it and "
-                                              "prints the results");
+    CLI::App* run = app.add_subcommand("run", "One guided workout on the run screen (in a window when there is a display): "
+                                                   "countdown, cues, GPS; stores it and prints the results");
     run->add_option("--day", options.day, "Plan day: 1 to 27, or WEEK:DAY (e.g. 2:3)")->required();
     run->add_option("--gpx", options.gpx, "Replay the fixes of a GPX file (default: the built-in park route)");
     run->add_option("--speed", options.speed, "Times real time (e.g. 60), or max")->default_str("1");
