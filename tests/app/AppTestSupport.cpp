@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "WorkoutTestBed.h"
+
 #include "app/AppScreens.h"
 #include "app/AppStart.h"
 #include "data/DAO.h"
@@ -49,17 +51,7 @@ std::string queryValue(const fs::path& file, const std::string& sql)
     return value;
 }
 
-void execSql(const fs::path& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
+void execSql(const fs::path& file, const std::string& sql) { testsupport::execSql(file, sql); }
 
 void AppTest::SetUp()
 {

@@ -13,7 +13,6 @@
 #include "stage/NotificationCenter.h"
 #include "stage/SimulationClock.h"
 
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -136,16 +135,7 @@ int EngineFixture::callCount(const std::string& cls, const std::string& method) 
 
 int EngineFixture::rowCount(const std::string& table) const
 {
-    sqlite3* db = nullptr;
-    sqlite3_open((m_dir / "logdb.sqlite").c_str(), &db);
-    sqlite3_stmt* statement = nullptr;
-    int count = -1;
-    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        count = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return count;
+    return testsupport::rowCount(m_dir / "logdb.sqlite", table);
 }
 
 void EngineFixture::deliverFix(double latitude, double longitude)

@@ -23,7 +23,6 @@
 #include "stage/SimulationClock.h"
 #include "stage/TextureCache.h"
 
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <fstream>
@@ -214,16 +213,7 @@ int RunScreenFixture::callCount(const std::string& cls, const std::string& metho
 
 int RunScreenFixture::rowCount(const std::string& table) const
 {
-    sqlite3* db = nullptr;
-    sqlite3_open((m_dir / "logdb.sqlite").c_str(), &db);
-    sqlite3_stmt* statement = nullptr;
-    int count = -1;
-    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        count = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return count;
+    return testsupport::rowCount(m_dir / "logdb.sqlite", table);
 }
 
 } // namespace runtest

@@ -50,6 +50,20 @@ void execSql(const std::filesystem::path& file, const std::string& sql)
     EXPECT_EQ(rc, SQLITE_OK) << file << ": " << message;
 }
 
+int rowCount(const std::filesystem::path& file, const std::string& table)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    int count = -1;
+    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        count = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
 void createSchemaDatabases(const std::filesystem::path& dir)
 {
     execSql(dir / "qtraining.sqlite", sqlSource("schema-qtraining.sql"));

@@ -24,6 +24,8 @@ namespace testsupport {
 std::filesystem::path makeTempFolder(const std::string& prefix);
 // Runs SQL on a database file; a failure is a test failure with SQLite's message.
 void execSql(const std::filesystem::path& file, const std::string& sql);
+// Rows in a table of a database file; -1 when it cannot be read.
+int rowCount(const std::filesystem::path& file, const std::string& table);
 // qtraining.sqlite, tips.sqlite and logdb.sqlite (with its single rows) in dir.
 void createSchemaDatabases(const std::filesystem::path& dir);
 // Plan day id 1 (type 1) at the zero-based week and day and plan position, with
