@@ -14,6 +14,14 @@ packages=(
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless default-jdk-headless
+  # Compiler cache: CI rebuilds the same sources in several presets.
+  ccache
+  # Music library: tags and covers, playback.
+  libtag1-dev libsdl2-mixer-dev
+  # Exported routes read back and checked in the tests.
+  gpsbabel libxml2-utils
+  # Fuzz targets (libFuzzer) build with clang.
+  clang libclang-rt-14-dev
 )
 
 missing=()
