@@ -37,7 +37,7 @@ function(velora_test name)
   target_link_libraries(${name} PRIVATE velora_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VELORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    VELORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/../shared/fixtures")
+    VELORA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
 endfunction()
 
