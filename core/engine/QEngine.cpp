@@ -26,6 +26,7 @@
 #include "stage/NotificationCenter.h"
 #include "stage/Scheduler.h"
 
+#include <atomic>
 #include <exception>
 
 namespace {
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* TimerKey = "shedulerFired";
 
 DAO* store() { return DAO::sharedObject(); }
+
+std::atomic<QEngine*> g_engine{nullptr};
 
 } // namespace
 
@@ -47,6 +50,7 @@ QEngine* QEngine::sharedObject()
         engine->setJustFinished(false);
         engine->setCurrentTrainingType(TrainingTypeVelora);
         engine->setIsBackGroundMode(false);
+        g_engine.store(engine);
         return engine;
     }();
     static bool installed = [] {
@@ -57,6 +61,8 @@ QEngine* QEngine::sharedObject()
     (void)installed;
     return instance;
 }
+
+QEngine* QEngine::existingObject() { return g_engine.load(); }
 
 bool QEngine::init()
 {
@@ -517,10 +523,16 @@ void QEngine::installHostCallbacks()
         else
             KVNotificationsCenter::postKvNotification(START_TRAINING_NOTIFICATION);
     };
-    h.isTrainingStarted = [] { return QEngine::sharedObject()->getWorkoutState() != WorkoutNotStarted; };
+    // No engine yet means no workout loaded: the state reads as finished (not 0),
+    // and the getters answer from an empty workout.
+    h.isTrainingStarted = [] {
+        QEngine* engine = QEngine::existingObject();
+        return !engine || engine->getWorkoutState() != WorkoutNotStarted;
+    };
     h.notifySmthChanged = [] { QEngine::sharedObject()->smthChanged(); };
     h.getCurrentStageChanged = []() -> std::string {
-        QTrainingExercise* exercise = QEngine::sharedObject()->getCurrentTrainingExercise();
+        QEngine* engine = QEngine::existingObject();
+        QTrainingExercise* exercise = engine ? engine->getCurrentTrainingExercise() : nullptr;
         ExerciseTypeText text = exerciseTypeText(exercise ? exercise->getExerciseType() : ExerciseTypeNone);
         if (!*text.key)
             return "";
@@ -529,17 +541,18 @@ void QEngine::installHostCallbacks()
     h.getCurrentDistanceChanged = []() -> std::string {
         DAO* dao = store();
         bool metric = dao ? dao->isMetricSystem() : true;
-        double metres = QEngine::sharedObject()->getTotalDistance();
+        QEngine* engine = QEngine::existingObject();
+        double metres = engine ? engine->getTotalDistance() : 0.0;
         double value = metric ? metres / 1000.0 : metres / ConvertingUtils::kMetresPerMile;
         std::string number = ConvertingUtilsLocale::ConvertDoubleLocalized(value, 2).value_or("");
         std::string unit = metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
         return number + " " + unit;
     };
     h.getCurrentTimeLeftChanged = []() -> std::string {
-        QEngine* engine = QEngine::sharedObject();
-        QTrainingExercise* exercise = engine->getCurrentTrainingExercise();
+        QEngine* engine = QEngine::existingObject();
+        QTrainingExercise* exercise = engine ? engine->getCurrentTrainingExercise() : nullptr;
         int planned = exercise ? exercise->getDuration() : 0;
-        return ConvertingUtils::GetTimeStringFromSeconds(planned - engine->getCurrentExerciseDuration());
+        return ConvertingUtils::GetTimeStringFromSeconds(planned - (engine ? engine->getCurrentExerciseDuration() : 0));
     };
     h.locationChanged = [] {
         QEngine* engine = QEngine::sharedObject();

@@ -32,6 +32,9 @@ class QEngine : public stage::Ref {
     STAGE_CREATABLE
 public:
     static QEngine* sharedObject();
+    // The engine if sharedObject() has made it, else nullptr; never creates it, so a
+    // host callback that only reads can answer before the first workout.
+    static QEngine* existingObject();
 
     // Properties, in the order of their slots.
     virtual bool getIsBackGroundMode() const { return m_isBackGroundMode; }
@@ -100,7 +103,8 @@ public:
     void exProgressCanBeUpdated();
 
     // Installs the engine's handlers of the host's exported callbacks (start,
-    // background clock and getters, location). Done by sharedObject().
+    // background clock and getters, location). The shell does it at load, before
+    // the host's first call; sharedObject() does it too for programs without the shell.
     static void installHostCallbacks();
 
 protected:

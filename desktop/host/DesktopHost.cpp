@@ -9,12 +9,14 @@
 #include "desktop/host/PlatformUtilsScreen.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
+#include "desktop/host/StageHelper.h"
 
 namespace desktop {
 
 void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
 {
     FileUtilsExtensions::registerIn(registry, config);
+    StageHelper::registerIn(registry, config);
     DateUtils::registerIn(registry, config);
     ConvertingUtils::registerIn(registry, config);
     PlatformUtils::registerIn(registry, config);

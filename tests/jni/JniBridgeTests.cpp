@@ -1,9 +1,14 @@
+#include "app/AppStart.h"
+#include "app/ScreenClasses.h"
+#include "data/LocalizedText.h"
 #include "host/Bridge.h"
 #include "host/Backend.h"
 #include "host/exports/Handlers.h"
 #include "host/jni/Jni.h"
 #include "host/jni/JniRuntime.h"
+#include "stage/Application.h"
 #include "stage/AutoreleasePool.h"
+#include "stage/FileUtils.h"
 #include "stage/Log.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +216,36 @@ TEST_F(Jni, CallbacksFromJavaReachTheInstalledHandlers)
     EXPECT_EQ(profile, (std::vector<exports::Text>{"42", std::nullopt, "ann@例え.jp", "🎂"}));
     EXPECT_EQ(rk, int64_t{5000000000});
     EXPECT_EQ(fb, 12);
+}
+
+TEST_F(Jni, TheLanguageTheHostTellsChoosesTheTexts)
+{
+    constexpr const char* Helper = AppStart::LanguageClass;
+    struct Case {
+        const char* hostSays;
+        stage::LanguageType expected;
+        const char* yes;
+    };
+    // An unknown code keeps the language the app had; so does an empty answer.
+    const Case cases[] = {
+        {"fr", stage::LanguageType::French, "Oui"},
+        {"pt_BR", stage::LanguageType::Portuguese, "Sim"},
+        {"xx", stage::LanguageType::Portuguese, "Sim"},
+        {"", stage::LanguageType::Portuguese, "Sim"},
+        {"en", stage::LanguageType::English, "Yes"},
+    };
+    auto& files = stage::FileUtils::shared();
+    std::vector<std::string> savedPaths = files.getSearchPaths();
+    files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
+    for (const Case& c : cases) {
+        host::callStatic(Helper, "setLanguage", "(Ljava/lang/String;)V", {c.hostSays});
+        AppStart::takeHostLanguage();
+        stage::LanguageType language = stage::Application::currentLanguage();
+        EXPECT_EQ(language, c.expected) << c.hostSays;
+        LocalizedText::setLanguage(language);
+        EXPECT_EQ(LocalizedText::get("YES", "Yes"), c.yes) << c.hostSays;
+    }
+    files.setSearchPaths(savedPaths);
 }
 
 TEST_F(Jni, CallsFromAThreadTheHostDidNotStart)
