@@ -26,6 +26,17 @@ function(velora_glob_library name dir)
   target_link_libraries(${name} PUBLIC velora_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# velora_layer_include_root(target folder): the library's include root holds its
+# own folder of core/ alone (as a link in the build tree), so "folder/X.h" resolves
+# and a header of a layer the library does not link is not found. The layers below
+# come with the libraries it links.
+function(velora_layer_include_root target folder)
+  set(_root ${CMAKE_BINARY_DIR}/include-roots/${folder})
+  file(MAKE_DIRECTORY ${_root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/core/${folder} ${_root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${_root})
+endfunction()
+
 # velora_test(name DIR dir DEPS ...): one GoogleTest binary from every .cpp in a folder.
 function(velora_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;ENV" ${ARGN})
