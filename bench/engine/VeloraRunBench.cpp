@@ -3,35 +3,19 @@
 // second or the built-in park route, on a fresh data directory each time
 // (provisioning and storing included).
 
+#include "ProgramRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-bool runVelora(std::vector<std::string> args)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout))
-            _exit(126);
-        std::string program = VELORA_PROGRAM;
-        std::vector<char*> argv{program.data()};
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool runVelora(const std::vector<std::string>& args) { return testsupport::runProgram(VELORA_PROGRAM, args).code == 0; }
 
 void workout(benchmark::State& state, bool gpx)
 {

@@ -2,6 +2,7 @@
 // directory, and the stored rows and the host log are checked against the plan,
 // the GPX file and the cue rules.
 
+#include "ProgramRun.h"
 #include "desktop/host/GpxTrack.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -25,46 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
+using Result = testsupport::ProgramResult;
 
-// Runs the program with arguments (no shell), collecting its output.
-Result velora(const std::vector<std::string>& args)
-{
-    fs::path dir = fs::temp_directory_path() / ("velora-run-out-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    std::string out = (dir / "out").string(), err = (dir / "err").string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen(out.c_str(), "w", stdout);
-        std::freopen(err.c_str(), "w", stderr);
-        std::vector<char*> argv;
-        std::string program = VELORA_PROGRAM;
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Result r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::string& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    r.out = slurp(out);
-    r.err = slurp(err);
-    fs::remove_all(dir);
-    return r;
-}
+Result velora(const std::vector<std::string>& args) { return testsupport::runProgram(VELORA_PROGRAM, args); }
 
 using Row = std::vector<std::string>;
 

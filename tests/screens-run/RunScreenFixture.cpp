@@ -1,5 +1,6 @@
 #include "RunScreenFixture.h"
 
+#include "EngineTeardown.h"
 #include "WorkoutTestBed.h"
 
 #include "app/SceneFlow.h"
@@ -64,19 +65,10 @@ void RunScreenFixture::SetUp()
 
 void RunScreenFixture::TearDown()
 {
-    QEngine* e = QEngine::sharedObject();
-    if (e->getWorkoutState() == WorkoutRunning || e->getWorkoutState() == WorkoutPaused)
-        e->setWorkoutState(WorkoutFinished);
-    e->setIsBackGroundMode(false);
-    stage::NotificationCenter::shared().removeAllObservers(e);
-    stage::NotificationCenter::shared().removeAllObservers(testsupport::listenerTag());
-    stage::Director::sharedDirector()->reset();
     m_scene = nullptr;
-    stage::AutoreleasePool::shared().drain();
+    testsupport::leaveEngineIdle();
     QImageManipulation::clearCache();
     TrainingController::setResultsSceneFactory(nullptr);
-    DAO::resetForTests();
-    host::setBackend(nullptr);
     m_registry = nullptr;
     m_view = nullptr;
     m_scene = nullptr;
