@@ -31,9 +31,6 @@
 namespace SQLite {
 class Database;
 }
-namespace store {
-class StoreTransaction;
-}
 
 class DAO {
 public:
@@ -174,8 +171,6 @@ private:
     // Inside the workout's transaction, or row by row when that was lost; counts
     // what it inserted into outcome.
     void insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome);
-    // Sets lost when the COMMIT failed (the transaction is rolled back then).
-    void commitOrRetry(store::StoreTransaction& transaction, bool& lost);
     stage::Array<QTraining>* tipsExercises(int trainingType, bool available);
     stage::Array<QTip>* tipsHeaders(stage::Array<QTip>* tips, stage::Array<QTraining>* days);
 

@@ -118,6 +118,17 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
     }
 }
 
+// Sets lost when the COMMIT failed (the transaction is rolled back then).
+void commitOrRetry(store::StoreTransaction& transaction, bool& lost)
+{
+    try {
+        transaction.commit();
+    } catch (const SQLite::Exception& e) {
+        store::toDatabaseError(e, std::source_location::current()).report();
+        lost = true;
+    }
+}
+
 SaveOutcome rowsToStore(const QTrainingLog* log)
 {
     SaveOutcome outcome;
@@ -204,16 +215,6 @@ SaveOutcome DAO::saveTraining(QTrainingLog* log)
     if (!outcome.complete())
         stage::log("Workout save: %s", outcome.describe().c_str());
     return m_lastSave = outcome;
-}
-
-void DAO::commitOrRetry(store::StoreTransaction& transaction, bool& lost)
-{
-    try {
-        transaction.commit();
-    } catch (const SQLite::Exception& e) {
-        store::toDatabaseError(e, std::source_location::current()).report();
-        lost = true;
-    }
 }
 
 void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome)

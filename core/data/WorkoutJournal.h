@@ -13,6 +13,7 @@
 //
 //   if (auto stored = WorkoutJournal::recover(*dao, path)) ...   // at start-up
 
+#include "data/QTrainingExerciseLog.h"
 #include "stage/RefPtr.h"
 
 #include <memory>
@@ -21,7 +22,6 @@
 #include <vector>
 
 class DAO;
-class QTrainingExerciseLog;
 class QTrainingLog;
 
 namespace SQLite {
@@ -88,8 +88,8 @@ private:
     std::string m_path;
     std::unique_ptr<SQLite::Database> m_db;
     std::unique_ptr<SQLite::Statement> m_state, m_stage, m_point, m_dropPoints;
-    // What is already in the file: the stage object at each position and how many
-    // of its points.
-    std::vector<const QTrainingExerciseLog*> m_stages;
+    // What is already in the file: the stage object at each position (held, so a
+    // new stage never takes a dropped one's address) and how many of its points.
+    std::vector<stage::RefPtr<QTrainingExerciseLog>> m_stages;
     std::vector<size_t> m_pointsWritten;
 };

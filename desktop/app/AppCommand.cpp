@@ -113,6 +113,9 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
         std::printf("welcome popup: %s\n", r.welcomePopupShown ? "shown"
                                            : r.firstStart    ? "not built yet"
                                                              : "not shown");
+        if (r.recoveredLogId > 0)
+            std::printf("interrupted workout: stored as log %d, %d s, %.0f%% completed (notice %s)\n", r.recoveredLogId,
+                        r.recoveredSeconds, r.recoveredPercent, r.recoveredPopupShown ? "shown" : "not shown");
     }
     std::printf("running scene: %s\n", describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
 }

@@ -15,6 +15,7 @@
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
 #include "data/TrainingTypes.h"
+#include "data/WorkoutJournal.h"
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
@@ -359,6 +360,9 @@ int WorkoutRun::run()
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
+    if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
+        std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
+                    ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
 
     SettingsRestore restore{dao, dao->isOutdoor(), dao->isMetricSystem()};
     dao->setOutdoor(!m_options.indoor);
