@@ -187,6 +187,15 @@ std::optional<WorkoutJournal::Interrupted> WorkoutJournal::read(const std::strin
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return std::nullopt;
+    bool empty = false;
+    auto found = readFile(path, empty);
+    if (empty)
+        remove(path);
+    return found;
+}
+
+std::optional<WorkoutJournal::Interrupted> WorkoutJournal::readFile(const std::string& path, bool& empty)
+{
     try {
         // Read-write: a WAL left by a killed process is folded back in on open.
         auto db = openFile(path, SQLite::OPEN_READWRITE);
@@ -194,8 +203,7 @@ std::optional<WorkoutJournal::Interrupted> WorkoutJournal::read(const std::strin
                                        "current_stage, seconds, distance FROM workout WHERE id = 1");
         if (!workout.executeStep()) {
             // Made but never written: the workout had not got under way.
-            db.reset();
-            remove(path);
+            empty = true;
             return std::nullopt;
         }
         Interrupted found;

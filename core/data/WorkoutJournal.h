@@ -84,6 +84,7 @@ public:
 private:
     WorkoutJournal(std::string path, std::unique_ptr<SQLite::Database> db);
     void writeStage(size_t position, const QTrainingExerciseLog& stage);
+    static std::optional<Interrupted> readFile(const std::string& path, bool& empty);
 
     std::string m_path;
     std::unique_ptr<SQLite::Database> m_db;

@@ -98,9 +98,11 @@ void WorkoutJournalKeeper::end()
         timers->unscheduleAllForTarget(this);
     if (m_journal) {
         // Stored: the log has its row id. Not stored (a full or broken store): the
-        // journal stays, and the next start stores the workout from it.
+        // journal keeps the workout as it ended, and the next start stores it.
         if (m_log && m_log->getId() > 0)
             m_journal->discard();
+        else if (m_log && m_log == QEngine::sharedObject()->getTrainingLog())
+            write();
         m_journal.reset();
     }
     m_log = nullptr;

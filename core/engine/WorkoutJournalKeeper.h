@@ -3,7 +3,7 @@
 // WorkoutJournalKeeper: keeps the journal of the workout the engine runs, so that a
 // process that dies mid-workout loses at most the last few seconds. From the
 // workout's start it looks at the engine a few times a second and writes the
-// state and the new points every kSecondsBetweenWrites seconds of workout time, at
+// state and the new points every few seconds of workout time, at
 // once when the stage changes (the engine's progress notification); when the
 // workout ends and is stored, it removes the journal. It runs on the frame loop's
 // thread, like the engine.
@@ -21,7 +21,9 @@
 class WorkoutJournalKeeper : public stage::Ref {
     STAGE_CREATABLE
 public:
-    static constexpr int kSecondsBetweenWrites = 5;
+    // Under 5 s even when a kill comes just before a due write: the engine counts
+    // whole seconds and the keeper looks every kCheckInterval.
+    static constexpr int kSecondsBetweenWrites = 3;
     static constexpr float kCheckInterval = 0.25f;
 
     static WorkoutJournalKeeper* shared();
