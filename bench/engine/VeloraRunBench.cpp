@@ -3,7 +3,7 @@
 // second or the built-in park route, on a fresh data directory each time
 // (provisioning and storing included).
 
-#include "ProgramRun.h"
+#include "ChildProgram.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-bool runVelora(const std::vector<std::string>& args) { return testsupport::runProgram(VELORA_PROGRAM, args).code == 0; }
+bool runVelora(const std::vector<std::string>& args) { return testsupport::ChildProgram::run(VELORA_PROGRAM, args).code == 0; }
 
 void workout(benchmark::State& state, bool gpx)
 {

@@ -17,6 +17,7 @@
 #include "data/AchievmentTypes.h"
 #include "data/CurMusicType.h"
 #include "data/Forward.h"
+#include "data/SaveOutcome.h"
 #include "data/SocialNetworksTypes.h"
 #include "stage/LanguageType.h"
 
@@ -38,6 +39,9 @@ public:
     static DAO* sharedObject();
     // Forgets the store, closing its files, so tests can start over on another folder.
     static void resetForTests();
+    // How long a connection opened afterwards waits for another program's lock (3 s
+    // unless set); tests shorten it.
+    static void setBusyTimeout(int milliseconds);
 
     DAO(const DAO&) = delete;
     DAO& operator=(const DAO&) = delete;
@@ -103,7 +107,9 @@ public:
     static const char* tipsTableForLanguage(stage::LanguageType language);
 
     // Workout log.
-    void saveTraining(QTrainingLog* log);                     // guarded
+    // Guarded; what it stored of the workout, also kept until the next save.
+    SaveOutcome saveTraining(QTrainingLog* log);
+    const SaveOutcome& lastSave() const { return m_lastSave; }
     stage::Array<QTrainingLog>* getAllTrainingLogs();         // not guarded
     QTrainingLog* getShortQTrainingLog(int logId);            // guarded
     QTrainingLog* getFullQTrainingLog(int logId);             // guarded
@@ -115,6 +121,11 @@ public:
     int getNumberOfCompletedTrainings(int trainingType);
     int getNumberOfCompletedTrainings();
     int getTotalLogsCountWithDeleted();
+    // Ids of the workouts stamped at or after since (all when none), oldest first;
+    // the deleted ones too when asked (guarded; empty on an error).
+    std::vector<int> getTrainingLogIds(std::optional<double> since, bool includeDeleted);
+    // True for a workout hidden by deleteTrainingLogWithId or deleteAllAchievments (guarded).
+    bool isTrainingLogDeleted(int logId);
     void deleteTrainingLogWithId(int logId);                  // guarded
     // Removes every achievement (the workouts stay).
     void deleteAllTrainingLogs();                             // guarded
@@ -157,12 +168,14 @@ private:
     // Runs a statement without values on the log connection (guarded).
     void execLog(const char* sql, std::source_location where = std::source_location::current());
     std::string tipsTable() const;
-    // Inside the workout's transaction, or row by row when that was lost.
-    void insertWorkout(QTrainingLog* log, bool inWorkoutTransaction);
+    // Inside the workout's transaction, or row by row when that was lost; counts
+    // what it inserted into outcome.
+    void insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome);
     stage::Array<QTraining>* tipsExercises(int trainingType, bool available);
     stage::Array<QTip>* tipsHeaders(stage::Array<QTip>* tips, stage::Array<QTraining>* days);
 
     std::unique_ptr<SQLite::Database> m_plan;
     std::unique_ptr<SQLite::Database> m_tips;
     std::unique_ptr<SQLite::Database> m_log;
+    SaveOutcome m_lastSave;
 };

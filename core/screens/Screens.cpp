@@ -2,10 +2,12 @@
 
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
+#include "data/LocalizedText.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "ui/PopupController.h"
 #include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
@@ -19,6 +21,9 @@ void Screens::registerAll()
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {
+        return PopupController::create(LocalizedText::get("Ok", "Ok"), std::nullopt, header, text);
+    });
     // The welcome popup of the first start lands with the Facebook login:
     //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
 }

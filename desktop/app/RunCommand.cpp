@@ -1,6 +1,7 @@
 #include "RunCommand.h"
 
 #include "CueAudio.h"
+#include "DataDirectory.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -14,6 +15,7 @@
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
 #include "data/TrainingTypes.h"
+#include "data/WorkoutJournal.h"
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
@@ -97,15 +99,6 @@ std::pair<double, double> parseBackground(const std::string& text)
         || !std::isfinite(seconds) || at < 0 || seconds <= 0)
         throw Failure{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
     return {at, seconds};
-}
-
-std::string defaultDataDirectory()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/velora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/velora";
-    return "velora-data";
 }
 
 std::string stageName(int kind)
@@ -367,6 +360,9 @@ int WorkoutRun::run()
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
+    if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
+        std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
+                    ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
 
     SettingsRestore restore{dao, dao->isOutdoor(), dao->isMetricSystem()};
     dao->setOutdoor(!m_options.indoor);

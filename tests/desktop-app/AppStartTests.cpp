@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "ProgramRun.h"
+#include "ChildProgram.h"
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ protected:
             args.insert(args.begin(), {"--data", data.string()});
         if (window == Window::Never)
             args.insert(args.begin(), "--headless");
-        testsupport::ProgramResult run = testsupport::runProgram(VELORA_PROGRAM, args);
+        testsupport::ProgramResult run = testsupport::ChildProgram::run(VELORA_PROGRAM, args);
         Result result;
         result.code = run.code;
         result.out = std::move(run.out);

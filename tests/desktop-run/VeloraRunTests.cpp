@@ -2,7 +2,7 @@
 // directory, and the stored rows and the host log are checked against the plan,
 // the GPX file and the cue rules.
 
-#include "ProgramRun.h"
+#include "ChildProgram.h"
 #include "desktop/host/GpxTrack.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 using Result = testsupport::ProgramResult;
 
-Result velora(const std::vector<std::string>& args) { return testsupport::runProgram(VELORA_PROGRAM, args); }
+Result velora(const std::vector<std::string>& args) { return testsupport::ChildProgram::run(VELORA_PROGRAM, args); }
 
 using Row = std::vector<std::string>;
 

@@ -16,7 +16,7 @@ rules=(
   "core/app:app engine data events host stage"
   "core/ui:ui stage"
   "core/screens:screens ui app engine data events host stage"
-  "desktop/host:desktop host stage"
+  "desktop/host:desktop data host stage"
 )
 
 bad=0

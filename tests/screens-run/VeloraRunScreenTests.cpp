@@ -2,7 +2,7 @@
 // screen's buttons, pictures are written, and what is stored does not depend on
 // the speed the simulation runs at.
 
-#include "ProgramRun.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // The exit status; what the program printed goes to the file out, for a failure's message.
 int velora(const std::vector<std::string>& args, const fs::path& out)
 {
-    testsupport::ProgramResult run = testsupport::runProgram(VELORA_PROGRAM, args);
+    testsupport::ProgramResult run = testsupport::ChildProgram::run(VELORA_PROGRAM, args);
     std::ofstream(out) << run.out << run.err;
     return run.code;
 }
