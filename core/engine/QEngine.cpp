@@ -529,9 +529,7 @@ void QEngine::installHostCallbacks()
     h.getCurrentDistanceChanged = []() -> std::string {
         DAO* dao = store();
         bool metric = dao ? dao->isMetricSystem() : true;
-        double metres = QEngine::sharedObject()->getTotalDistance();
-        double value = metric ? metres / 1000.0 : metres / ConvertingUtils::kMetresPerMile;
-        std::string number = ConvertingUtilsLocale::ConvertDoubleLocalized(value, 2).value_or("");
+        std::string number = ConvertingUtils::distanceText(QEngine::sharedObject()->getTotalDistance());
         std::string unit = metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
         return number + " " + unit;
     };

@@ -2,9 +2,20 @@
 
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
+#include "screens/achievements/AchievmentPopupHDPI.h"
+#include "screens/achievements/AchievmentPopupIPhone.h"
+#include "screens/achievements/AchievmentPopupXHDPI.h"
+#include "screens/history/TrainingLogsViewHDPI.h"
+#include "screens/history/TrainingLogsViewIPhone.h"
+#include "screens/history/TrainingLogsViewXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/results/ResultsController.h"
+#include "screens/results/ResultsControllerViewHDPI.h"
+#include "screens/results/ResultsControllerViewIPhone.h"
+#include "screens/results/ResultsControllerViewXHDPI.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
@@ -17,6 +28,13 @@ void Screens::registerAll()
     ToolkitViews::registerAll(&ViewFactory::registerView);
 
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
+    ViewFactory::registerViews<ResultsControllerViewIPhone, ResultsControllerViewHDPI, ResultsControllerViewXHDPI>(
+        ViewFactory::ResultsControllerViewId);
+    ViewFactory::registerViews<TrainingLogsViewIPhone, TrainingLogsViewHDPI, TrainingLogsViewXHDPI>(
+        ViewFactory::TrainingLogsViewId);
+    ViewFactory::registerViews<AchievmentPopupIPhone, AchievmentPopupHDPI, AchievmentPopupXHDPI>(
+        ViewFactory::AchievmentPopupId);
+    TrainingController::setResultsSceneFactory([](int logId) { return ResultsController::scene(logId, true); });
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
     // The welcome popup of the first start lands with the Facebook login:
