@@ -65,6 +65,10 @@ void Renderer::render(Node* root, int width, int height, const AffineTransform& 
     }
     if (const FrameOverlay& overlay = frameOverlay()) {
         cairo_save(m_cr);
+        // In frame pixels, whatever the last node left in the context.
+        cairo_identity_matrix(m_cr);
+        cairo_reset_clip(m_cr);
+        cairo_new_path(m_cr);
         overlay(m_cr, width, height);
         cairo_restore(m_cr);
     }

@@ -118,6 +118,9 @@ void QTrainingLogCell::changeCellState(QTrainingLogCellState state)
     if (state == m_cellState || !m_delegate)
         return;
     const QTrainingLogCellState from = m_cellState;
+    // A quick second tap must not let the first turn's end undo it.
+    m_rotatingImage->stopAllActions();
+    m_deleteImage->stopAllActions();
     switch (state) {
     case QTrainingLogCellStateEdit:
         if (from == QTrainingLogCellStateDelete) {
