@@ -106,8 +106,9 @@ void QTrainingLogCell::setCellState(QTrainingLogCellState state)
     m_roundButton->setVisible(editing);
     m_rotatingImage->setVisible(editing);
     m_deleteImage->setVisible(state == QTrainingLogCellStateDelete);
-    m_values[2]->setVisible(state != QTrainingLogCellStateDelete);
-    m_icons[2]->setVisible(state != QTrainingLogCellStateDelete);
+    for (stage::Node* pace : {static_cast<stage::Node*>(m_values[2].get()), static_cast<stage::Node*>(m_tags[2].get()),
+                              static_cast<stage::Node*>(m_icons[2].get())})
+        pace->setVisible(state != QTrainingLogCellStateDelete);
     m_container->setPositionX(editing ? m_layout.shift : 0);
     m_rotatingImage->setRotation(state == QTrainingLogCellStateDelete ? -90 : 0);
     showPressedLook();
@@ -129,6 +130,7 @@ void QTrainingLogCell::changeCellState(QTrainingLogCellState state)
                 {stage::ScaleTo::create(Turn, 0, 1), stage::CallFunc::create([this] {
                      m_icons[2]->setVisible(true);
                      m_values[2]->setVisible(true);
+                     m_tags[2]->setVisible(true);
                      m_deleteImage->setVisible(false);
                      m_deleteImage->setScaleX(1);
                  })}));
@@ -139,8 +141,10 @@ void QTrainingLogCell::changeCellState(QTrainingLogCellState state)
         }
         break;
     case QTrainingLogCellStateDelete:
+        // The pace's tag goes with it: it would read under the Delete button.
         m_icons[2]->setVisible(false);
         m_values[2]->setVisible(false);
+        m_tags[2]->setVisible(false);
         m_rotatingImage->runAction(stage::RotateTo::create(Turn, -90));
         m_deleteImage->setVisible(true);
         m_deleteImage->setScaleX(0);

@@ -90,6 +90,10 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
     for (KVLabelTTF* tag : {m_totalDistanceTagLabel.get(), m_totalDurationTagLabel.get()})
         tag->setColor(Pale);
 
+    for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_editButton.get()),
+                              static_cast<stage::Node*>(m_doneButton.get())})
+        UIUtils::keepInsideVisibleWidth(node);
+
     QTrainingLogCell* probe = createCell();
     if (!probe)
         return false;

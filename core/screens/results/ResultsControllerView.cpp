@@ -133,6 +133,9 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
         }
     m_noMapLabel->setFontSize(layout.noMapFont);
     m_noMapLabel->setPosition(layout.noMapLabel);
+    for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_showAchButton.get()),
+                              static_cast<stage::Node*>(m_statisticLabel.get()), static_cast<stage::Node*>(m_totalLabel.get())})
+        UIUtils::keepInsideVisibleWidth(node);
     return true;
 }
 
