@@ -1,8 +1,10 @@
 #include "data/ConvertingUtils.h"
 
+#include "data/ConvertingUtilsLocale.h"
 #include "data/DAO.h"
 
 #include <cstdio>
+#include <limits>
 
 
 namespace {
@@ -57,4 +59,24 @@ std::string ConvertingUtils::GetHoursStringFromSeconds(int seconds)
     char text[32];
     std::snprintf(text, sizeof text, "%d:%s", seconds / 3600, twoDigits((seconds / 60) % 60).c_str());
     return text;
+}
+
+std::string ConvertingUtils::distanceText(double metres)
+{
+    return ConvertingUtilsLocale::ConvertDoubleLocalized(metersToKmOrMiles(metres), 2).value_or("");
+}
+
+std::string ConvertingUtils::paceText(double metres, double seconds)
+{
+    return paceTextFromMinutesPerKm(metersAndSecondsToPace(metres, seconds));
+}
+
+std::string ConvertingUtils::paceTextFromMinutesPerKm(double pace)
+{
+    const double shown = convertPaceToMilesIfNeeded(pace) * 60;
+    // A pace that is not a number or beyond an int (a metre in a day) must not
+    // overflow the whole seconds.
+    if (!(shown > 0) || shown >= static_cast<double>(std::numeric_limits<int>::max()))
+        return GetTimeStringFromSeconds(0);
+    return GetTimeStringFromSeconds(static_cast<int>(shown));
 }

@@ -542,9 +542,7 @@ void QEngine::installHostCallbacks()
         DAO* dao = store();
         bool metric = dao ? dao->isMetricSystem() : true;
         QEngine* engine = QEngine::existingObject();
-        double metres = engine ? engine->getTotalDistance() : 0.0;
-        double value = metric ? metres / 1000.0 : metres / ConvertingUtils::kMetresPerMile;
-        std::string number = ConvertingUtilsLocale::ConvertDoubleLocalized(value, 2).value_or("");
+        std::string number = ConvertingUtils::distanceText(engine ? engine->getTotalDistance() : 0.0);
         std::string unit = metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
         return number + " " + unit;
     };

@@ -4,6 +4,10 @@
 #include "host/Bridge.h"
 #include "host/HostObject.h"
 #include "stage/Director.h"
+#include "stage/Image.h"
+#include "stage/Log.h"
+#include "stage/Sprite.h"
+#include "stage/Texture2D.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
@@ -102,6 +106,24 @@ void QGPS::removeIphoneMap() { host::callStatic(HostClass, "hideMap", "()V"); }
 
 void QGPS::shiftMapPixels(int pixels) { host::callStatic(HostClass, "shiftMapPixels", "(I)V", {pixels}); }
 
-void QGPS::setMapVisible(bool) {}
+void QGPS::setMapVisible(bool visible)
+{
+    // A phone's map view is its own window and needs nothing; a host that draws the
+    // map over the frame hides it here while a popup is up.
+    host::callStatic(HostClass, "setMapVisible", "(Z)V", {visible});
+}
 
-stage::Sprite* QGPS::getCurrentMap() { return nullptr; }
+stage::Sprite* QGPS::getCurrentMap()
+{
+    host::Value png = host::callStatic(HostClass, "getCurrentMap", "()[B");
+    if (png.type() != host::Value::Type::Bytes || png.asBytes().empty())
+        return nullptr;
+    stage::Image image;
+    std::string error;
+    if (!image.loadFromBytes(png.asBytes(), &error)) {
+        stage::log("QGPS: the host's map picture is unreadable: %s", error.c_str());
+        return nullptr;
+    }
+    stage::Texture2D* texture = stage::Texture2D::createWithImage(std::move(image));
+    return texture ? stage::Sprite::createWithTexture(texture) : nullptr;
+}

@@ -3,9 +3,20 @@
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
 #include "data/LocalizedText.h"
+#include "screens/achievements/AchievmentPopupHDPI.h"
+#include "screens/achievements/AchievmentPopupIPhone.h"
+#include "screens/achievements/AchievmentPopupXHDPI.h"
+#include "screens/history/TrainingLogsViewHDPI.h"
+#include "screens/history/TrainingLogsViewIPhone.h"
+#include "screens/history/TrainingLogsViewXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/results/ResultsController.h"
+#include "screens/results/ResultsControllerViewHDPI.h"
+#include "screens/results/ResultsControllerViewIPhone.h"
+#include "screens/results/ResultsControllerViewXHDPI.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewXHDPI.h"
 #include "ui/PopupController.h"
 #include "ui/ToolkitViews.h"
@@ -19,6 +30,13 @@ void Screens::registerAll()
     ToolkitViews::registerAll(&ViewFactory::registerView);
 
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
+    ViewFactory::registerViews<ResultsControllerViewIPhone, ResultsControllerViewHDPI, ResultsControllerViewXHDPI>(
+        ViewFactory::ResultsControllerViewId);
+    ViewFactory::registerViews<TrainingLogsViewIPhone, TrainingLogsViewHDPI, TrainingLogsViewXHDPI>(
+        ViewFactory::TrainingLogsViewId);
+    ViewFactory::registerViews<AchievmentPopupIPhone, AchievmentPopupHDPI, AchievmentPopupXHDPI>(
+        ViewFactory::AchievmentPopupId);
+    TrainingController::setResultsSceneFactory([](int logId) { return ResultsController::scene(logId, true); });
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
     AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {

@@ -6,7 +6,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppStart.h"
+#include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostLog.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
@@ -188,6 +190,9 @@ int runApp(const AppOptions& options)
     stage::RefPtr<host::Registry> registry = host::Registry::create();
     desktop::registerDesktopHost(*registry, config);
     host::setBackend(registry);
+    // The map's scale bar follows the unit setting.
+    desktop::GpsUtilsHost::shared().setMetricSource(
+        [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
 
     Screens::registerAll();
     AppStart::install();

@@ -6,6 +6,7 @@
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
 #include "data/ConvertingUtilsLocale.h"
+#include "data/WorkoutTotals.h"
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
 #include "data/ExerciseTypes.h"
@@ -105,17 +106,6 @@ std::string stageName(int kind)
 {
     ExerciseTypeText text = exerciseTypeText(kind);
     return *text.key ? LocalizedText::get(text.key, text.english) : std::string("-");
-}
-
-std::string distanceText(double metres)
-{
-    return ConvertingUtilsLocale::ConvertDoubleLocalized(ConvertingUtils::metersToKmOrMiles(metres), 2).value_or("?");
-}
-
-std::string paceText(double metres, int seconds)
-{
-    double pace = ConvertingUtils::convertPaceToMilesIfNeeded(ConvertingUtils::metersAndSecondsToPace(metres, seconds));
-    return ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(pace * 60));
 }
 
 // Puts the stored settings back when the run ends, however it ends.
@@ -224,9 +214,9 @@ void WorkoutRun::status(bool force)
         line = text;
         if (engine->getTrackingGPS()) {
             bool metric = DAO::sharedObject()->isMetricSystem();
-            int paceSeconds = static_cast<int>(engine->getCurrentPace() * 60 * (metric ? 1.0 : 1.60934));
-            line += "  " + distanceText(engine->getTotalDistance()) + (metric ? " km  " : " mi  ")
-                    + ConvertingUtils::GetTimeStringFromSeconds(paceSeconds) + (metric ? " min/km" : " min/mi");
+            line += "  " + ConvertingUtils::distanceText(engine->getTotalDistance()) + (metric ? " km  " : " mi  ")
+                    + ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace())
+                    + (metric ? " min/km" : " min/mi");
         }
         if (m_inBackground)
             line += "  (in the background)";
@@ -249,33 +239,18 @@ void WorkoutRun::printResults()
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
-    // The results screen's rows: running is jog and run, walking is warm-up, walk
-    // and cool-down.
-    long runMetres = 0, walkMetres = 0;
-    long runSeconds = 0, walkSeconds = 0;
-    if (stored->getExersises())
-        for (auto& log : *stored->getExersises()) {
-            int kind = log->getExerciseType();
-            if (kind == ExerciseTypeJog || kind == ExerciseTypeRun) {
-                runMetres += log->getDistance();
-                runSeconds += log->getDuration();
-            } else if (kind == ExerciseTypeWarmUp || kind == ExerciseTypeWalk || kind == ExerciseTypeCoolDown) {
-                walkMetres += log->getDistance();
-                walkSeconds += log->getDuration();
-            }
-        }
+    const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
     std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(),
                 m_training->getWeek(), m_training->getDay(), stored->getPercentCompleted());
     std::printf("%-9s %10s %8s %10s\n", "", metric ? "km" : "mi", "time", metric ? "min/km" : "min/mi");
-    auto row = [&](const char* name, long metres, long seconds) {
-        std::printf("%-9s %10s %8s %10s\n", name, distanceText(static_cast<double>(metres)).c_str(),
-                    ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(seconds)).c_str(),
-                    paceText(static_cast<double>(metres), static_cast<int>(seconds)).c_str());
+    auto row = [&](const char* name, const WorkoutTotals::Row& figures) {
+        std::printf("%-9s %10s %8s %10s\n", name, figures.distanceText().c_str(), figures.durationText().c_str(),
+                    figures.paceText().c_str());
     };
-    row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), runMetres, runSeconds);
-    row(LocalizedText::get("LOG_WALK", "Walking").c_str(), walkMetres, walkSeconds);
-    row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), runMetres + walkMetres, runSeconds + walkSeconds);
+    row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), totals.running);
+    row(LocalizedText::get("LOG_WALK", "Walking").c_str(), totals.walking);
+    row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), totals.total());
 }
 
 int WorkoutRun::run()
@@ -344,6 +319,7 @@ int WorkoutRun::run()
     auto& gps = desktop::GpsUtilsHost::shared();
     gps.reset();
     gps.setTrack(std::move(track));
+    gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     gps.setSpeedSource([] {
         QEngine* engine = QEngine::sharedObject();
         if (engine->getWorkoutState() != WorkoutRunning || !engine->getCurrentTrainingExercise())
@@ -421,6 +397,8 @@ int WorkoutRun::run()
         std::printf("\n");
     // The run screen goes, and with it location delivery.
     gps.stopDelivery();
+    if (driver.resultsShown())
+        driver.showResults([&] { frame(); });
     printResults();
     return 0;
 }

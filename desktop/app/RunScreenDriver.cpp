@@ -7,6 +7,8 @@
 #include "engine/QEngine.h"
 #include "screens/Screens.h"
 #include "screens/run/SlideUnlockView.h"
+#include "screens/achievements/AchievmentPopup.h"
+#include "screens/results/ResultsController.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Director.h"
@@ -29,6 +31,8 @@ constexpr double AnswerDelay = 0.5;
 constexpr double CountdownShotDelay = 1.2;
 constexpr double LockedShotDelay = 1.0;
 constexpr double EndShotDelay = 0.5;
+// Long enough for the medal to come and go (1 s in, 3 s up, 1 s out).
+constexpr double ResultsSettle = 6.0;
 
 double parseTime(const std::string& flag, const std::string& text)
 {
@@ -117,10 +121,9 @@ void RunScreenDriver::open(stage::Window* window)
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
     stage::FileUtils::shared().setSearchPaths(ScreenClasses::searchPaths(screenClass));
     Screens::registerAll();
-    TrainingController::setResultsSceneFactory([this](int) {
+    TrainingController::setResultsSceneFactory([this](int logId) {
         m_resultsShown = true;
-        // The results screen lands with its own work; until then its place is empty.
-        return stage::Scene::create();
+        return ResultsController::scene(logId, true);
     });
     if (m_window || !m_shotsDir.empty())
         m_renderer = std::make_unique<stage::Renderer>();
@@ -247,6 +250,31 @@ void RunScreenDriver::shots()
             m_finishedAt = now;
         else if (now - m_finishedAt >= EndShotDelay)
             shoot("end");
+    }
+}
+
+void RunScreenDriver::showResults(const std::function<void()>& mainLoopFrame)
+{
+    // The screen slides in, the medal pops up and leaves on its own, the map stays.
+    auto& clock = stage::SimulationClock::shared();
+    const double start = clock.now();
+    while (clock.now() - start < ResultsSettle) {
+        mainLoopFrame();
+        const double t = clock.now() - start;
+        stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+        auto* results = scene && scene->getChildrenCount() > 0
+                            ? dynamic_cast<ResultsController*>(scene->getChildren().front().get())
+                            : nullptr;
+        if (results && results->getAchPopup() && results->getAchPopup()->getAppearanceEnded())
+            shoot("achievement");
+        if (t >= ResultsSettle - 0.5)
+            shoot("results");
+        if (m_window) {
+            if (!m_window->pollEvents(m_view))
+                return;
+            m_renderer->renderRunningScene();
+            m_window->present(*m_renderer);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "AppCommand.h"
 #include "ExportCommand.h"
+#include "HistoryCommand.h"
 #include "RunCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     CLI::App* run = addRunCommand(app, runOptions);
     ExportOptions exportOptions;
     CLI::App* exportCommand = addExportCommand(app, exportOptions);
+    HistoryOptions historyOptions;
+    CLI::App* history = addHistoryCommand(app, historyOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -37,6 +40,8 @@ int main(int argc, char** argv)
         return runWorkout(runOptions);
     if (exportCommand->parsed())
         return exportWorkouts(exportOptions);
+    if (history->parsed())
+        return printHistory(historyOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }

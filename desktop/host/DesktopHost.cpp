@@ -10,6 +10,7 @@
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
 #include "desktop/host/StageHelper.h"
+#include "stage/Renderer.h"
 
 namespace desktop {
 
@@ -22,6 +23,8 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     PlatformUtils::registerIn(registry, config);
     PlatformUtilsWorkout::shared().registerIn(registry);
     GpsUtilsHost::shared().registerIn(registry);
+    stage::Renderer::setFrameOverlay(
+        [](cairo_t* cr, int width, int height) { GpsUtilsHost::shared().drawMap(cr, width, height); });
     SoundsAndroidCues::shared().registerIn(registry);
     ImageUtils::shared().registerIn(registry);
     PlatformUtilsScreen::shared().registerIn(registry);

@@ -1,6 +1,9 @@
 #include "desktop/host/GpsUtilsHost.h"
 
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/MapOverlay.h"
+#include "stage/Director.h"
+#include "stage/View.h"
 #include "host/Registry.h"
 #include "host/RegistryObject.h"
 #include "host/exports/Callbacks.h"
@@ -44,6 +47,19 @@ void GpsUtilsHost::reset()
     m_last.reset();
     m_delivered.clear();
     m_map = MapState();
+    mapChanged();
+}
+
+void GpsUtilsHost::mapChanged()
+{
+    ++m_mapRevision;
+    if (m_mapChanged)
+        m_mapChanged();
+}
+
+void GpsUtilsHost::drawMap(cairo_t* cr, int width, int height) const
+{
+    MapOverlay::draw(cr, width, height, m_map, metric());
 }
 
 void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
@@ -174,25 +190,44 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
             m_map.height = args[5].asInt();
             m_map.size = args[6].asInt();
             m_map.fromShare = args[7].asBool();
+            m_map.visible = true;
+            mapChanged();
         }
         return host::Value();
     });
     registry.add(cls, "hideMap", "()V", [this](const auto&) {
         m_map.shown = false;
+        mapChanged();
         return host::Value();
     });
     registry.add(cls, "shiftMapPixels", "(I)V", [this](const std::vector<host::Value>& args) {
         m_map.shift = args.empty() ? 0 : args[0].asInt();
+        mapChanged();
         return host::Value();
+    });
+    registry.add(cls, "setMapVisible", "(Z)V", [this](const std::vector<host::Value>& args) {
+        m_map.visible = args.empty() || args[0].asBool(true);
+        mapChanged();
+        return host::Value();
+    });
+    registry.add(cls, "getCurrentMap", "()[B", [this](const auto&) {
+        stage::View* view = stage::Director::getInstance()->getOpenGLView();
+        if (!view)
+            return host::Value();
+        const stage::Size frame = view->getFrameSize();
+        std::vector<uint8_t> png = MapOverlay::stillPicture(int(frame.width), int(frame.height), m_map, metric());
+        return png.empty() ? host::Value() : host::Value(host::Value::Bytes(std::move(png)));
     });
 
     registry.add(PointsHostClass, "removePointsArray", "()V", [this](const auto&) {
         m_map.points.clear();
+        mapChanged();
         return host::Value();
     });
     registry.add(PointsHostClass, "addNewPointToArray", "(DDDI)V", [this](const std::vector<host::Value>& args) {
         if (args.size() >= 4)
             m_map.points.push_back({args[0].asDouble(), args[1].asDouble(), args[2].asDouble(), args[3].asInt()});
+        // One change for the whole list: loadMap follows it.
         return host::Value();
     });
 }

@@ -15,7 +15,9 @@
 
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/GpxTrack.h"
+#include "stage/CairoForward.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +67,7 @@ public:
     };
     struct MapState {
         bool shown = false;
+        bool visible = true; // false while a popup covers the screen
         double top = 0, bottom = 0, left = 0, right = 0; // margins in device pixels
         int width = 0, height = 0, size = 0;              // design units, line size
         bool fromShare = false;
@@ -72,11 +75,21 @@ public:
         std::vector<MapPoint> points;
     };
     const MapState& map() const { return m_map; }
+    // Goes up by one on every change of the map state: the overlay is drawn again
+    // only when it has moved. The listener, if any, hears each change.
+    uint64_t mapRevision() const { return m_mapRevision; }
+    void setMapChangedListener(std::function<void()> listener) { m_mapChanged = std::move(listener); }
+    // The unit setting for the scale bar (metric when not set).
+    void setMetricSource(std::function<bool()> source) { m_metricSource = std::move(source); }
+    bool metric() const { return m_metricSource ? m_metricSource() : true; }
+    // Draws the map over a frame; installed as the renderer's frame overlay.
+    void drawMap(cairo_t* cr, int width, int height) const;
 
 private:
     GpsUtilsHost();
     void scheduleNext();
     void deliver(GpxFix fix);
+    void mapChanged();
 
     std::optional<GpxTrack> m_track;
     std::unique_ptr<BuiltInRoute> m_route;
@@ -90,6 +103,9 @@ private:
     std::optional<GpxFix> m_last;
     std::vector<GpxFix> m_delivered;
     MapState m_map;
+    uint64_t m_mapRevision = 0;
+    std::function<void()> m_mapChanged;
+    std::function<bool()> m_metricSource;
 };
 
 } // namespace desktop

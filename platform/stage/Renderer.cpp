@@ -63,8 +63,25 @@ void Renderer::render(Node* root, int width, int height, const AffineTransform& 
     } else {
         m_stats = {};
     }
+    if (const FrameOverlay& overlay = frameOverlay()) {
+        cairo_save(m_cr);
+        // In frame pixels, whatever the last node left in the context.
+        cairo_identity_matrix(m_cr);
+        cairo_reset_clip(m_cr);
+        cairo_new_path(m_cr);
+        overlay(m_cr, width, height);
+        cairo_restore(m_cr);
+    }
     cairo_surface_flush(m_surface);
 }
+
+Renderer::FrameOverlay& Renderer::frameOverlay()
+{
+    static FrameOverlay overlay;
+    return overlay;
+}
+
+void Renderer::setFrameOverlay(FrameOverlay overlay) { frameOverlay() = std::move(overlay); }
 
 AffineTransform Renderer::designToFrame(const View& view)
 {

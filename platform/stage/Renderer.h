@@ -15,6 +15,7 @@
 #include "stage/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,19 @@ public:
     // was rendered yet). False, logged, when it cannot.
     bool snapshot(const std::string& pngPath);
 
+    // What a host draws over every frame in frame pixels (a native map view, say),
+    // after the scene; one for the process, since windows and snapshots each
+    // have their own renderer. An empty function draws nothing.
+    using FrameOverlay = std::function<void(cairo_t* cr, int width, int height)>;
+    static void setFrameOverlay(FrameOverlay overlay);
+
     void setClearColor(Color4B color) { m_clearColor = color; }
     void setFilter(Canvas::Filter filter) { m_filter = filter; }
     const Canvas::Stats& lastStats() const { return m_stats; }
     uint64_t frameCount() const { return m_frames; }
 
 private:
+    static FrameOverlay& frameOverlay();
     void ensureFrame(int width, int height);
     void clear();
 

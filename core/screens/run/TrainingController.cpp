@@ -260,16 +260,8 @@ void TrainingController::updateViewData(stage::Ref*)
     // 8 to 10. Distance and pace in the chosen unit.
     DAO* dao = DAO::sharedObject();
     const bool metric = dao ? dao->isMetricSystem() : true;
-    const double distance = engine->getTotalDistance() / (metric ? 1000.0 : ConvertingUtils::kMetresPerMile);
-    std::string distanceText = ConvertingUtilsLocale::ConvertDoubleLocalized(distance, 2).value_or("");
-    if (distanceText.empty()) {
-        char plain[32];
-        std::snprintf(plain, sizeof plain, "%.2f", distance);
-        distanceText = plain;
-    }
-    setText(view->getTotalDistanceLabel(), distanceText);
-    const int pace = static_cast<int>(engine->getCurrentPace() * 60 * (metric ? 1.0 : ConvertingUtils::kKilometresPerMile));
-    setText(view->getCurrentPaceLabel(), ConvertingUtils::GetTimeStringFromSeconds(pace));
+    setText(view->getTotalDistanceLabel(), ConvertingUtils::distanceText(engine->getTotalDistance()));
+    setText(view->getCurrentPaceLabel(), ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace()));
     setText(view->getTotalDistanceTagLabel(), metric ? localized("KM", "KM") : localized("MI", "MI"));
     setText(view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
 
