@@ -2,10 +2,27 @@
 
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
+#include "screens/controls/SelectControlHDPI.h"
+#include "screens/controls/SelectControlIPhone.h"
+#include "screens/controls/SelectControlXHDPI.h"
+#include "screens/controls/SwitchControlHDPI.h"
+#include "screens/controls/SwitchControlIPhone.h"
+#include "screens/controls/SwitchControlXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/mainmenu/MainMenuHDPI.h"
+#include "screens/mainmenu/MainMenuXHDPI.h"
+#include "screens/mainmenu/MainMenuiPhone.h"
+#include "screens/mainmenu/SlidingMenuCellHDPI.h"
+#include "screens/mainmenu/SlidingMenuCellIPhone.h"
+#include "screens/mainmenu/SlidingMenuCellXHDPI.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "screens/runsettings/RunSettingsController.h"
+#include "screens/runsettings/RunSettingsViewHDPI.h"
+#include "screens/runsettings/RunSettingsViewIPhone.h"
+#include "screens/runsettings/RunSettingsViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
@@ -17,8 +34,15 @@ void Screens::registerAll()
     ToolkitViews::registerAll(&ViewFactory::registerView);
 
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
+    ViewFactory::registerViews<MainMenuiPhone, MainMenuHDPI, MainMenuXHDPI>(ViewFactory::MainMenuViewId);
+    ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(ViewFactory::SlidingMenuCellId);
+    ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(ViewFactory::SwitchControlId);
+    ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
+    ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    TrainingController::setRunSettingsPanelFactory(
+        []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
     // The welcome popup of the first start lands with the Facebook login:
     //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
 }
