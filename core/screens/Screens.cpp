@@ -6,19 +6,36 @@
 #include "screens/achievements/AchievmentPopupHDPI.h"
 #include "screens/achievements/AchievmentPopupIPhone.h"
 #include "screens/achievements/AchievmentPopupXHDPI.h"
+#include "screens/controls/SelectControlHDPI.h"
+#include "screens/controls/SelectControlIPhone.h"
+#include "screens/controls/SelectControlXHDPI.h"
+#include "screens/controls/SwitchControlHDPI.h"
+#include "screens/controls/SwitchControlIPhone.h"
+#include "screens/controls/SwitchControlXHDPI.h"
 #include "screens/history/TrainingLogsViewHDPI.h"
 #include "screens/history/TrainingLogsViewIPhone.h"
 #include "screens/history/TrainingLogsViewXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/mainmenu/MainMenuHDPI.h"
+#include "screens/mainmenu/MainMenuXHDPI.h"
+#include "screens/mainmenu/MainMenuiPhone.h"
+#include "screens/mainmenu/SlidingMenuCellHDPI.h"
+#include "screens/mainmenu/SlidingMenuCellIPhone.h"
+#include "screens/mainmenu/SlidingMenuCellXHDPI.h"
 #include "screens/results/ResultsController.h"
 #include "screens/results/ResultsControllerViewHDPI.h"
 #include "screens/results/ResultsControllerViewIPhone.h"
 #include "screens/results/ResultsControllerViewXHDPI.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewXHDPI.h"
 #include "ui/PopupController.h"
+#include "screens/runsettings/RunSettingsController.h"
+#include "screens/runsettings/RunSettingsViewHDPI.h"
+#include "screens/runsettings/RunSettingsViewIPhone.h"
+#include "screens/runsettings/RunSettingsViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
@@ -42,6 +59,14 @@ void Screens::registerAll()
     AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {
         return PopupController::create(LocalizedText::get("Ok", "Ok"), std::nullopt, header, text);
     });
+    ViewFactory::registerViews<MainMenuiPhone, MainMenuHDPI, MainMenuXHDPI>(ViewFactory::MainMenuViewId);
+    ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(ViewFactory::SlidingMenuCellId);
+    ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(ViewFactory::SwitchControlId);
+    ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
+    ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
+
+    TrainingController::setRunSettingsPanelFactory(
+        []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
     // The welcome popup of the first start lands with the Facebook login:
     //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
 }

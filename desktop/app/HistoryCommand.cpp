@@ -1,6 +1,6 @@
 #include "HistoryCommand.h"
 
-#include "DataDirectory.h"
+#include "DesktopOptions.h"
 
 #include "data/AchievmentTypes.h"
 #include "data/ConvertingUtils.h"
@@ -106,7 +106,7 @@ void printJson(const std::vector<Row>& rows, bool metric, long metres, long seco
 
 int run(const HistoryOptions& options)
 {
-    const std::string data = options.data.empty() ? defaultDataDirectory() : options.data;
+    const std::string data = dataDirectoryOrDefault(options.data);
     const std::string logFile = DatabaseFiles::pathInFolder(data, DatabaseFiles::kLogDatabase);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(logFile, ec))

@@ -1,7 +1,7 @@
 #include "RunCommand.h"
 
 #include "CueAudio.h"
-#include "DataDirectory.h"
+#include "DesktopOptions.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -49,6 +49,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -59,9 +60,7 @@ constexpr double TransitionTime = 0.2;
 // A finished workout's results appear one second later.
 constexpr double ResultsDelay = 1.0;
 
-struct Failure {
-    std::string message;
-};
+using Failure = OptionError;
 
 int parseDay(const std::string& text)
 {
@@ -123,7 +122,9 @@ struct SettingsRestore {
 
 class WorkoutRun {
 public:
-    WorkoutRun(const RunOptions& options) : m_options(options) {}
+    explicit WorkoutRun(const RunOptions& options) : m_options(options) {}
+    // It keeps a reference: a temporary option set would be gone before run().
+    WorkoutRun(RunOptions&&) = delete;
     int run();
 
 private:
@@ -145,6 +146,7 @@ private:
     int m_lastPlainMinute = -1;
     QTraining* m_training = nullptr;
 };
+static_assert(!std::is_constructible_v<WorkoutRun, RunOptions&&>, "a run must not keep a temporary's options");
 
 void WorkoutRun::frame()
 {
@@ -283,7 +285,7 @@ int WorkoutRun::run()
             throw Failure{"--lang " + m_options.lang + ": not a language code such as en, de or pt"};
     }
 
-    std::string data = m_options.data.empty() ? defaultDataDirectory() : m_options.data;
+    std::string data = dataDirectoryOrDefault(m_options.data);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (!std::filesystem::is_directory(data, ec))
@@ -439,7 +441,7 @@ int runWorkout(const RunOptions& options)
         WorkoutRun run(options);
         code = run.run();
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "velora run: %s\n", failure.message.c_str());
+        std::fprintf(stderr, "velora run: %s\n", failure.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velora run: %s\n", e.what());
     }

@@ -5,6 +5,7 @@
 #include "ExportCommand.h"
 #include "HistoryCommand.h"
 #include "RunCommand.h"
+#include "ScriptCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     CLI::App* exportCommand = addExportCommand(app, exportOptions);
     HistoryOptions historyOptions;
     CLI::App* history = addHistoryCommand(app, historyOptions);
+    ScriptOptions scriptOptions;
+    CLI::App* script = addScriptCommand(app, scriptOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -42,6 +45,8 @@ int main(int argc, char** argv)
         return exportWorkouts(exportOptions);
     if (history->parsed())
         return printHistory(historyOptions);
+    if (script->parsed())
+        return runScript(scriptOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }

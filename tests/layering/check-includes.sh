@@ -10,12 +10,13 @@ rules=(
   "platform/stage:stage"
   "platform/window:window stage"
   "core/host:host stage"
+  "core/display:display stage"
   "core/data:data host stage"
   "core/events:events stage"
-  "core/engine:engine data events host stage"
-  "core/app:app engine data events host stage"
-  "core/ui:ui stage"
-  "core/screens:screens ui app engine data events host stage"
+  "core/engine:engine data events host display stage"
+  "core/app:app engine data events host display stage"
+  "core/ui:ui display stage"
+  "core/screens:screens ui app engine data events host display stage"
   "desktop/host:desktop data host stage"
 )
 
