@@ -1,7 +1,7 @@
 // velora script on fresh data directories: the README's script starts day 2 from
 // the carousel and stores it; bad lines and failed steps stop it with their line.
 
-#include "ProgramRunner.h"
+#include "ChildProgram.h"
 #include "WorkoutTestBed.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
     {
         std::vector<std::string> args = {"script", file.string(), "--headless", "--data", (m_root / "data").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return testsupport::runProgram(VELORA_PROGRAM, args);
+        return testsupport::ChildProgram::run(VELORA_PROGRAM, args);
     }
     fs::path m_root;
 };

@@ -1,6 +1,6 @@
 #include "ResultsFixture.h"
 
-#include "ScreenFrame.h"
+#include "SceneDriver.h"
 #include "WorkoutTestBed.h"
 
 #include "app/ScreenClasses.h"
@@ -66,7 +66,7 @@ void ResultsFixture::TearDown()
     std::filesystem::remove_all(m_dir, ec);
 }
 
-void ResultsFixture::useFrame(int width, int height) { m_view = testsupport::useScreenFrame(width, height); }
+void ResultsFixture::useFrame(int width, int height) { m_view = testsupport::useFrame(width, height); }
 
 int ResultsFixture::storeWorkout(const std::vector<StageSpec>& stages, double percent, double timeStamp)
 {
