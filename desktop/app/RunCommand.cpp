@@ -125,17 +125,20 @@ std::string paceText(double metres, int seconds)
     return ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(pace * 60));
 }
 
-// Puts the stored settings back when the run ends, however it ends.
-struct SettingsRestore {
+// The run is outdoor unless --indoor and metric unless --imperial, whatever is
+// stored: the profile answers these for this run only and nothing is written, so
+// no way the process ends (a signal, a kill, a locked log) can leave the stored
+// settings changed.
+struct RunOnlySettings {
     DAO* dao = nullptr;
-    bool outdoor = true, metric = true;
-    ~SettingsRestore()
+    RunOnlySettings(DAO* store, bool indoor, bool imperial) : dao(store)
     {
-        if (dao) {
-            dao->setOutdoor(outdoor);
-            dao->setMetricSystem(metric);
-        }
+        dao->setRunOnlyOutdoor(!indoor);
+        dao->setRunOnlyMetricSystem(!imperial);
     }
+    ~RunOnlySettings() { dao->clearRunOnlySettings(); }
+    RunOnlySettings(const RunOnlySettings&) = delete;
+    RunOnlySettings& operator=(const RunOnlySettings&) = delete;
 };
 
 class WorkoutRun {
@@ -247,6 +250,8 @@ void WorkoutRun::status(bool force)
     m_lastStage = stage;
     m_lastPlainMinute = minute;
     std::printf("%s\n", line.c_str());
+    // Piped, each line goes out as it is made: a reader (or a killed run) sees it.
+    std::fflush(stdout);
 }
 
 void WorkoutRun::printResults()
@@ -283,6 +288,7 @@ void WorkoutRun::printResults()
     row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), runMetres, runSeconds);
     row(LocalizedText::get("LOG_WALK", "Walking").c_str(), walkMetres, walkSeconds);
     row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), runMetres + walkMetres, runSeconds + walkSeconds);
+    std::fflush(stdout);
 }
 
 int WorkoutRun::run()
@@ -368,9 +374,7 @@ int WorkoutRun::run()
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
 
-    SettingsRestore restore{dao, dao->isOutdoor(), dao->isMetricSystem()};
-    dao->setOutdoor(!m_options.indoor);
-    dao->setMetricSystem(!m_options.imperial);
+    RunOnlySettings runOnly(dao, m_options.indoor, m_options.imperial);
 
     m_training = dao->getTraining(TrainingTypeVelora, sequence);
     if (!m_training)
