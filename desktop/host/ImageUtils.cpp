@@ -50,14 +50,19 @@ struct ImageUtils::Ring {
     // The ring at side x side, straight RGBA.
     std::vector<uint8_t> straight;
     std::vector<float> theta, half;
-    std::vector<Edge> narrow; // sorted by from
+    // Narrow edges by whole degree of `from` (offset by Below): edges of degree d
+    // are narrowBy[narrowStart[d]] up to narrowStart[d + 1].
+    static constexpr int Below = 4;
+    static constexpr int Degrees = 360 + 2 * Below;
+    std::vector<Edge> narrowBy;
+    std::vector<uint32_t> narrowStart;
     std::vector<Edge> wide;
-    std::vector<uint32_t> opaque; // every pixel with some alpha
     // The last arc cut from this ring.
     std::vector<uint8_t> arc;
     int arcAngle = 0;
 
     bool build(const std::vector<uint8_t>& picture, int size);
+    static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
     void setPixel(uint32_t pixel, int angle);
     void cut(int angle);
 };
@@ -118,8 +123,7 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
             const double h = r2 > 0 ? std::min(90.0, 0.5 * (std::fabs(dx) + std::fabs(dy)) / r2 * 180 / std::numbers::pi) : 180.0;
             theta[pixel] = static_cast<float>(t);
             half[pixel] = static_cast<float>(h);
-            opaque.push_back(pixel);
-            auto& list = h <= NarrowRamp ? narrow : wide;
+            auto& list = h <= NarrowRamp ? narrowBy : wide;
             list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), pixel});
             if (t > 360 - h)
                 list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), pixel});
@@ -127,7 +131,17 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
     }
     cairo_surface_destroy(target);
     cairo_surface_destroy(from);
-    std::sort(narrow.begin(), narrow.end(), [](const Edge& a, const Edge& b) { return a.from < b.from; });
+    // A counting sort by whole degree: an arc looks at the few degrees it crossed.
+    narrowStart.assign(Degrees + 1, 0);
+    for (const Edge& e : narrowBy)
+        ++narrowStart[bucket(e.from) + 1];
+    for (int d = 0; d < Degrees; ++d)
+        narrowStart[d + 1] += narrowStart[d];
+    std::vector<Edge> sorted(narrowBy.size());
+    std::vector<uint32_t> next(narrowStart.begin(), narrowStart.end() - 1);
+    for (const Edge& e : narrowBy)
+        sorted[next[bucket(e.from)]++] = e;
+    narrowBy = std::move(sorted);
     arc.assign(count * 4, 0);
     arcAngle = 0;
     return true;
@@ -151,23 +165,31 @@ void ImageUtils::Ring::cut(int angle)
     angle = std::clamp(angle, 0, 360);
     if (angle == arcAngle)
         return;
-    const bool whole = angle == 0 || angle == 360 || arcAngle == 0 || arcAngle == 360;
-    if (whole) {
-        for (uint32_t pixel : opaque)
-            setPixel(pixel, angle);
-    } else {
-        // Only pixels whose coverage ramp the edge crossed on its way.
-        const auto low = static_cast<float>(std::min(angle, arcAngle));
-        const auto high = static_cast<float>(std::max(angle, arcAngle));
-        auto first = std::lower_bound(narrow.begin(), narrow.end(), low - 2 * NarrowRamp,
-                                      [](const Edge& e, float v) { return e.from < v; });
-        for (auto it = first; it != narrow.end() && it->from <= high; ++it)
-            if (it->to >= low)
-                setPixel(it->pixel, angle);
-        for (const Edge& e : wide)
-            if (e.from <= high && e.to >= low)
-                setPixel(e.pixel, angle);
+    // The full ring is the one angle the edge formula does not give: it is the
+    // ring itself, and leaving it starts again from nothing.
+    if (angle == 360) {
+        arc = straight;
+        arcAngle = 360;
+        return;
     }
+    // A new stage on a ring last seen near its end: nothing and up is shorter.
+    if (arcAngle == 360 || angle < arcAngle - angle) {
+        std::fill(arc.begin(), arc.end(), uint8_t(0));
+        arcAngle = 0;
+        if (angle == 0)
+            return;
+    }
+    // Only pixels whose coverage ramp the edge crossed on its way.
+    const auto low = static_cast<float>(std::min(angle, arcAngle));
+    const auto high = static_cast<float>(std::max(angle, arcAngle));
+    const int last = bucket(high);
+    for (int d = bucket(low - 2 * NarrowRamp); d <= last; ++d)
+        for (uint32_t i = narrowStart[d]; i < narrowStart[d + 1]; ++i)
+            if (const Edge& e = narrowBy[i]; e.from <= high && e.to >= low)
+                setPixel(e.pixel, angle);
+    for (const Edge& e : wide)
+        if (e.from <= high && e.to >= low)
+            setPixel(e.pixel, angle);
     arcAngle = angle;
 }
 

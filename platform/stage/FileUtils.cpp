@@ -112,7 +112,7 @@ std::string FileUtils::find(std::string_view name, bool logMiss)
 {
     if (name.empty())
         return {};
-    if (fs::path(name).is_absolute())
+    if (name.front() == '/')
         return std::string(name);
     // A name is looked up on disk once per set of search paths: screens ask for
     // the same pictures ten times a second.
@@ -144,7 +144,7 @@ std::string FileUtils::fullPathForFilename(std::string_view name)
 
 bool FileUtils::isFileExist(std::string_view name)
 {
-    if (!name.empty() && fs::path(name).is_absolute())
+    if (!name.empty() && name.front() == '/')
         return isRegularFile(fs::path(name));
     return !find(name, false).empty();
 }

@@ -1,5 +1,7 @@
 #include "stage/Texture2D.h"
 
+#include "stage/Director.h"
+
 #include <cairo.h>
 
 namespace stage {
@@ -109,6 +111,7 @@ void Texture2D::setImage(Image image)
     m_height = m_image.height();
     ++m_generation;
     makeBase();
+    Director::setNeedsRedraw();
 }
 
 cairo_pattern_t* Texture2D::pattern(Color3B tint)
