@@ -39,8 +39,11 @@ public:
     ~TrainingView() override;
 
     // Where a screen class puts everything, in its design units. Points marked
-    // tall move up on a 1136-pixel-high frame (UIUtils::getIphone5Point).
+    // tall move up on a 1136-pixel-high frame (UIUtils::getIphone5Point) when the
+    // class asks for it: only the small class is drawn on such a frame with room
+    // above; a large class's 640 x 1136 frame fits its design already.
     struct Layout {
+        bool raiseOnTallFrame = false;
         stage::Point firstProgress, lastProgress;
         stage::Point musicButton, settingsButton;                      // tall
         stage::Point header;                                           // tall
