@@ -64,24 +64,24 @@ const std::optional<Signature>& parsed(std::string_view signature)
     return it->second;
 }
 
-// The signature parsed and checked against the arguments; nullopt (with a log line)
+// The signature parsed and checked against the arguments; null (with a log line)
 // when the call cannot be made.
-std::optional<Signature> checked(std::string_view classPath, std::string_view method, std::string_view signature,
+const Signature* checked(std::string_view classPath, std::string_view method, std::string_view signature,
                                  const std::vector<Value>& args)
 {
     const auto& sig = parsed(signature);
     if (!sig) {
         stage::log("host call %.*s.%.*s: malformed signature \"%.*s\"", int(classPath.size()), classPath.data(),
                    int(method.size()), method.data(), int(signature.size()), signature.data());
-        return std::nullopt;
+        return nullptr;
     }
     if (sig->arguments.size() != args.size()) {
         stage::log("host call %.*s.%.*s%.*s: %zu arguments given, %zu expected", int(classPath.size()),
                    classPath.data(), int(method.size()), method.data(), int(signature.size()), signature.data(),
                    args.size(), sig->arguments.size());
-        return std::nullopt;
+        return nullptr;
     }
-    return sig;
+    return &*sig;
 }
 
 void report(std::string_view classPath, std::string_view method, std::string_view signature,

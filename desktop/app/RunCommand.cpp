@@ -208,9 +208,10 @@ void WorkoutRun::pace()
 void WorkoutRun::status(bool force)
 {
     QEngine* engine = QEngine::sharedObject();
-    auto now = std::chrono::steady_clock::now();
     int stage = engine->getcurrentExercise();
     int minute = engine->fullTimePassed() / 60;
+    // Asked only of a terminal: the clock costs more than the rest of a frame.
+    const auto now = m_tty ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     if (m_tty) {
         if (!force && now - m_lastStatus < std::chrono::milliseconds(100))
             return;

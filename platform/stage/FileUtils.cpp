@@ -77,6 +77,7 @@ void FileUtils::setResourceRoot(const std::string& path)
 
 void FileUtils::purgeCachedEntries()
 {
+    ++m_generation;
     m_cache.clear();
     m_misses.clear();
     m_folders.reset();

@@ -54,6 +54,9 @@ public:
     // root; a file that appears or goes later is seen after this, or after a new
     // set. Forgets found paths, misses and which misses were already logged.
     void purgeCachedEntries();
+    // Grows whenever what names resolve to may have changed (new search paths, a
+    // new root, a purge), so callers' own name caches know to forget.
+    uint64_t getResolveGeneration() const { return m_generation; }
 
 private:
     FileUtils();
@@ -73,6 +76,7 @@ private:
     std::set<std::string, std::less<>> m_loggedMisses;
     std::set<std::string, std::less<>> m_loggedMissingFolders;
     std::string m_writablePath;
+    uint64_t m_generation = 1;
 };
 
 } // namespace stage
