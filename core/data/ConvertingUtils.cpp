@@ -10,16 +10,14 @@
 namespace {
 
 // Above 9 as is, 1 to 9 with a leading zero, anything else "00".
+// The run screen formats its times ten times a second: no printf.
 std::string twoDigits(int value)
 {
-    char text[16];
     if (value > 9)
-        std::snprintf(text, sizeof text, "%d", value);
-    else if (value > 0)
-        std::snprintf(text, sizeof text, "0%d", value);
-    else
-        return "00";
-    return text;
+        return std::to_string(value);
+    if (value > 0)
+        return {'0', static_cast<char>('0' + value)};
+    return "00";
 }
 
 } // namespace
@@ -49,9 +47,7 @@ double ConvertingUtils::metersAndSecondsToPace(double metres, double seconds)
 
 std::string ConvertingUtils::GetTimeStringFromSeconds(int seconds)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s:%s", twoDigits(seconds / 60).c_str(), twoDigits(seconds % 60).c_str());
-    return text;
+    return twoDigits(seconds / 60) + ':' + twoDigits(seconds % 60);
 }
 
 std::string ConvertingUtils::GetHoursStringFromSeconds(int seconds)

@@ -18,6 +18,7 @@
 #include "data/CurMusicType.h"
 #include "data/Forward.h"
 #include "data/SaveOutcome.h"
+#include "data/ProfileSettings.h"
 #include "data/SocialNetworksTypes.h"
 #include "stage/LanguageType.h"
 
@@ -72,6 +73,17 @@ public:
     // A stored -1 asks the device locale once and stores the answer.
     bool isMetricSystem();
     void setMetricSystem(bool metric);
+    // Outdoor, GPS, volume and units are read from the log once and then answered
+    // from memory; each setter writes through (a failed write forgets the value, so
+    // the next read asks the log again). Forgets what is held: the log is the
+    // source again (used after deleting all logs).
+    void reloadProfile();
+    // Values for this run only: the readers answer them, nothing is stored, and
+    // clearing them brings back the stored ones. Setting a value for real drops
+    // its override.
+    void setRunOnlyOutdoor(std::optional<bool> outdoor);
+    void setRunOnlyMetricSystem(std::optional<bool> metric);
+    void clearRunOnlySettings();
 
     // Music choice (guarded).
     QMusicState* getMusicState(); // never null
@@ -178,4 +190,6 @@ private:
     std::unique_ptr<SQLite::Database> m_tips;
     std::unique_ptr<SQLite::Database> m_log;
     SaveOutcome m_lastSave;
+    ProfileSettings m_profile;
+    ProfileSettings m_runOnly;
 };

@@ -466,9 +466,17 @@ void DAO::deleteTrainingLogWithId(int logId)
     });
 }
 
-void DAO::deleteAllTrainingLogs() { execLog("DELETE FROM achievments_recieved"); }
+void DAO::deleteAllTrainingLogs()
+{
+    execLog("DELETE FROM achievments_recieved");
+    reloadProfile();
+}
 
-void DAO::deleteAllAchievments() { execLog("UPDATE traininglog SET deleted=1"); }
+void DAO::deleteAllAchievments()
+{
+    execLog("UPDATE traininglog SET deleted=1");
+    reloadProfile();
+}
 
 int DAO::getAchievmentForTraining(int trainingId)
 {

@@ -107,17 +107,20 @@ std::string stageName(int kind)
     return *text.key ? LocalizedText::get(text.key, text.english) : std::string("-");
 }
 
-// Puts the stored settings back when the run ends, however it ends.
-struct SettingsRestore {
+// The run is outdoor unless --indoor and metric unless --imperial, whatever is
+// stored: the profile answers these for this run only and nothing is written, so
+// no way the process ends (a signal, a kill, a locked log) can leave the stored
+// settings changed.
+struct RunOnlySettings {
     DAO* dao = nullptr;
-    bool outdoor = true, metric = true;
-    ~SettingsRestore()
+    RunOnlySettings(DAO* store, bool indoor, bool imperial) : dao(store)
     {
-        if (dao) {
-            dao->setOutdoor(outdoor);
-            dao->setMetricSystem(metric);
-        }
+        dao->setRunOnlyOutdoor(!indoor);
+        dao->setRunOnlyMetricSystem(!imperial);
     }
+    ~RunOnlySettings() { dao->clearRunOnlySettings(); }
+    RunOnlySettings(const RunOnlySettings&) = delete;
+    RunOnlySettings& operator=(const RunOnlySettings&) = delete;
 };
 
 class WorkoutRun {
@@ -190,9 +193,10 @@ void WorkoutRun::pace()
 void WorkoutRun::status(bool force)
 {
     QEngine* engine = QEngine::sharedObject();
-    auto now = std::chrono::steady_clock::now();
     int stage = engine->getcurrentExercise();
     int minute = engine->fullTimePassed() / 60;
+    // Asked only of a terminal: the clock costs more than the rest of a frame.
+    const auto now = m_tty ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     if (m_tty) {
         if (!force && now - m_lastStatus < std::chrono::milliseconds(100))
             return;
@@ -232,6 +236,8 @@ void WorkoutRun::status(bool force)
     m_lastStage = stage;
     m_lastPlainMinute = minute;
     std::printf("%s\n", line.c_str());
+    // Piped, each line goes out as it is made: a reader (or a killed run) sees it.
+    std::fflush(stdout);
 }
 
 void WorkoutRun::printResults()
@@ -253,6 +259,7 @@ void WorkoutRun::printResults()
     row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), totals.running);
     row(LocalizedText::get("LOG_WALK", "Walking").c_str(), totals.walking);
     row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), totals.total());
+    std::fflush(stdout);
 }
 
 int WorkoutRun::run()
@@ -342,9 +349,7 @@ int WorkoutRun::run()
         std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
                     ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
 
-    SettingsRestore restore{dao, dao->isOutdoor(), dao->isMetricSystem()};
-    dao->setOutdoor(!m_options.indoor);
-    dao->setMetricSystem(!m_options.imperial);
+    RunOnlySettings runOnly(dao, m_options.indoor, m_options.imperial);
 
     m_training = dao->getTraining(TrainingTypeVelora, sequence);
     if (!m_training)

@@ -53,6 +53,9 @@ void GpsUtilsHost::reset()
 void GpsUtilsHost::mapChanged()
 {
     ++m_mapRevision;
+    // The map is painted over the stage's frame: a frame that draws only on change
+    // must see it move.
+    stage::Director::setNeedsRedraw();
     if (m_mapChanged)
         m_mapChanged();
 }

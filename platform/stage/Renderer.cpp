@@ -81,7 +81,11 @@ Renderer::FrameOverlay& Renderer::frameOverlay()
     return overlay;
 }
 
-void Renderer::setFrameOverlay(FrameOverlay overlay) { frameOverlay() = std::move(overlay); }
+void Renderer::setFrameOverlay(FrameOverlay overlay)
+{
+    frameOverlay() = std::move(overlay);
+    Director::setNeedsRedraw();
+}
 
 AffineTransform Renderer::designToFrame(const View& view)
 {
@@ -103,10 +107,23 @@ bool Renderer::renderRunningScene()
     View* view = director ? director->getOpenGLView() : nullptr;
     Node* scene = director ? director->getRunningScene() : nullptr;
     if (!view) {
+        m_drawnRevision = 0;
         render(nullptr, std::max(1, m_width), std::max(1, m_height), AffineTransform::identity());
         return false;
     }
-    render(scene, *view);
+    const Size frame = view->getFrameSize();
+    const int width = std::max(1, int(frame.width + 0.5f)), height = std::max(1, int(frame.height + 0.5f));
+    const AffineTransform transform = designToFrame(*view);
+    // Taken before drawing: a node that changes while it is drawn (an animation
+    // of its own) asks for the next frame too.
+    const uint64_t revision = Director::getRedrawRevision();
+    if (!m_drawEveryFrame && m_frames > 0 && revision == m_drawnRevision && scene == m_drawnScene
+        && width == m_width && height == m_height && transform == m_drawnTransform)
+        return scene != nullptr;
+    render(scene, width, height, transform);
+    m_drawnRevision = revision;
+    m_drawnScene = scene;
+    m_drawnTransform = transform;
     return scene != nullptr;
 }
 

@@ -207,7 +207,22 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
 
 void Window::present(const Renderer& renderer)
 {
+    // A frame the renderer did not draw again is on screen already: no upload.
+    if (&renderer == m_presentedRenderer && renderer.frameCount() == m_presentedFrame && !m_exposed)
+        return;
+    if (&renderer == m_presentedRenderer && renderer.frameCount() == m_presentedFrame && m_sdl->texture) {
+        m_exposed = false;
+        auto& sdl = *m_sdl;
+        SDL_RenderClear(sdl.renderer);
+        SDL_Rect dest{0, 0, m_width, m_height};
+        SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dest);
+        SDL_RenderPresent(sdl.renderer);
+        return;
+    }
+    m_exposed = false;
     present(renderer.data(), renderer.width(), renderer.height(), renderer.stride());
+    m_presentedRenderer = &renderer;
+    m_presentedFrame = renderer.frameCount();
 }
 
 bool Window::readPixels(std::vector<uint32_t>& out, int& width, int& height)
@@ -263,6 +278,8 @@ bool Window::pollEvents(View* view)
             m_open = false;
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                m_exposed = true;
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 m_open = false;
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_mouseDown) {

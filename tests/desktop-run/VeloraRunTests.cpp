@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -323,4 +324,85 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
     Result version = velora({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_NE(version.out.find("velora"), std::string::npos);
+}
+
+namespace {
+
+// Starts the program with its output on a pipe; the caller reads and reaps it.
+pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        if (!std::freopen("/dev/null", "w", stderr))
+            _exit(126);
+        std::string program = VELORA_PROGRAM;
+        std::vector<std::string> copy = args;
+        std::vector<char*> argv{program.data()};
+        for (auto& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    readEnd = fds[0];
+    return pid;
+}
+
+// Reads lines until one starts with `prefix` (true) or the pipe closes (false).
+bool readUntilLine(int fd, const std::string& prefix)
+{
+    std::string line;
+    char c = 0;
+    while (read(fd, &c, 1) == 1) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (line.rfind(prefix, 0) == 0)
+            return true;
+        line.clear();
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
+{
+    ASSERT_EQ(velora({"run", "--day", "1", "--indoor", "--speed", "max", "--data", data().string()}).code, 0);
+    auto stored = [&] {
+        return query(log(), "SELECT outdoor, metric_system FROM user_profile");
+    };
+    const auto before = stored();
+    ASSERT_EQ(before.size(), 1u);
+
+    Result imperial = velora({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()});
+    ASSERT_EQ(imperial.code, 0) << imperial.err;
+    EXPECT_NE(imperial.out.find("min/mi"), std::string::npos) << imperial.out;
+    EXPECT_EQ(stored(), before);
+
+    // Stopped halfway by any signal, even one it cannot catch: the settings stand,
+    // and the lines printed so far reached the pipe as they were made.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        int out = -1;
+        pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "120", "--data", data().string()}, out);
+        ASSERT_GT(pid, 0);
+        const bool startLine = readUntilLine(out, "Week 1 Day 1");
+        const bool statusLine = readUntilLine(out, "Warm up");
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(out);
+        EXPECT_TRUE(startLine) << "signal " << signal;
+        EXPECT_TRUE(statusLine) << "signal " << signal << ": a status line arrives while the run goes on";
+        EXPECT_TRUE(WIFSIGNALED(status)) << "signal " << signal;
+        EXPECT_EQ(stored(), before) << "signal " << signal;
+    }
 }
