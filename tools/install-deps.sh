@@ -20,6 +20,8 @@ packages=(
   libtag1-dev libsdl2-mixer-dev
   # Exported routes read back and checked in the tests.
   gpsbabel libxml2-utils
+  # GPX replay streams its file through expat.
+  libexpat1-dev
   # Fuzz targets (libFuzzer) build with clang.
   clang libclang-rt-14-dev
 )
