@@ -1,6 +1,8 @@
 #include "host/Bridge.h"
 #include "host/Backend.h"
+#include "host/exports/FrameThread.h"
 #include "host/exports/Handlers.h"
+#include "host/exports/StageRenderer.h"
 #include "host/jni/Jni.h"
 #include "host/jni/JniRuntime.h"
 #include "stage/AutoreleasePool.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -241,6 +244,59 @@ TEST_F(Jni, GarbageFromTheHostGivesNeutralValuesNotACrash)
     EXPECT_EQ(host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;",
                                {host::Value::Bytes{1, 2}}),
               host::Value("byte[2]"));
+}
+
+} // namespace
+
+namespace {
+
+// Frames on this thread while a Java thread of the host and a native thread the
+// host never started call back: every event runs on this thread between frames,
+// every getter answers at once outside a frame. Plain fields: ThreadSanitizer
+// watches them.
+TEST_F(Jni, CallbacksFromASecondJavaThreadAndANativeThreadRunBesideTheFrames)
+{
+    const auto frameThread = std::this_thread::get_id();
+    bool inFrame = false, offThread = false, duringFrame = false;
+    int steps = 0, answers = 0;
+    auto& h = exports::handlers();
+    h.renderFrame = [&](double) {
+        inFrame = true;
+        inFrame = false;
+    };
+    h.notifySmthChanged = [&] {
+        offThread |= std::this_thread::get_id() != frameThread;
+        duringFrame |= inFrame;
+        ++steps;
+    };
+    h.getCurrentTimeLeftChanged = [&] {
+        duringFrame |= inFrame;
+        ++answers;
+        return std::string("01:15");
+    };
+    exports::FrameThread::reset();
+    exports::StageRenderer::setFixedFrameInterval(1.0 / 60);
+    exports::StageRenderer::nativeRender();
+
+    const int count = 300;
+    host::callStatic(TestHost, "startCallbackThread", "(I)V", {count});
+    std::atomic<bool> nativeDone{false};
+    std::thread native([&] {
+        host::callStatic(TestHost, "fireCallbacks", "(I)V", {count});
+        nativeDone = true;
+    });
+    while (!nativeDone.load() || !host::callStatic(TestHost, "callbackThreadDone", "()Z").asBool())
+        exports::StageRenderer::nativeRender();
+    exports::StageRenderer::nativeRender();
+    native.join();
+
+    EXPECT_EQ(steps, 2 * count);
+    EXPECT_EQ(answers, 2 * count);
+    EXPECT_FALSE(offThread);
+    EXPECT_FALSE(duringFrame);
+    EXPECT_EQ(host::callStatic(TestHost, "wrongAnswers", "()I"), host::Value(0));
+    exports::StageRenderer::setFixedFrameInterval(0);
+    exports::FrameThread::reset();
 }
 
 } // namespace

@@ -16,6 +16,26 @@ public final class TestHost {
 
     public static void loadCore() { System.loadLibrary("velora"); }
 
+    // Callbacks from threads other than the one drawing frames, as a phone's host makes them.
+    private static volatile Thread callbackThread = null;
+    public static volatile int wrongAnswers = 0;
+    public static void fireCallbacks(int count) {
+        for (int i = 0; i < count; i++) {
+            PlatformUtils.notifySmthChanged();
+            if (!"01:15".equals(PlatformUtils.getCurrentTimeLeftChanged())) wrongAnswers++;
+        }
+    }
+    public static void startCallbackThread(final int count) {
+        Thread t = new Thread(() -> fireCallbacks(count), "host-callbacks");
+        callbackThread = t;
+        t.start();
+    }
+    public static boolean callbackThreadDone() {
+        Thread t = callbackThread;
+        return t == null || !t.isAlive();
+    }
+    public static int wrongAnswers() { return wrongAnswers; }
+
     // Text both ways.
     public static String echo(String s) { return s; }
     public static int codePointCount(String s) { return s == null ? -1 : s.codePointCount(0, s.length()); }
