@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
+  # CPU time of each test stage.
+  time
   libsqlite3-dev libsqlitecpp-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev libstb-dev
   # ICU: grapheme clusters, so a shortened label never cuts a character apart.

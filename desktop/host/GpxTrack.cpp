@@ -48,6 +48,16 @@ const char* localName(const XML_Char* name)
     return colon ? colon + 1 : name;
 }
 
+// A bit of the file for a message: one line, so control characters become "?".
+std::string quoted(const std::string& text)
+{
+    std::string out = text.substr(0, 40);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return "\"" + out + "\"";
+}
+
 bool is(const XML_Char* name, const char* local) { return std::strcmp(localName(name), local) == 0; }
 
 // Whole digits from text[at], exactly count of them.
@@ -219,7 +229,7 @@ private:
             m_hasTime = true;
             auto t = m_valueTooLong ? std::nullopt : GpxTrack::parseTime(m_value);
             if (!t) {
-                fail(where() + " has an unreadable time \"" + m_value.substr(0, 40) + "\"");
+                fail(where() + " has an unreadable time " + quoted(m_value));
                 return;
             }
             m_fix.time = *t;

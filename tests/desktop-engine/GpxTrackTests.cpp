@@ -72,6 +72,8 @@ TEST(GpxTrack, BadFilesGiveOneClearReason)
          "unreadable time"},
         {"signed second", gpx("<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:-1Z</time></trkpt>"),
          "unreadable time"},
+        {"time broken over lines", gpx("<trkpt lat=\"1\" lon=\"2\"><time>20TTT\r\n2020-01-01\n</time></trkpt>"),
+         "unreadable time \"20TTT?2020-01-01?\""},
         {"endless time", gpx("<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:00" + std::string(100000, '0') + "Z</time></trkpt>"),
          "unreadable time"},
         {"not a number for a latitude", gpx("<trkpt lat=\"nan\" lon=\"2\"><time>2020-01-01T00:00:00Z</time></trkpt>"),

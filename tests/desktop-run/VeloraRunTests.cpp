@@ -320,6 +320,40 @@ TEST_F(VeloraRun, TheBackgroundSkipsTheCuesOfLateStagesAndCatchesUp)
     EXPECT_EQ(steps, 30);
 }
 
+// A million fixes 2 ms apart, all inside the workout (generated here, 81 MB): the
+// file streams in, the replay reports ten a second as a receiver would, and the
+// workout is stored with the distance of the path.
+TEST_F(VeloraRun, AMillionFixesTwoMillisecondsApartStoreTheWorkoutAtOnce)
+{
+    fs::path file = m_dir / "million-2ms.gpx";
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_TRUE(out);
+        std::fputs("<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n", out);
+        for (long i = 0; i < 1000000; ++i) {
+            long ms = i * 2;
+            // Due north at 1.39 m/s (2.5e-8 degrees every 2 ms).
+            std::fprintf(out, "<trkpt lat=\"%.8f\" lon=\"8.8\"><time>2020-10-26T%02ld:%02ld:%02ld.%03ldZ</time></trkpt>\n",
+                         53.1 + static_cast<double>(i) * 2.5e-8, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+        }
+        std::fputs("</trkseg></trk></gpx>\n", out);
+        std::fclose(out);
+    }
+    Result r = velora({"run", "--day", "1", "--gpx", file.string(), "--speed", "max", "--headless", "--data",
+                       data().string()});
+    fs::remove(file);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(query(log(), "SELECT competedPercent FROM traininglog")[0][0], "100.0");
+    int total = 0;
+    for (auto& stage : dayOneStages())
+        total += stage.second;
+    long points = std::stol(query(log(), "SELECT count(*) FROM gpslog")[0][0]);
+    EXPECT_NEAR(static_cast<double>(points), total * 10.0, 20.0);
+    // About 1.39 m/s for the whole workout.
+    long metres = std::stol(query(log(), "SELECT distance FROM traininglog")[0][0]);
+    EXPECT_NEAR(static_cast<double>(metres), total * 1.39, total * 1.39 * 0.01);
+}
+
 // A phone forgotten in a drawer for 31 years: the clock skips the idle background,
 // the workout is stored whole, and the run ends at once.
 TEST_F(VeloraRun, ABackgroundOfDecadesEndsAtOnceWithTheWorkoutStored)

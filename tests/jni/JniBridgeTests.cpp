@@ -142,7 +142,7 @@ TEST_F(Jni, MapsAndListsInBothDirections)
     host::Value odd = host::callStatic(TestHost, "oddKeys", "()Ljava/util/HashMap;");
     EXPECT_EQ(odd["7"], host::Value("seven")) << "keys that are not text are written as text";
     EXPECT_TRUE(capture.contains("null key"));
-    EXPECT_TRUE(capture.contains("nested too deeply")) << "a map that holds itself is cut off";
+    EXPECT_TRUE(capture.contains("holds itself")) << "a map that holds itself is cut off";
 }
 
 TEST_F(Jni, AMissingClassOrMethodGivesTheNeutralOrStatedValue)
@@ -297,6 +297,32 @@ TEST_F(Jni, CallbacksFromASecondJavaThreadAndANativeThreadRunBesideTheFrames)
     EXPECT_EQ(host::callStatic(TestHost, "wrongAnswers", "()I"), host::Value(0));
     exports::StageRenderer::setFixedFrameInterval(0);
     exports::FrameThread::reset();
+}
+
+} // namespace
+
+namespace {
+
+// Two references in Java, an endless tree to a reader that follows them: the inner
+// lists are cut at once, not unfolded 24 levels deep.
+TEST_F(Jni, AListThatHoldsItselfIsReadOnce)
+{
+    stage::Log::Capture capture;
+    host::Value list = host::callStatic(TestHost, "selfTwice", "()Ljava/util/ArrayList;");
+    ASSERT_EQ(list.type(), host::Value::Type::List);
+    EXPECT_EQ(list, host::Value(host::Value::List{host::Value(), host::Value()}));
+    EXPECT_TRUE(capture.contains("holds itself"));
+    // Deep without a cycle: cut at the depth limit.
+    host::Value deep = host::callStatic(TestHost, "nested", "(I)Ljava/util/ArrayList;", {40});
+    EXPECT_TRUE(capture.contains("nested too deeply"));
+    int levels = 0;
+    for (const host::Value* at = &deep; at->type() == host::Value::Type::List && !at->asList().empty();
+         at = &at->asList().front())
+        ++levels;
+    EXPECT_EQ(levels, 25);
+    // Nothing of the cut read stays behind for the next answer.
+    host::Value mixed = host::callStatic(TestHost, "mixed", "()Ljava/util/ArrayList;");
+    EXPECT_FALSE(mixed.asList().empty());
 }
 
 } // namespace

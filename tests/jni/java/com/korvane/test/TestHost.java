@@ -36,6 +36,26 @@ public final class TestHost {
     }
     public static int wrongAnswers() { return wrongAnswers; }
 
+    // Lists inside lists, levels deep.
+    public static ArrayList<Object> nested(int levels) {
+        ArrayList<Object> outer = new ArrayList<>();
+        ArrayList<Object> at = outer;
+        for (int i = 1; i < levels; i++) {
+            ArrayList<Object> inner = new ArrayList<>();
+            at.add(inner);
+            at = inner;
+        }
+        return outer;
+    }
+
+    // A list that holds itself twice: two references, an endless tree.
+    public static ArrayList<Object> selfTwice() {
+        ArrayList<Object> list = new ArrayList<>();
+        list.add(list);
+        list.add(list);
+        return list;
+    }
+
     // Text both ways.
     public static String echo(String s) { return s; }
     public static int codePointCount(String s) { return s == null ? -1 : s.codePointCount(0, s.length()); }
