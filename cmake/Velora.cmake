@@ -16,6 +16,25 @@ if(VELORA_SANITIZE)
   target_compile_options(velora_options INTERFACE ${_san})
   target_link_options(velora_options INTERFACE ${_san})
 endif()
+if(VELORA_TSAN)
+  set(_tsan -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(velora_options INTERFACE ${_tsan})
+  target_link_options(velora_options INTERFACE ${_tsan})
+endif()
+# Fuzz builds: every library carries the fuzzer's coverage and AddressSanitizer;
+# only the fuzz programs link libFuzzer's main (tests/fuzz).
+if(VELORA_FUZZ)
+  set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(velora_options INTERFACE ${_fuzz})
+  target_link_options(velora_options INTERFACE -fsanitize=address,undefined)
+endif()
+# Sanitizer builds check every assert; release builds leave them out.
+if(VELORA_SANITIZE OR VELORA_TSAN OR VELORA_FUZZ)
+  target_compile_options(velora_options INTERFACE -UNDEBUG)
+  target_compile_definitions(velora_options INTERFACE VELORA_ASSERTS=1)
+else()
+  target_compile_definitions(velora_options INTERFACE VELORA_ASSERTS=0)
+endif()
 
 # velora_library(name SOURCES... DEPS...): a static library from every .cpp below a
 # folder, so adding a file needs no edit here.

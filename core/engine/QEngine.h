@@ -118,6 +118,9 @@ private:
     void takeLastLocationInto(QTrainingExerciseLog* log);
     void scheduleTimer();
     void unscheduleTimer();
+    // The distance of every stage and of the workout from their points, once per
+    // stage change; each fix in between only adds its own distance.
+    void recountDistances();
 
     bool m_isBackGroundMode = false;
     double m_totalDistance = 0;
@@ -138,4 +141,10 @@ private:
     int m_currentTrainingType = 1;
     // The workout second the last clock step read.
     int m_lastStepSecond = -1;
+    // The stage log the running distance sums belong to, and the log count then.
+    stage::RefPtr<QTrainingExerciseLog> m_summedStage;
+    size_t m_summedStageCount = 0;
+    double m_summedStageMetres = 0;
+    // Fixes refused in a row for an impossible move.
+    int m_refusedFixes = 0;
 };

@@ -79,6 +79,11 @@ int parseDay(const std::string& text)
     throw Failure{"--day " + text + ": give a plan day 1 to 27, or WEEK:DAY such as 3:2"};
 }
 
+// The factors --speed takes: slower than a hundredth of real time a 30-minute
+// workout takes days, and faster than a million times it is "max" in all but name;
+// outside them the pacing arithmetic would overflow.
+constexpr double MinSpeed = 0.01, MaxSpeed = 1e6;
+
 // 0 for "max": as fast as the machine goes.
 double parseSpeed(const std::string& text)
 {
@@ -86,8 +91,8 @@ double parseSpeed(const std::string& text)
         return 0;
     char* end = nullptr;
     double speed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end || !std::isfinite(speed) || speed <= 0)
-        throw Failure{"--speed " + text + ": give a factor above 0 (60 runs a minute a second) or max"};
+    if (end == text.c_str() || *end || !std::isfinite(speed) || speed < MinSpeed || speed > MaxSpeed)
+        throw Failure{"--speed " + text + ": give a factor from 0.01 to 1000000 (60 runs a minute a second) or max"};
     return speed;
 }
 
@@ -132,6 +137,7 @@ public:
 
 private:
     void frame();
+    void skipIdleBackground();
     void pace();
     void status(bool force);
     void printResults();
@@ -155,6 +161,8 @@ void WorkoutRun::frame()
 {
     QEngine* engine = QEngine::sharedObject();
     auto* director = stage::Director::sharedDirector();
+    if (m_inBackground)
+        skipIdleBackground();
     director->mainLoop(FrameTime);
     desktop::HostTimeline::shared().pump();
 
@@ -175,6 +183,21 @@ void WorkoutRun::frame()
         }
     }
     pace();
+}
+
+// In the background nothing ticks or draws but the host's own timers, so the clock
+// goes straight to the next of them (or the end of the background): a phone left
+// in a drawer for days costs a step per host event, not a frame per 1/60 s.
+void WorkoutRun::skipIdleBackground()
+{
+    auto& clock = stage::SimulationClock::shared();
+    double until = m_backgroundStart + m_background->second;
+    double next = desktop::HostTimeline::shared().nextTime();
+    if (next >= 0 && next < until)
+        until = next;
+    double gap = until - clock.now() - FrameTime;
+    if (gap > 0)
+        clock.advance(gap);
 }
 
 // Sleeps so that simulated time runs m_speed times real time; "max" never sleeps.

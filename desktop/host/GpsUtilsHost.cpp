@@ -20,6 +20,10 @@ namespace {
 constexpr const char* DeliveryKey = "gps-delivery";
 // What a phone reports for a clean fix when the file says nothing.
 constexpr float DefaultAccuracy = 5.0f;
+// A phone's receiver reports at most ten fixes a second; a file recorded faster is
+// replayed as one would report it, each fix at least this long after the last one
+// delivered, so a dense file costs what its workout costs.
+constexpr double MinFixInterval = 0.1;
 
 double now() { return stage::SimulationClock::shared().now(); }
 } // namespace
@@ -43,6 +47,7 @@ void GpsUtilsHost::reset()
     m_replayStarted = false;
     m_replayStart = 0;
     m_nextIndex = 0;
+    m_lastFileTime.reset();
     m_lastRouteTime = 0;
     m_last.reset();
     m_delivered.clear();
@@ -71,6 +76,7 @@ void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
     m_track = std::move(track);
     m_replayStarted = false;
     m_nextIndex = 0;
+    m_lastFileTime.reset();
 }
 
 float GpsUtilsHost::geodesicDistance(double lat1, double lon1, double lat2, double lon2)
@@ -121,10 +127,18 @@ void GpsUtilsHost::scheduleNext()
         const double first = fixes.front().time;
         if (m_nextIndex >= fixes.size())
             return;
-        GpxFix fix = fixes[m_nextIndex];
+        size_t index = m_nextIndex;
+        if (m_lastFileTime)
+            while (index < fixes.size() && fixes[index].time < *m_lastFileTime + MinFixInterval - 1e-9)
+                ++index;
+        if (index >= fixes.size())
+            return;
+        GpxFix fix = fixes[index];
+        const double fileTime = fix.time;
         fix.time = m_replayStart + (fix.time - first);
-        timeline.at(fix.time, DeliveryKey, [this, fix] {
-            ++m_nextIndex;
+        timeline.at(fix.time, DeliveryKey, [this, fix, index, fileTime] {
+            m_nextIndex = index + 1;
+            m_lastFileTime = fileTime;
             deliver(fix);
             scheduleNext();
         });

@@ -2,7 +2,8 @@
 
 // GpsUtilsHost: the desktop's location service, host class com/korvane/utils/GpsUtils.
 // Fixes come from a GPX file, replayed on the simulation clock from the moment
-// delivery first starts (each fix at its offset from the file's first fix), or,
+// delivery first starts (each fix at its offset from the file's first fix, at most
+// ten a second, as a phone's receiver reports them), or,
 // without a file, from a runner on the built-in park loop, one fix a second at the
 // speed the speed source gives. Every delivered fix becomes the last location and
 // is announced through the exported locationChanged callback, as a phone's host
@@ -99,6 +100,8 @@ private:
     bool m_replayStarted = false;
     double m_replayStart = 0; // simulation time of the file's first fix
     size_t m_nextIndex = 0;
+    // The file time of the last fix delivered.
+    std::optional<double> m_lastFileTime;
     double m_lastRouteTime = 0;
     std::optional<GpxFix> m_last;
     std::vector<GpxFix> m_delivered;
