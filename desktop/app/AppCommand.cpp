@@ -18,6 +18,7 @@
 #include "stage/Log.h"
 #include "stage/Scene.h"
 #include "window/Window.h"
+#include "window/WindowDialog.h"
 
 #include <CLI/CLI.hpp>
 
@@ -140,6 +141,10 @@ void addAppOptions(CLI::App& app, AppOptions& options)
     app.add_option("--host-log", options.hostLog, "Write every host call and callback to FILE as JSON lines");
     app.add_option("--log", options.log, "Write the diagnostic log to FILE");
     app.add_flag("--verbose", options.verbose, "Write the diagnostic log to stderr");
+    app.add_flag("--open-links", options.openLinks,
+                 "Open the store page, support, e-mail and web pages with xdg-open (always written to DATA/outbox)");
+    app.add_option("--confirm", options.confirm, "Answer the host's questions (delete all logs) with yes or no")
+        ->check(CLI::IsMember({"yes", "no"}));
 }
 
 int runApp(const AppOptions& options)
@@ -200,6 +205,13 @@ int runApp(const AppOptions& options)
     std::unique_ptr<stage::Window> window;
     if (!options.headless)
         window = stage::Window::open({"Velora", frame.first, frame.second, true});
+    config.openLinks = options.openLinks;
+    config.ask = [&window, answer = options.confirm](const std::string& title, const std::string& confirm,
+                                                     const std::string& cancel) -> std::optional<bool> {
+        if (!answer.empty())
+            return answer == "yes";
+        return window ? stage::askInWindow(*window, title, confirm, cancel) : std::nullopt;
+    };
     CueAudio audio(window.get());
 
     // What a phone's host does: the surface is there, then the activity is active.

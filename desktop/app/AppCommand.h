@@ -23,6 +23,8 @@ struct AppOptions {
     std::string hostLog;     // every host call and callback as JSON lines
     std::string log;         // the diagnostic log to a file
     bool verbose = false;    // the diagnostic log to stderr
+    bool openLinks = false;  // host actions open in the browser or mail program
+    std::string confirm;     // "yes" or "no": answers the host's questions instead of a dialog
 };
 
 // Adds the app's flags to the program itself.
