@@ -26,6 +26,11 @@ bool StandInMainMenu::init()
     if (!stage::Layer::init())
         return false;
     setTag(SlidingMenu::MainMenuTag);
+    auto* background = stage::Sprite::create("main-run-back.jpg");
+    if (background) {
+        background->setAnchorPoint({0, 0});
+        addChild(background, -1);
+    }
     m_menuButton = stage::Button::create(stage::Sprite::create("main-menu/open-menu-but.png"));
     m_carousel = stage::Button::create(stage::Sprite::create("long-but.png"));
     if (!m_menuButton || !m_carousel)
