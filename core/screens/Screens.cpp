@@ -2,17 +2,38 @@
 
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
+#include "engine/TrackingSystems.h"
+#include "screens/controls/SelectControlHDPI.h"
+#include "screens/controls/SelectControlIPhone.h"
+#include "screens/controls/SelectControlXHDPI.h"
+#include "screens/controls/SwitchControlHDPI.h"
+#include "screens/controls/SwitchControlIPhone.h"
+#include "screens/controls/SwitchControlXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/mainmenu/MainMenuHDPI.h"
+#include "screens/mainmenu/MainMenuView.h"
+#include "screens/mainmenu/MainMenuXHDPI.h"
+#include "screens/mainmenu/MainMenuiPhone.h"
+#include "screens/mainmenu/SlidingMenuCellHDPI.h"
+#include "screens/mainmenu/SlidingMenuCellIPhone.h"
+#include "screens/mainmenu/SlidingMenuCellXHDPI.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "screens/runsettings/RunSettingsController.h"
+#include "screens/runsettings/RunSettingsViewHDPI.h"
+#include "screens/runsettings/RunSettingsViewIPhone.h"
+#include "screens/runsettings/RunSettingsViewXHDPI.h"
 #include "screens/settings/GeneralSettingsController.h"
 #include "screens/settings/GeneralSettingsViewHDPI.h"
 #include "screens/settings/GeneralSettingsViewIPhone.h"
 #include "screens/settings/GeneralSettingsViewXHDPI.h"
+#include "screens/sidemenu/SlidingMenu.h"
 #include "screens/sidemenu/SlidingMenuHDPI.h"
 #include "screens/sidemenu/SlidingMenuXHDPI.h"
 #include "screens/sidemenu/SlidingMenuiPhone.h"
+#include "screens/tips/TipViewController.h"
 #include "screens/tips/TipViewHDPI.h"
 #include "screens/tips/TipViewIPhone.h"
 #include "screens/tips/TipViewXHDPI.h"
@@ -36,8 +57,22 @@ void Screens::registerAll()
     ViewFactory::registerViews<TipsListViewIPhone, TipsListViewHDPI, TipsListViewXHDPI>(ViewFactory::TipsListViewId);
     ViewFactory::registerViews<TipViewIPhone, TipViewHDPI, TipViewXHDPI>(ViewFactory::TipViewId);
     ViewFactory::registerViews<SlidingMenuiPhone, SlidingMenuHDPI, SlidingMenuXHDPI>(ViewFactory::SlidingMenuId);
+    ViewFactory::registerViews<MainMenuiPhone, MainMenuHDPI, MainMenuXHDPI>(ViewFactory::MainMenuViewId);
+    ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(ViewFactory::SlidingMenuCellId);
+    ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(ViewFactory::SwitchControlId);
+    ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
+    ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    MainMenu::setSideMenuHandlers(
+        [](MainMenu* menu) {
+            SlidingMenu::sharedInstance()->show(menu->getView() ? menu->getView()->getMenuButton() : nullptr);
+        },
+        [](MainMenu* menu) { SlidingMenu::sharedInstance()->remove(menu); });
+    MainMenu::setTipSceneFactory([](QTip* tip) { return TipViewController::scene(tip); });
+    MainMenu::setRateAppHandler([] { TrackingSystems::rateApp(); });
+    TrainingController::setRunSettingsPanelFactory(
+        []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
     // The welcome popup of the first start lands with the Facebook login:
     //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
 }

@@ -69,12 +69,12 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
 
         SlidingMenu::setFacebookAccount({});
         openMainMenu();
-        SlidingMenu::sharedInstance()->show();
+        SlidingMenu::sharedInstance()->show(runningLayer<StandInMainMenu>()->getMenuButton());
         shot(frame, "side-menu");
         SlidingMenu::sharedInstance()->remove(runningLayer<StandInMainMenu>());
         DAO::sharedObject()->updateFbProfile("42", "Ada Lovelace-Byron of Ockham", std::nullopt, std::nullopt);
         SlidingMenu::setFacebookAccount({[] { return true; }, [] {}, [avatar] { return std::optional(avatar); }});
-        SlidingMenu::sharedInstance()->show();
+        SlidingMenu::sharedInstance()->show(runningLayer<StandInMainMenu>()->getMenuButton());
         shot(frame, "side-menu-facebook");
         SlidingMenu::sharedInstance()->remove(runningLayer<StandInMainMenu>());
 

@@ -122,14 +122,14 @@ TEST_F(SettingsTest, EachSwitchStoresAtOnceAndTheScreenShowsTheStoreOnEntry)
 
     tap(centreOf(view()->getGpsSwitch()));
     EXPECT_FALSE(dao()->isGpsOn());
-    tap(centreOf(view()->getMilesButton()));
+    tap(centreOf(view()->getMetricSelector()->getOffButton()));
     EXPECT_FALSE(dao()->isMetricSystem());
     tap(centreOf(view()->getFacebookSwitch()));
     EXPECT_TRUE(dao()->isFacebookAutopost());
     tap(centreOf(view()->getFacebookSwitch()));
     EXPECT_FALSE(dao()->isFacebookAutopost());
     EXPECT_TRUE(dao()->isSuggestedAutopost()) << "switching off still answers the share screen's offer";
-    tap(centreOf(view()->getKilometresButton()));
+    tap(centreOf(view()->getMetricSelector()->getOnButton()));
     EXPECT_TRUE(dao()->isMetricSystem());
 
     // A new screen reads what was stored.
@@ -137,7 +137,7 @@ TEST_F(SettingsTest, EachSwitchStoresAtOnceAndTheScreenShowsTheStoreOnEntry)
     openSettings();
     EXPECT_FALSE(view()->isGpsOn());
     EXPECT_FALSE(view()->isMetricSystem());
-    EXPECT_FALSE(view()->getMilesButton()->isEnabled()) << "the chosen half is the disabled one";
+    EXPECT_FALSE(view()->getMetricSelector()->getOffButton()->isEnabled()) << "the chosen half is the disabled one";
 }
 
 TEST_F(SettingsTest, TheConfirmationHandlerIsInstalledAtLoad)

@@ -1,6 +1,9 @@
 #include "SideScreensFixture.h"
 
+#include "app/AppScreens.h"
 #include "data/DAO.h"
+#include "screens/mainmenu/MainMenu.h"
+#include "screens/mainmenu/MainMenuView.h"
 #include "data/QTraining.h"
 #include "data/QTrainingLog.h"
 #include "stage/Array.h"
@@ -198,6 +201,30 @@ TEST_F(SideMenuTest, HostEntriesAskTheHost)
         events.push_back(call.args.at(0).asString());
     EXPECT_EQ(events, (std::vector<std::string>{"OPEN_SUPPORT_EVENT", "OPEN_MORE_APPS_EVENT"}));
     EXPECT_TRUE(sliding()->isOpen());
+}
+
+} // namespace
+} // namespace sidetest
+
+namespace sidetest {
+namespace {
+
+// The app's own main menu, with the hooks Screens::registerAll installs.
+TEST_F(SideScreensFixture, TheMainMenuOpensThePanelAndItsLeavingClosesIt)
+{
+    runScene(AppScreens::mainMenuScene());
+    auto* menu = runningLayer<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    tap(centreOf(menu->getView()->getMenuButton()));
+    frames(SlidingMenu::SlideDuration + 0.05);
+    ASSERT_TRUE(SlidingMenu::sharedInstance()->isOpen());
+    EXPECT_FLOAT_EQ(menu->getPosition().x, SlidingMenu::sharedInstance()->getPanel()->getContentSize().width);
+    EXPECT_TRUE(menu->getView()->getMenuButton()->isTouchEnabled()) << "the button still closes the panel";
+
+    tap(centreOf(SlidingMenu::sharedInstance()->getPanel()->getToSettingsButton()));
+    frames(0.5);
+    EXPECT_NE(runningLayer<GeneralSettingsController>(), nullptr);
+    EXPECT_FALSE(SlidingMenu::sharedInstance()->isOpen());
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "SideScreensFixture.h"
 
-#include "SceneTouches.h"
 #include "WorkoutTestBed.h"
 
-#include "app/ScreenClasses.h"
 #include "data/DAO.h"
 #include "host/Bridge.h"
 #include "data/LocalizedText.h"
@@ -12,9 +10,7 @@
 #include "stage/Application.h"
 #include "stage/AutoreleasePool.h"
 #include "stage/Director.h"
-#include "stage/FileUtils.h"
 #include "stage/SimulationClock.h"
-#include "stage/TextureCache.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,7 +34,7 @@ bool StandInMainMenu::init()
     m_menuButton->setPosition(48, 730);
     m_carousel->setPosition(240, 380);
     m_menuButton->addTargetWithActionForControlEvents(
-        this, [](stage::Ref*, stage::ControlEvent) { SlidingMenu::sharedInstance()->show(); },
+        this, [this](stage::Ref*, stage::ControlEvent) { SlidingMenu::sharedInstance()->show(m_menuButton); },
         stage::ControlEvent::TouchUpInside);
     m_carousel->addTargetWithActionForControlEvents(
         this, [this](stage::Ref*, stage::ControlEvent) { ++carouselPresses; }, stage::ControlEvent::TouchUpInside);
@@ -101,18 +97,8 @@ void SideScreensFixture::TearDown()
 
 void SideScreensFixture::useFrame(int width, int height)
 {
-    const int screenClass = ScreenClasses::forFrameWidth(static_cast<float>(width));
-    m_view = stage::View::create();
-    m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
-    auto* director = stage::Director::sharedDirector();
-    director->setOpenGLView(m_view);
-    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));
-    auto& files = stage::FileUtils::shared();
-    files.setResourceRoot(VELORA_BUILD_RESOURCE_ROOT);
-    files.setSearchPaths(ScreenClasses::searchPaths(screenClass));
-    stage::TextureCache::getInstance()->removeAllTextures();
+    m_view = testsupport::useFrame(width, height);
+    m_finger.setView(m_view);
 }
 
 StandInMainMenu* SideScreensFixture::openMainMenu()
@@ -136,11 +122,11 @@ void SideScreensFixture::runScene(stage::Scene* scene)
 
 void SideScreensFixture::frames(double seconds) { testsupport::runFrames(seconds); }
 
-void SideScreensFixture::press(stage::Point at) { testsupport::touchBegin(m_view, ++m_touchId, at); }
+void SideScreensFixture::press(stage::Point at) { m_finger.press(at); }
 
-void SideScreensFixture::move(stage::Point to) { testsupport::touchMove(m_view, m_touchId, to); }
+void SideScreensFixture::move(stage::Point to) { m_finger.move(to); }
 
-void SideScreensFixture::release(stage::Point at) { testsupport::touchEnd(m_view, m_touchId, at); }
+void SideScreensFixture::release(stage::Point at) { m_finger.release(at); }
 
 void SideScreensFixture::tap(stage::Point at)
 {
@@ -149,7 +135,11 @@ void SideScreensFixture::tap(stage::Point at)
     frames(1.0 / 60);
 }
 
-stage::Point SideScreensFixture::centreOf(const stage::Node* node) { return testsupport::centreOf(node); }
+stage::Point SideScreensFixture::centreOf(const stage::Node* node)
+{
+    const stage::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
 
 void SideScreensFixture::completeDays(int count)
 {

@@ -7,7 +7,7 @@
 // go in through the view, in design points; time runs in frames of 1/60 s.
 
 #include "host/Registry.h"
-#include "screens/sidemenu/SlidingMenuAnchor.h"
+#include "SceneDriver.h"
 #include "stage/Button.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
@@ -21,11 +21,10 @@
 
 namespace sidetest {
 
-class StandInMainMenu : public stage::Layer, public SlidingMenuAnchor {
+class StandInMainMenu : public stage::Layer {
     STAGE_CREATABLE
 public:
     static StandInMainMenu* create() { return stage::create<StandInMainMenu>(); }
-    stage::Node* getSideMenuButton() const override { return m_menuButton; }
     stage::Button* getMenuButton() const { return m_menuButton; }
     stage::Button* getCarouselButton() const { return m_carousel; }
     int carouselPresses = 0;
@@ -66,8 +65,8 @@ protected:
 
     stage::RefPtr<host::Registry> m_registry;
     stage::RefPtr<stage::View> m_view;
+    testsupport::Finger m_finger;
     std::filesystem::path m_dir;
-    int m_touchId = 0;
 };
 
 stage::Scene* runningScene();

@@ -65,7 +65,7 @@ TEST_P(TipsUnlockTest, OpensTheDaysUpToTheOneAfterTheFurthestCompleted)
     EXPECT_EQ(row(list, 0)->getMainLabel()->getString(), "PRIVACY POLICY");
     EXPECT_FALSE(row(list, 0)->getSubLabel()->isVisible());
     // The first day's tip is the plan's description.
-    EXPECT_EQ(row(list, 1)->getState(), TipOpen);
+    EXPECT_EQ(row(list, 1)->getState(), TipStateOpen);
     EXPECT_EQ(row(list, 1)->getMainLabel()->getString(), "PROGRAM DETAILS");
     const unsigned firstLocked = static_cast<unsigned>(c.openDays + 1);
     if (c.openDays == planDays()) {
@@ -76,7 +76,7 @@ TEST_P(TipsUnlockTest, OpensTheDaysUpToTheOneAfterTheFurthestCompleted)
     }
     list->getView()->getTableView()->scrollToCell(firstLocked, false);
     ASSERT_NE(row(list, firstLocked), nullptr);
-    EXPECT_EQ(row(list, firstLocked)->getState(), TipLocked);
+    EXPECT_EQ(row(list, firstLocked)->getState(), TipStateLocked);
     EXPECT_EQ(row(list, firstLocked)->getMainLabel()->getOpacity(), QTipsCell::LockedOpacity);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/settings/GeneralSettingsView.h"
 
 #include "app/UIUtils.h"
+#include "app/ViewFactory.h"
 #include "data/LocalizedText.h"
 #include "screens/settings/GeneralSettingsController.h"
 
@@ -10,8 +11,6 @@
 namespace {
 
 const char* const BoldFont = "fonts/Arial Bold.ttf";
-const stage::Color3B ChosenTitle{255, 255, 255};
-const stage::Color3B OtherTitle{0, 0, 0};
 
 stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
 
@@ -43,54 +42,14 @@ stage::Button* GeneralSettingsView::addPressable(const char* normal, const char*
     return button;
 }
 
-stage::Button* GeneralSettingsView::addToggle(bool GeneralSettingsView::*state)
+SwitchControl* GeneralSettingsView::addSwitch()
 {
-    auto* toggle = makeButton("radio-but-back.png", nullptr);
-    if (!toggle)
+    auto* control = ViewFactory::createViewAs<SwitchControl>(ViewFactory::SwitchControlId);
+    if (!control)
         return nullptr;
-    toggle->setTitleTTFForState(BoldFont, stage::ControlState::Normal);
-    toggle->setAnchorPoint({0, 0.5f});
-    toggle->addTargetWithActionForControlEvents(
-        this,
-        [this, state, toggle](stage::Ref*, stage::ControlEvent) {
-            showToggle(toggle, !(this->*state));
-            this->*state = !(this->*state);
-            switchControlStateChanged(this->*state, toggle);
-        },
-        stage::ControlEvent::TouchUpInside);
-    addChild(toggle);
-    return toggle;
-}
-
-void GeneralSettingsView::showToggle(stage::Button* toggle, bool on)
-{
-    toggle->setTitleForState(on ? LocalizedText::get("ON", "ON") : LocalizedText::get("OFF", "OFF"),
-                             stage::ControlState::Normal);
-    toggle->setTitleColorForState(on ? stage::Color3B{86, 200, 120} : stage::Color3B{230, 230, 230},
-                                  stage::ControlState::Normal);
-}
-
-stage::Button* GeneralSettingsView::addUnitsHalf(const char* side, const char* key, const char* english, bool metric)
-{
-    const std::string normal = std::string("selectorControlOff-") + side + ".png";
-    const std::string chosen = std::string("selectorControlOn-") + side + ".png";
-    auto* half = makeButton(normal.c_str(), nullptr);
-    if (!half)
-        return nullptr;
-    half->setBackgroundSpriteForState(stage::Sprite::create(chosen), stage::ControlState::Disabled);
-    half->setTitleForState(LocalizedText::get(key, english), stage::ControlState::Normal);
-    half->setTitleTTFForState(BoldFont, stage::ControlState::Normal);
-    half->setTitleColorForState(OtherTitle, stage::ControlState::Normal);
-    half->setTitleColorForState(ChosenTitle, stage::ControlState::Disabled);
-    half->addTargetWithActionForControlEvents(
-        this,
-        [this, metric, half](stage::Ref*, stage::ControlEvent) {
-            setMetricSystem(metric);
-            selectControlStateChanged(metric, half);
-        },
-        stage::ControlEvent::TouchUpInside);
-    addChild(half);
-    return half;
+    control->setDelegate(this);
+    addChild(control);
+    return control;
 }
 
 KVLabelTTF* GeneralSettingsView::addLabel(const char* key, const char* english, float size)
@@ -137,16 +96,22 @@ bool GeneralSettingsView::init()
     m_volumeLowerButton = addPressable("volume-off.png", nullptr, &GeneralSettingsView::lowerPressed);
     m_volumeHigherButton = addPressable("volume-on.png", nullptr, &GeneralSettingsView::higherPressed);
     m_voiceVolumeLabel = addLabel("VOICE_VOLUME", "Voice volume", 17);
-    m_gpsSwitch = addToggle(&GeneralSettingsView::m_gpsOn);
+    m_gpsSwitch = addSwitch();
     m_gpsLabel = addLabel("GPS", "GPS", 17);
-    m_facebookSwitch = addToggle(&GeneralSettingsView::m_facebookOn);
+    m_facebookSwitch = addSwitch();
     m_facebookLabel = addLabel("FACEBOOK_AUTOPOST", "Facebook Autopost", 17);
-    m_kilometres = addUnitsHalf("left", "KM", "KM", true);
-    m_miles = addUnitsHalf("right", "MI", "MI", false);
+    m_metricSelector = ViewFactory::createViewAs<SelectControl>(ViewFactory::SelectControlId);
+    if (m_metricSelector) {
+        m_metricSelector->setDelegate(this);
+        m_metricSelector->setTextForOnButton(LocalizedText::get("KM", "KM"));
+        m_metricSelector->setTextForOffButton(LocalizedText::get("MI", "MI"));
+        m_metricSelector->setAnchorPoint({0.5f, 0.5f});
+        addChild(m_metricSelector);
+    }
     m_deleteAllButton = addPressable("long-but-red.png", "long-but-red-pressed.png",
                                      &GeneralSettingsView::deleteAllPressed);
     if (!m_volumeLowerButton || !m_volumeHigherButton || !m_voiceVolumeLabel || !m_gpsSwitch || !m_gpsLabel
-        || !m_facebookSwitch || !m_facebookLabel || !m_kilometres || !m_miles || !m_deleteAllButton)
+        || !m_facebookSwitch || !m_facebookLabel || !m_metricSelector || !m_deleteAllButton)
         return false;
     m_deleteAllButton->setTitleLabelForState(KVLabelTTF::create("", BoldFont, 18), stage::ControlState::Normal);
     m_deleteAllButton->setTitleForState(LocalizedText::get("DELETE_ALL_LOGS", "Delete all logs"),
@@ -157,9 +122,6 @@ bool GeneralSettingsView::init()
             return false;
         addChild(line);
     }
-    setGpsOn(false);
-    setFacebookAutopostOn(false);
-    setMetricSystem(true);
     return true;
 }
 
@@ -192,14 +154,11 @@ bool GeneralSettingsView::applyLayout(const Layout& layout)
     for (size_t i = 0; i < m_delimiters.size(); ++i)
         m_delimiters[i]->setPosition(tall({layout.delimiterX, layout.delimiterY[i]}));
 
-    for (stage::Button* toggle : {m_gpsSwitch.get(), m_facebookSwitch.get()})
-        toggle->setTitleTTFSizeForState(layout.toggleFont, stage::ControlState::Normal);
-    m_gpsSwitch->setPosition(tall(layout.gpsSwitch));
-    m_facebookSwitch->setPosition(tall(layout.facebookSwitch));
-    for (stage::Button* half : {m_kilometres.get(), m_miles.get()})
-        half->setTitleTTFSizeForState(layout.toggleFont * 1.2f, stage::ControlState::Normal);
-    m_kilometres->setPosition(tall({layout.unitsSelector.x - layout.unitsHalfGap, layout.unitsSelector.y}));
-    m_miles->setPosition(tall({layout.unitsSelector.x + layout.unitsHalfGap, layout.unitsSelector.y}));
+    // The switches are centred on their labels' rows, from the given left end.
+    for (auto [control, at] : {std::pair{m_gpsSwitch.get(), layout.gpsSwitch},
+                               std::pair{m_facebookSwitch.get(), layout.facebookSwitch}})
+        control->setPosition(tall(at) + stage::Point(control->getContentSize().width / 2, 0));
+    m_metricSelector->setPosition(tall(layout.unitsSelector));
 
     m_deleteAllButton->setPosition(tall(layout.deleteButton));
     m_deleteAllButton->setTitleTTFSizeForState(layout.deleteFont, stage::ControlState::Normal);
@@ -231,27 +190,13 @@ void GeneralSettingsView::volumePickFinished()
         m_delegate->playTestSound();
 }
 
-void GeneralSettingsView::setGpsOn(bool on)
-{
-    m_gpsOn = on;
-    showToggle(m_gpsSwitch, on);
-}
+void GeneralSettingsView::setGpsOn(bool on) { m_gpsSwitch->setOn(on, false); }
 
-void GeneralSettingsView::setFacebookAutopostOn(bool on)
-{
-    m_facebookOn = on;
-    showToggle(m_facebookSwitch, on);
-}
+void GeneralSettingsView::setFacebookAutopostOn(bool on) { m_facebookSwitch->setOn(on, false); }
 
-void GeneralSettingsView::setMetricSystem(bool metric)
-{
-    m_metric = metric;
-    // The chosen half is disabled: it shows its chosen picture and ignores taps.
-    m_kilometres->setEnabled(!metric);
-    m_miles->setEnabled(metric);
-}
+void GeneralSettingsView::setMetricSystem(bool metric) { m_metricSelector->setOn(metric); }
 
-void GeneralSettingsView::switchControlStateChanged(bool on, stage::Button* control)
+void GeneralSettingsView::switchControlStateChanged(bool on, SwitchControl* control)
 {
     if (!m_delegate)
         return;
@@ -261,7 +206,7 @@ void GeneralSettingsView::switchControlStateChanged(bool on, stage::Button* cont
         m_delegate->setFacebookAutopostOn(on);
 }
 
-void GeneralSettingsView::selectControlStateChanged(bool left, stage::Node*)
+void GeneralSettingsView::selectControlStateChanged(bool left, SelectControl*)
 {
     if (m_delegate)
         m_delegate->setMetricSystem(left);

@@ -13,6 +13,8 @@
 //   view->setDelegate(controller);
 //   view->setVolumeLevel(40);
 
+#include "screens/controls/SelectControl.h"
+#include "screens/controls/SwitchControl.h"
 #include "screens/settings/QVolumePickController.h"
 #include "stage/Button.h"
 #include "stage/Layer.h"
@@ -25,7 +27,7 @@
 
 class GeneralSettingsController;
 
-class GeneralSettingsView : public stage::Layer {
+class GeneralSettingsView : public stage::Layer, public SwitchControlDelegate, public SelectControlDelegate {
 public:
     // Where a screen class puts everything, in design units; every point goes
     // through UIUtils::getIphone5Point.
@@ -45,18 +47,15 @@ public:
         stage::Point picker;
         float delimiterX;
         std::array<float, 4> delimiterY;
-        stage::Point gpsSwitch, facebookSwitch;            // lower left corners
+        stage::Point gpsSwitch, facebookSwitch;            // left ends, middle
         stage::Point unitsSelector;                        // centre
-        // The units selector's two halves, left and right of its centre.
-        float unitsHalfGap;
-        float toggleFont;
         stage::Point deleteButton;
         float deleteFont, deleteTitleMax;
     };
 
-    // The handlers the controls call.
-    virtual void switchControlStateChanged(bool on, stage::Button* control);
-    virtual void selectControlStateChanged(bool left, stage::Node* control);
+    void switchControlStateChanged(bool on, SwitchControl* control) override;
+    // The left choice is kilometres.
+    void selectControlStateChanged(bool left, SelectControl* control) override;
 
     // The bar and the knob for a level 0..100.
     virtual void setVolumeLevel(int level);
@@ -69,14 +68,14 @@ public:
     void setGpsOn(bool on);
     void setFacebookAutopostOn(bool on);
     void setMetricSystem(bool metric);
-    bool isGpsOn() const { return m_gpsOn; }
-    bool isFacebookAutopostOn() const { return m_facebookOn; }
-    bool isMetricSystem() const { return m_metric; }
+    bool isGpsOn() const { return m_gpsSwitch->isOn(); }
+    bool isFacebookAutopostOn() const { return m_facebookSwitch->isOn(); }
+    bool isMetricSystem() const { return m_metricSelector->isOn(); }
 
     KVLabelTTF* getVoiceVolumeLabel() const { return m_voiceVolumeLabel; }
     KVLabelTTF* getGpsLabel() const { return m_gpsLabel; }
     stage::Sprite* getVolumeProgressBack() const { return m_volumeProgressBack; }
-    stage::Button* getGpsSwitch() const { return m_gpsSwitch; }
+    SwitchControl* getGpsSwitch() const { return m_gpsSwitch; }
     stage::NineSlice* getVolumeProgress() const { return m_volumeProgress; }
     stage::Sprite* getVolumeRoundButton() const { return m_volumeRoundButton; }
     stage::Button* getVolumeLowerButton() const { return m_volumeLowerButton; }
@@ -88,10 +87,9 @@ public:
     stage::Button* getCloseButton() const { return m_closeButton; }
     KVLabelTTF* getHeaderLabel() const { return m_headerLabel; }
     KVLabelTTF* getFacebookLabel() const { return m_facebookLabel; }
-    stage::Button* getFacebookSwitch() const { return m_facebookSwitch; }
-    // The units selector's halves: kilometres on the left, miles on the right.
-    stage::Button* getKilometresButton() const { return m_kilometres; }
-    stage::Button* getMilesButton() const { return m_miles; }
+    SwitchControl* getFacebookSwitch() const { return m_facebookSwitch; }
+    // Kilometres on the left, miles on the right.
+    SelectControl* getMetricSelector() const { return m_metricSelector; }
 
 protected:
     GeneralSettingsView() = default;
@@ -103,10 +101,7 @@ protected:
 private:
     static stage::Button* makeButton(const char* normal, const char* pressed);
     stage::Button* addPressable(const char* normal, const char* pressed, void (GeneralSettingsView::*action)());
-    // FIXME: stands in for the switch control until it is in the toolkit; a tap flips it.
-    stage::Button* addToggle(bool GeneralSettingsView::*state);
-    static void showToggle(stage::Button* toggle, bool on);
-    stage::Button* addUnitsHalf(const char* side, const char* key, const char* english, bool metric);
+    SwitchControl* addSwitch();
     KVLabelTTF* addLabel(const char* key, const char* english, float size);
 
     void closePressed();
@@ -116,9 +111,6 @@ private:
 
     Layout m_layout{};
     GeneralSettingsController* m_delegate = nullptr;
-    bool m_gpsOn = false;
-    bool m_facebookOn = false;
-    bool m_metric = true;
     stage::RefPtr<stage::Sprite> m_background;
     stage::RefPtr<KVLabelTTF> m_headerLabel;
     stage::RefPtr<stage::Button> m_closeButton;
@@ -129,12 +121,11 @@ private:
     stage::RefPtr<stage::Button> m_volumeLowerButton;
     stage::RefPtr<stage::Button> m_volumeHigherButton;
     stage::RefPtr<KVLabelTTF> m_voiceVolumeLabel;
-    stage::RefPtr<stage::Button> m_gpsSwitch;
+    stage::RefPtr<SwitchControl> m_gpsSwitch;
     stage::RefPtr<KVLabelTTF> m_gpsLabel;
-    stage::RefPtr<stage::Button> m_facebookSwitch;
+    stage::RefPtr<SwitchControl> m_facebookSwitch;
     stage::RefPtr<KVLabelTTF> m_facebookLabel;
-    stage::RefPtr<stage::Button> m_kilometres;
-    stage::RefPtr<stage::Button> m_miles;
+    stage::RefPtr<SelectControl> m_metricSelector;
     stage::RefPtr<stage::Button> m_deleteAllButton;
     std::array<stage::RefPtr<stage::Sprite>, 4> m_delimiters;
 };

@@ -28,8 +28,6 @@ const GeneralSettingsView::Layout& GeneralSettingsViewHDPI::layout()
         .gpsSwitch = {298, 532},
         .facebookSwitch = {298, 338},
         .unitsSelector = {240, 435},
-        .unitsHalfGap = 99,
-        .toggleFont = 23,
         .deleteButton = {240, 60},
         .deleteFont = 26,
         .deleteTitleMax = 330,

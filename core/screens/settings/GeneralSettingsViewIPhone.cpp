@@ -28,8 +28,6 @@ const GeneralSettingsView::Layout& GeneralSettingsViewIPhone::layout()
         .gpsSwitch = {199, 325},
         .facebookSwitch = {199, 206},
         .unitsSelector = {160, 265},
-        .unitsHalfGap = 66,
-        .toggleFont = 15,
         .deleteButton = {160, 37},
         .deleteFont = 17,
         .deleteTitleMax = 220,

@@ -28,8 +28,6 @@ const GeneralSettingsView::Layout& GeneralSettingsViewXHDPI::layout()
         .gpsSwitch = {447, 859},
         .facebookSwitch = {447, 546},
         .unitsSelector = {360, 702},
-        .unitsHalfGap = 148,
-        .toggleFont = 34,
         .deleteButton = {360, 97},
         .deleteFont = 39,
         .deleteTitleMax = 495,

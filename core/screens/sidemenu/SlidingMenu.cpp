@@ -8,7 +8,6 @@
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
 #include "screens/settings/GeneralSettingsController.h"
-#include "screens/sidemenu/SlidingMenuAnchor.h"
 #include "screens/tips/TipsListController.h"
 #include "stage/CallFunc.h"
 #include "stage/Director.h"
@@ -81,7 +80,7 @@ stage::Node* SlidingMenu::mainMenu()
 
 void SlidingMenu::enableSceneTouches() { UIUtils::setTouchesEnabledForNodeAndChilds(runningScene(), true); }
 
-void SlidingMenu::show()
+void SlidingMenu::show(stage::Node* sideMenuButton)
 {
     stage::Scene* scene = runningScene();
     stage::Node* menu = mainMenu();
@@ -106,8 +105,8 @@ void SlidingMenu::show()
     m_panel = panel;
     panel->setDelegate(this);
     panel->setPositionX(0);
-    auto* anchor = dynamic_cast<SlidingMenuAnchor*>(menu);
-    UIUtils::setTouchesEnabledForNodeAndChilds(scene, false, anchor ? anchor->getSideMenuButton() : nullptr);
+    m_sideMenuButton = sideMenuButton;
+    UIUtils::setTouchesEnabledForNodeAndChilds(scene, false, sideMenuButton);
     scene->addChild(panel, menu->getZOrder() - 1);
     menu->stopActionByTag(SlideActionTag);
     auto* slide = stage::MoveTo::create(SlideDuration, {panel->getContentSize().width, 0});
@@ -118,6 +117,7 @@ void SlidingMenu::show()
 void SlidingMenu::closeAnimationEnd()
 {
     enableSceneTouches();
+    m_sideMenuButton = nullptr;
     if (stage::RefPtr<SlidingMenuView> panel = m_panel) {
         m_panel = nullptr;
         panel->removeFromParent(true);
@@ -131,6 +131,7 @@ void SlidingMenu::remove(stage::Node* node)
         node->setPosition(0, 0);
         UIUtils::setTouchesEnabledForNodeAndChilds(node, true);
     }
+    m_sideMenuButton = nullptr;
     if (stage::RefPtr<SlidingMenuView> panel = m_panel) {
         m_panel = nullptr;
         panel->removeFromParent(true);
@@ -143,6 +144,7 @@ void SlidingMenu::panelLeft(SlidingMenuView* panel)
         return;
     // The scene went away with the main menu on it: nothing to slide back.
     m_panel = nullptr;
+    m_sideMenuButton = nullptr;
 }
 
 void SlidingMenu::refreshHeader()
@@ -159,7 +161,7 @@ void SlidingMenu::refreshHeader()
     m_panel->showProfile(name.value_or(""), account.avatarFile ? account.avatarFile() : std::nullopt);
 }
 
-void SlidingMenu::toMainMenuButtonPressed() { show(); }
+void SlidingMenu::toMainMenuButtonPressed() { show(m_sideMenuButton); }
 
 void SlidingMenu::toTrainingLogsPressed() { openFrom(hooks().history, "the history", true); }
 

@@ -6,7 +6,7 @@
 // take touches. The panel lives only while open and only over the main menu:
 // when the main menu leaves the screen, the panel goes with it at once.
 //
-//   SlidingMenu::sharedInstance()->show();          // the side-menu button
+//   SlidingMenu::sharedInstance()->show(menuButton); // the side-menu button
 //   SlidingMenu::sharedInstance()->remove(menu);    // the main menu leaving
 //
 // The screens other parts of the app define (the history, the connections) and
@@ -31,8 +31,9 @@ public:
 
     static SlidingMenu* sharedInstance();
 
-    // Opens when closed, closes when open.
-    void show();
+    // Opens when closed, closes when open. While open, touches reach only the
+    // panel and the given button (the main menu's side-menu button).
+    void show(stage::Node* sideMenuButton = nullptr);
     // Closes at once, with no animation: the node (the main menu) goes back to the
     // origin and takes touches again.
     void remove(stage::Node* node);
@@ -79,4 +80,6 @@ private:
     static void enableSceneTouches();
 
     stage::RefPtr<SlidingMenuView> m_panel;
+    // Not retained: a child of the main menu, which the panel never outlives.
+    stage::Node* m_sideMenuButton = nullptr;
 };

@@ -72,8 +72,8 @@ void QTipsCell::setHighlighted(bool highlighted)
 void QTipsCell::setLocked(TipState state)
 {
     m_state = state;
-    m_arrowSprite->setTexture(state == TipLocked ? "tip-locker.png" : "cell-arrow.png");
-    const uint8_t opacity = state == TipLocked ? LockedOpacity : 255;
+    m_arrowSprite->setTexture(state == TipStateLocked ? "tip-locker.png" : "cell-arrow.png");
+    const uint8_t opacity = state == TipStateLocked ? LockedOpacity : 255;
     m_mainLabel->setOpacity(opacity);
     m_subLabel->setOpacity(opacity);
     m_tipSprite->setOpacity(opacity);

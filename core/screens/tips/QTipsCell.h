@@ -5,19 +5,15 @@
 // variants (QTipsCellIPhone, QTipsCellHDPI, QTipsCellXHDPI) place it.
 //
 //   cell->setTexts("WEEK 1, DAY 1", "See your doctor");
-//   cell->setLocked(TipLocked);
+//   cell->setLocked(TipStateLocked);
 
+#include "screens/mainmenu/TipState.h"
 #include "stage/RefPtr.h"
 #include "stage/Sprite.h"
 #include "stage/TableViewCell.h"
 #include "ui/KVLabelTTF.h"
 
 #include <string>
-
-enum TipState {
-    TipOpen = 0,
-    TipLocked = 1,
-};
 
 class QTipsCell : public stage::TableViewCell {
 public:
@@ -62,5 +58,5 @@ private:
     stage::RefPtr<stage::Sprite> m_backGroundPressed;
     stage::RefPtr<stage::Sprite> m_arrowSprite;
     stage::RefPtr<stage::Sprite> m_tipSprite;
-    TipState m_state = TipOpen;
+    TipState m_state = TipStateOpen;
 };

@@ -60,7 +60,7 @@ void TipsListView::fill(QTipsCell* cell, unsigned idx)
                                                  {tip->getWeek(), tip->getDay()}),
                        tip->getHeader().value_or(""));
     }
-    cell->setLocked(idx < open ? TipOpen : TipLocked);
+    cell->setLocked(idx < open ? TipStateOpen : TipStateLocked);
 }
 
 void TipsListView::tableCellTouched(stage::TableView*, stage::TableViewCell* cell)
