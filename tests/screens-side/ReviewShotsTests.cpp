@@ -4,11 +4,13 @@
 
 #include "SideScreensFixture.h"
 
+#include "app/AppScreens.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
 #include "desktop/host/PlatformUtilsTips.h"
 #include "desktop/host/WebViewOverlay.h"
+#include "screens/mainmenu/MainMenu.h"
 #include "screens/settings/GeneralSettingsController.h"
 #include "screens/sidemenu/SlidingMenu.h"
 #include "screens/tips/TipViewController.h"
@@ -68,15 +70,15 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
         language(stage::LanguageType::English);
 
         SlidingMenu::setFacebookAccount({});
-        openMainMenu();
-        SlidingMenu::sharedInstance()->show(runningLayer<StandInMainMenu>()->getMenuButton());
+        runScene(AppScreens::mainMenuScene());
+        runningLayer<MainMenu>()->showMenu();
         shot(frame, "side-menu");
-        SlidingMenu::sharedInstance()->remove(runningLayer<StandInMainMenu>());
+        SlidingMenu::sharedInstance()->remove(runningLayer<MainMenu>());
         DAO::sharedObject()->updateFbProfile("42", "Ada Lovelace-Byron of Ockham", std::nullopt, std::nullopt);
         SlidingMenu::setFacebookAccount({[] { return true; }, [] {}, [avatar] { return std::optional(avatar); }});
-        SlidingMenu::sharedInstance()->show(runningLayer<StandInMainMenu>()->getMenuButton());
+        runningLayer<MainMenu>()->showMenu();
         shot(frame, "side-menu-facebook");
-        SlidingMenu::sharedInstance()->remove(runningLayer<StandInMainMenu>());
+        SlidingMenu::sharedInstance()->remove(runningLayer<MainMenu>());
 
         runScene(TipsListController::scene());
         shot(frame, "tips-list");
