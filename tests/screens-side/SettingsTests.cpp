@@ -1,5 +1,6 @@
 #include "SideScreensFixture.h"
 
+#include "data/ConvertingUtils.h"
 #include "data/DAO.h"
 #include "data/QTraining.h"
 #include "data/QTrainingLog.h"
@@ -124,6 +125,7 @@ TEST_F(SettingsTest, EachSwitchStoresAtOnceAndTheScreenShowsTheStoreOnEntry)
     EXPECT_FALSE(dao()->isGpsOn());
     tap(centreOf(view()->getMetricSelector()->getOffButton()));
     EXPECT_FALSE(dao()->isMetricSystem());
+    EXPECT_NEAR(ConvertingUtils::metersToKmOrMiles(1609.34), 1.0, 1e-9) << "figures shown from now on are in miles";
     tap(centreOf(view()->getFacebookSwitch()));
     EXPECT_TRUE(dao()->isFacebookAutopost());
     tap(centreOf(view()->getFacebookSwitch()));
@@ -131,6 +133,7 @@ TEST_F(SettingsTest, EachSwitchStoresAtOnceAndTheScreenShowsTheStoreOnEntry)
     EXPECT_TRUE(dao()->isSuggestedAutopost()) << "switching off still answers the share screen's offer";
     tap(centreOf(view()->getMetricSelector()->getOnButton()));
     EXPECT_TRUE(dao()->isMetricSystem());
+    EXPECT_NEAR(ConvertingUtils::metersToKmOrMiles(1609.34), 1.60934, 1e-9);
 
     // A new screen reads what was stored.
     dao()->setMetricSystem(false);

@@ -132,6 +132,18 @@ TEST_F(TipsTest, AnOpenRowShowsItsTipsInTheWebViewAndClosingRemovesIt)
     EXPECT_EQ(runningLayer<TipsListController>(), list);
 }
 
+TEST_F(TipsTest, TheProgramDescriptionIsTitledAndFlaggedForTheHost)
+{
+    TipsListController* list = openList();
+    tap(centreOf(row(list, 1)));
+    frames(0.5);
+    auto* tip = runningLayer<TipViewController>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getView()->getHeaderLabel()->getString(), "PROGRAM DETAILS");
+    ASSERT_EQ(callCount(Platform, "showWebView"), 1);
+    EXPECT_TRUE(lastCall(Platform, "showWebView").args.at(0).asBool());
+}
+
 TEST_F(TipsTest, ThePrivacyRowOpensThePolicyPageAndClosingRemovesTheWebView)
 {
     TipsListController* list = openList();
