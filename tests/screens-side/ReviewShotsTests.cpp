@@ -1,7 +1,9 @@
 // Pictures of the side menu, the tips and the settings in every screen class, for
-// a person to look at: VELORA_SHOTS=DIR screens_side_tests --gtest_filter='ReviewShots*'.
-// Without VELORA_SHOTS the test is skipped.
+// a person to look at (VELORA_SHOTS_DIR/side, else velora-shots/side in the
+// temporary folder), and the layout checks a picture would show failing: nothing
+// overlaps its neighbour, nothing leaves the screen.
 
+#include "ShotFiles.h"
 #include "SideScreensFixture.h"
 
 #include "app/AppScreens.h"
@@ -17,10 +19,10 @@
 #include "screens/tips/TipsListController.h"
 #include "stage/Application.h"
 #include "stage/Array.h"
+#include "stage/Director.h"
 #include "stage/Renderer.h"
 #include "ui/KVTableView.h"
 
-#include <cstdlib>
 
 namespace sidetest {
 namespace {
@@ -29,10 +31,7 @@ class ReviewShots : public SideScreensFixture {
 protected:
     void SetUp() override
     {
-        const char* folder = std::getenv("VELORA_SHOTS");
-        if (!folder || !*folder)
-            GTEST_SKIP() << "set VELORA_SHOTS to a folder to get the pictures";
-        m_out = folder;
+        m_out = testsupport::shotsDir("side");
         std::filesystem::create_directories(m_out);
         SideScreensFixture::SetUp();
         desktop::PlatformUtilsTips::shared().reset();
@@ -49,6 +48,60 @@ protected:
     {
         stage::Application::setCurrentLanguage(language);
         LocalizedText::setLanguage(language);
+    }
+
+    static void apart(const stage::Node* a, const stage::Node* b, const char* what)
+    {
+        EXPECT_FALSE(testsupport::overlap(testsupport::worldBox(a), testsupport::worldBox(b))) << what;
+    }
+    static void onScreen(const stage::Node* node, const char* what)
+    {
+        const stage::Rect box = testsupport::worldBox(node);
+        const stage::Size design = stage::Director::sharedDirector()->getWinSize();
+        EXPECT_GE(box.getMinX(), -0.5f) << what;
+        EXPECT_LE(box.getMaxX(), design.width + 0.5f) << what;
+    }
+    void checkSideMenu()
+    {
+        SlidingMenuView* panel = SlidingMenu::sharedInstance()->getPanel();
+        ASSERT_NE(panel, nullptr);
+        apart(panel->getFacebookName(), panel->getAvatar(), "name and picture");
+        EXPECT_LE(testsupport::worldBox(panel->getFacebookName()).getMaxX(), panel->getContentSize().width)
+            << "the name stays on the panel";
+        for (auto& entry : *panel->getEntries()) {
+            apart(entry->getTitleLabel(), entry->getIconNormal(), "entry title and icon");
+            EXPECT_LE(testsupport::worldBox(entry->getTitleLabel()).getMaxX(), panel->getContentSize().width);
+        }
+    }
+    void checkTipsList()
+    {
+        auto* list = runningLayer<TipsListController>();
+        ASSERT_NE(list, nullptr);
+        apart(list->getView()->getHeaderLabel(), list->getView()->getCloseButton(), "header and close");
+        for (stage::TableViewCell* cell : list->getView()->getTableView()->getLiveCells()) {
+            auto* row = dynamic_cast<QTipsCell*>(cell);
+            if (!row || !row->isVisible())
+                continue;
+            apart(row->getMainLabel(), row->getArrowSprite(), "day and arrow");
+            apart(row->getMainLabel(), row->getTipSprite(), "day and icon");
+            if (row->getSubLabel()->isVisible())
+                apart(row->getMainLabel(), row->getSubLabel(), "day and header");
+        }
+    }
+    void checkSettings()
+    {
+        GeneralSettingsView* view = runningLayer<GeneralSettingsController>()->getView();
+        apart(view->getHeaderLabel(), view->getCloseButton(), "header and close");
+        apart(view->getGpsLabel(), view->getGpsSwitch(), "GPS label and switch");
+        apart(view->getFacebookLabel(), view->getFacebookSwitch(), "Facebook label and switch");
+        apart(view->getVoiceVolumeLabel(), view->getVolumeProgressBack(), "volume label and track");
+        apart(view->getVolumeLowerButton(), view->getVolumeProgressBack(), "lower button and track");
+        apart(view->getVolumeHigherButton(), view->getVolumeProgressBack(), "higher button and track");
+        apart(view->getMetricSelector(), view->getGpsSwitch(), "units and GPS");
+        for (const stage::Node* node : {static_cast<const stage::Node*>(view->getGpsSwitch()),
+                                        static_cast<const stage::Node*>(view->getFacebookSwitch()),
+                                        static_cast<const stage::Node*>(view->getDeleteAllButton())})
+            onScreen(node, "control");
     }
 
     std::filesystem::path m_out;
@@ -78,10 +131,12 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
         SlidingMenu::setFacebookAccount({[] { return true; }, [] {}, [avatar] { return std::optional(avatar); }});
         runningLayer<MainMenu>()->showMenu();
         shot(frame, "side-menu-facebook");
+        checkSideMenu();
         SlidingMenu::sharedInstance()->remove(runningLayer<MainMenu>());
 
         runScene(TipsListController::scene());
         shot(frame, "tips-list");
+        checkTipsList();
         runningLayer<TipsListController>()->getView()->getTableView()->scrollToCell(3, false);
         shot(frame, "tips-list-locked");
         for (auto [code, lang] : {std::pair{"en", stage::LanguageType::English},
@@ -103,6 +158,7 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
             DAO::sharedObject()->setVolumeLevel(volume);
             runScene(GeneralSettingsController::scene());
             shot(frame, name);
+            checkSettings();
         }
     }
 }
