@@ -128,11 +128,12 @@ TEST_F(SideMenuTest, ThePanelGoesAtOnceWhenTheMainMenuLeavesTheScreen)
 {
     toggle();
     stage::RefPtr<SlidingMenuView> open = panel();
+    stage::RefPtr<StandInMainMenu> menu = m_menu;
     runScene(stage::Scene::create());
     frames(0.1);
     EXPECT_FALSE(sliding()->isOpen());
     EXPECT_EQ(open->getParent(), nullptr);
-    EXPECT_FLOAT_EQ(m_menu->getPosition().x, 0);
+    EXPECT_FLOAT_EQ(menu->getPosition().x, 0);
 }
 
 TEST_F(SideMenuTest, EntriesOpenTheirScreensAndComeBackToAClosedMenu)

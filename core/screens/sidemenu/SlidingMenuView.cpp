@@ -68,8 +68,7 @@ bool SlidingMenuView::initWithLayout(const Layout& layout)
     return true;
 }
 
-SlidingMenuButton* SlidingMenuView::addEntry(const char* key, const char* english, const char* icon,
-                                             void (SlidingMenu::*action)())
+SlidingMenuButton* SlidingMenuView::addEntry(const char* key, const char* english, const char* icon, Action action)
 {
     SlidingMenuButton* entry = createMenuButton();
     if (!entry)
@@ -85,7 +84,7 @@ SlidingMenuButton* SlidingMenuView::addEntry(const char* key, const char* englis
         this,
         [this, action](stage::Ref*, stage::ControlEvent) {
             if (m_delegate)
-                (m_delegate->*action)();
+                action(m_delegate);
         },
         stage::ControlEvent::TouchUpInside);
     m_scrollView->getContainer()->addChild(entry);
@@ -95,21 +94,40 @@ SlidingMenuButton* SlidingMenuView::addEntry(const char* key, const char* englis
 
 bool SlidingMenuView::addEntries(bool withRewards, bool withMoreApps)
 {
-    m_toMainMenuButton = addEntry("MENU_MAIN", "Main", "home-icon", &SlidingMenu::toMainMenuButtonPressed);
-    m_toTrainingLogsButton = addEntry("MENU_LOGS", "Logs", "logs-icon", &SlidingMenu::toTrainingLogsPressed);
-    m_toTipsButton = addEntry("MENU_TIPS", "Tips", "tips-icon", &SlidingMenu::toTipsButtonPressed);
-    m_toSettingsButton = addEntry("MENU_SETTINGS", "Settings", "settings-icon", &SlidingMenu::toSettingsButtonPressed);
-    m_toConnectButton = addEntry("CONNECT", "Connect", "connect-icon", &SlidingMenu::toConnectPressed);
-    if (withRewards)
-        m_toRewardsButton = addEntry("REWARDS", "Rewards", "icon-rewards", &SlidingMenu::toRewardsButtonPressed);
-    m_inviteButton = addEntry("INVITE_FRIEND", "Invite Friend", "invite-icon", &SlidingMenu::inviteButtonPressed);
-    m_toRateButton = addEntry("MENU_RATE", "Rate app", "rate-icon", &SlidingMenu::ratePressed);
-    if (withMoreApps)
-        m_toMoreButton = addEntry("MENU_MORE", "More apps", "otherapps-icon", &SlidingMenu::toMorePressed);
-    m_toSupportButton = addEntry("MENU_SUPPORT", "Support", "support-icon", &SlidingMenu::toSupportPressed);
-    return m_toMainMenuButton && m_toTrainingLogsButton && m_toTipsButton && m_toSettingsButton && m_toConnectButton
-           && (!withRewards || m_toRewardsButton) && m_inviteButton && m_toRateButton
-           && (!withMoreApps || m_toMoreButton) && m_toSupportButton;
+    struct Entry {
+        const char* key;
+        const char* english;
+        const char* icon;
+        stage::RefPtr<SlidingMenuButton> SlidingMenuView::*slot;
+        Action action;
+        bool shown;
+    };
+    using V = SlidingMenuView;
+    using M = SlidingMenu;
+    const Entry entries[] = {
+        {"MENU_MAIN", "Main", "home-icon", &V::m_toMainMenuButton, [](M* m) { m->toMainMenuButtonPressed(); }, true},
+        {"MENU_LOGS", "Logs", "logs-icon", &V::m_toTrainingLogsButton, [](M* m) { m->toTrainingLogsPressed(); }, true},
+        {"MENU_TIPS", "Tips", "tips-icon", &V::m_toTipsButton, [](M* m) { m->toTipsButtonPressed(); }, true},
+        {"MENU_SETTINGS", "Settings", "settings-icon", &V::m_toSettingsButton,
+         [](M* m) { m->toSettingsButtonPressed(); }, true},
+        {"CONNECT", "Connect", "connect-icon", &V::m_toConnectButton, [](M* m) { m->toConnectPressed(); }, true},
+        {"REWARDS", "Rewards", "icon-rewards", &V::m_toRewardsButton, [](M* m) { m->toRewardsButtonPressed(); },
+         withRewards},
+        {"INVITE_FRIEND", "Invite Friend", "invite-icon", &V::m_inviteButton, [](M* m) { m->inviteButtonPressed(); },
+         true},
+        {"MENU_RATE", "Rate app", "rate-icon", &V::m_toRateButton, [](M* m) { m->ratePressed(); }, true},
+        {"MENU_MORE", "More apps", "otherapps-icon", &V::m_toMoreButton, [](M* m) { m->toMorePressed(); },
+         withMoreApps},
+        {"MENU_SUPPORT", "Support", "support-icon", &V::m_toSupportButton, [](M* m) { m->toSupportPressed(); }, true},
+    };
+    for (const Entry& entry : entries) {
+        if (!entry.shown)
+            continue;
+        this->*entry.slot = addEntry(entry.key, entry.english, entry.icon, entry.action);
+        if (!(this->*entry.slot))
+            return false;
+    }
+    return true;
 }
 
 void SlidingMenuView::showProfile(const std::string& name, const std::optional<std::string>& avatarFile)

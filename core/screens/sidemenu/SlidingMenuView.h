@@ -74,7 +74,8 @@ protected:
 
 private:
     bool addEntries(bool withRewards, bool withMoreApps);
-    SlidingMenuButton* addEntry(const char* key, const char* english, const char* icon, void (SlidingMenu::*action)());
+    using Action = void (*)(SlidingMenu*);
+    SlidingMenuButton* addEntry(const char* key, const char* english, const char* icon, Action action);
 
     Layout m_layout{};
     SlidingMenu* m_delegate = nullptr;
