@@ -6,6 +6,7 @@
 #include "screens/achievements/AchievmentPopupHDPI.h"
 #include "screens/achievements/AchievmentPopupIPhone.h"
 #include "screens/achievements/AchievmentPopupXHDPI.h"
+#include "engine/TrackingSystems.h"
 #include "screens/controls/SelectControlHDPI.h"
 #include "screens/controls/SelectControlIPhone.h"
 #include "screens/controls/SelectControlXHDPI.h"
@@ -17,6 +18,7 @@
 #include "screens/history/TrainingLogsViewXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "screens/mainmenu/MainMenuHDPI.h"
+#include "screens/mainmenu/MainMenuView.h"
 #include "screens/mainmenu/MainMenuXHDPI.h"
 #include "screens/mainmenu/MainMenuiPhone.h"
 #include "screens/mainmenu/SlidingMenuCellHDPI.h"
@@ -36,6 +38,21 @@
 #include "screens/runsettings/RunSettingsViewHDPI.h"
 #include "screens/runsettings/RunSettingsViewIPhone.h"
 #include "screens/runsettings/RunSettingsViewXHDPI.h"
+#include "screens/settings/GeneralSettingsController.h"
+#include "screens/settings/GeneralSettingsViewHDPI.h"
+#include "screens/settings/GeneralSettingsViewIPhone.h"
+#include "screens/settings/GeneralSettingsViewXHDPI.h"
+#include "screens/sidemenu/SlidingMenu.h"
+#include "screens/sidemenu/SlidingMenuHDPI.h"
+#include "screens/sidemenu/SlidingMenuXHDPI.h"
+#include "screens/sidemenu/SlidingMenuiPhone.h"
+#include "screens/tips/TipViewController.h"
+#include "screens/tips/TipViewHDPI.h"
+#include "screens/tips/TipViewIPhone.h"
+#include "screens/tips/TipViewXHDPI.h"
+#include "screens/tips/TipsListViewHDPI.h"
+#include "screens/tips/TipsListViewIPhone.h"
+#include "screens/tips/TipsListViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
@@ -59,12 +76,25 @@ void Screens::registerAll()
     AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {
         return PopupController::create(LocalizedText::get("Ok", "Ok"), std::nullopt, header, text);
     });
+    ViewFactory::registerViews<GeneralSettingsViewIPhone, GeneralSettingsViewHDPI, GeneralSettingsViewXHDPI>(
+        ViewFactory::GeneralSettingsViewId);
+    GeneralSettingsController::installHostHandlers();
+    ViewFactory::registerViews<TipsListViewIPhone, TipsListViewHDPI, TipsListViewXHDPI>(ViewFactory::TipsListViewId);
+    ViewFactory::registerViews<TipViewIPhone, TipViewHDPI, TipViewXHDPI>(ViewFactory::TipViewId);
+    ViewFactory::registerViews<SlidingMenuiPhone, SlidingMenuHDPI, SlidingMenuXHDPI>(ViewFactory::SlidingMenuId);
     ViewFactory::registerViews<MainMenuiPhone, MainMenuHDPI, MainMenuXHDPI>(ViewFactory::MainMenuViewId);
     ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(ViewFactory::SlidingMenuCellId);
     ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(ViewFactory::SwitchControlId);
     ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
     ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
 
+    MainMenu::setSideMenuHandlers(
+        [](MainMenu* menu) {
+            SlidingMenu::sharedInstance()->show(menu->getView() ? menu->getView()->getMenuButton() : nullptr);
+        },
+        [](MainMenu* menu) { SlidingMenu::sharedInstance()->remove(menu); });
+    MainMenu::setTipSceneFactory([](QTip* tip) { return TipViewController::scene(tip); });
+    MainMenu::setRateAppHandler([] { TrackingSystems::rateApp(); });
     TrainingController::setRunSettingsPanelFactory(
         []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
     // The welcome popup of the first start lands with the Facebook login:

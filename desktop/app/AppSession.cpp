@@ -16,6 +16,7 @@
 #include "stage/LanguageType.h"
 #include "stage/Log.h"
 #include "window/Window.h"
+#include "window/WindowDialog.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +29,10 @@ void addSessionOptions(CLI::App& app, SessionOptions& options)
     app.add_option("--host-log", options.hostLog, "Write every host call and callback to FILE as JSON lines");
     app.add_option("--log", options.log, "Write the diagnostic log to FILE");
     app.add_flag("--verbose", options.verbose, "Write the diagnostic log to stderr");
+    app.add_flag("--open-links", options.openLinks,
+                 "Open the store page, support, e-mail and web pages with xdg-open (always written to DATA/outbox)");
+    app.add_option("--confirm", options.confirm, "Answer the host's questions (delete all logs) with yes or no")
+        ->check(CLI::IsMember({"yes", "no"}));
 }
 
 AppSession::AppSession() = default;
@@ -88,6 +93,13 @@ void AppSession::start(const SessionOptions& options)
 
     if (!options.headless)
         m_window = stage::Window::open({"Velora", m_frame.first, m_frame.second, true});
+    m_config.openLinks = options.openLinks;
+    m_config.ask = [this, answer = options.confirm](const std::string& title, const std::string& confirm,
+                                                    const std::string& cancel) -> std::optional<bool> {
+        if (!answer.empty())
+            return answer == "yes";
+        return m_window ? stage::askInWindow(*m_window, title, confirm, cancel) : std::nullopt;
+    };
     m_audio = std::make_unique<CueAudio>(m_window.get());
 
     // What a phone's host does: the surface is there, then the activity is active.

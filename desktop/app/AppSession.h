@@ -36,9 +36,12 @@ struct SessionOptions {
     std::string hostLog;     // every host call and callback as JSON lines
     std::string log;         // the diagnostic log to a file
     bool verbose = false;    // the diagnostic log to stderr
+    bool openLinks = false;  // host actions open in the browser or mail program
+    std::string confirm;     // "yes" or "no": answers the host's questions instead of a dialog
 };
 
-// Adds --data, --frame, --lang, --headless, --host-log, --log and --verbose.
+// Adds --data, --frame, --lang, --headless, --host-log, --log, --verbose,
+// --open-links and --confirm.
 void addSessionOptions(CLI::App& app, SessionOptions& options);
 
 class AppSession {

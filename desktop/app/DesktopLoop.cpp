@@ -1,6 +1,7 @@
 #include "DesktopLoop.h"
 
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/WebViewOverlay.h"
 #include "host/exports/StageRenderer.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
@@ -29,7 +30,7 @@ bool DesktopLoop::frame()
     // The host's own timers: countdown, location deliveries, the background clock.
     desktop::HostTimeline::shared().pump();
     if (m_window) {
-        m_renderer->renderRunningScene();
+        desktop::WebViewOverlay::renderRunningScene(*m_renderer);
         m_window->present(*m_renderer);
     }
     return !director->isEnded();

@@ -4,9 +4,11 @@
 #include "desktop/host/DateUtils.h"
 #include "desktop/host/FileUtilsExtensions.h"
 #include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/HostActions.h"
 #include "desktop/host/ImageUtils.h"
 #include "desktop/host/PlatformUtils.h"
 #include "desktop/host/PlatformUtilsScreen.h"
+#include "desktop/host/PlatformUtilsTips.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
 #include "desktop/host/StageHelper.h"
@@ -28,6 +30,8 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     SoundsAndroidCues::shared().registerIn(registry);
     ImageUtils::shared().registerIn(registry);
     PlatformUtilsScreen::shared().registerIn(registry);
+    PlatformUtilsTips::shared().registerIn(registry, config);
+    HostActions::registerIn(registry, config);
 }
 
 } // namespace desktop
