@@ -1,12 +1,14 @@
 #include "AppCommand.h"
 
 #include "CueAudio.h"
+#include "MusicPlayback.h"
 #include "DesktopLoop.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppStart.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/HostLog.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
@@ -140,6 +142,7 @@ void addAppOptions(CLI::App& app, AppOptions& options)
     app.add_option("--host-log", options.hostLog, "Write every host call and callback to FILE as JSON lines");
     app.add_option("--log", options.log, "Write the diagnostic log to FILE");
     app.add_flag("--verbose", options.verbose, "Write the diagnostic log to stderr");
+    app.add_option("--music", options.music, "Music folder (default: the XDG music folder, ~/Music)");
 }
 
 int runApp(const AppOptions& options)
@@ -201,6 +204,9 @@ int runApp(const AppOptions& options)
     if (!options.headless)
         window = stage::Window::open({"Velora", frame.first, frame.second, true});
     CueAudio audio(window.get());
+    MusicPlayback music(options.music.empty() ? desktop::SoundsAndroidMusic::defaultMusicFolder()
+                                              : std::filesystem::path(options.music),
+                        window != nullptr);
 
     // What a phone's host does: the surface is there, then the activity is active.
     exports::StageRenderer::nativeInit(frame.first, frame.second);

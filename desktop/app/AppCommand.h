@@ -23,6 +23,7 @@ struct AppOptions {
     std::string hostLog;     // every host call and callback as JSON lines
     std::string log;         // the diagnostic log to a file
     bool verbose = false;    // the diagnostic log to stderr
+    std::string music;       // empty: the XDG music folder
 };
 
 // Adds the app's flags to the program itself.

@@ -1,6 +1,7 @@
 #include "RunCommand.h"
 
 #include "CueAudio.h"
+#include "MusicPlayback.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -20,6 +21,7 @@
 #include "desktop/host/GpxTrack.h"
 #include "desktop/host/HostLog.h"
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
 #include "engine/PlatformUtils.h"
@@ -169,6 +171,7 @@ void WorkoutRun::frame()
     auto* director = stage::Director::sharedDirector();
     director->mainLoop(FrameTime);
     desktop::HostTimeline::shared().pump();
+    desktop::SoundsAndroidMusic::shared().pump();
 
     if (m_background && !m_backgroundDone && engine->getTrainingLog()) {
         double since = stage::SimulationClock::shared().now() - engine->getTrainingLog()->getTimeStamp();
@@ -397,6 +400,11 @@ int WorkoutRun::run()
     if (!m_options.headless)
         window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
     CueAudio audio(window.get());
+    std::optional<MusicPlayback> music;
+    if (!m_options.music.empty()) {
+        music.emplace(m_options.music, window != nullptr);
+        music->handOverForWorkout();
+    }
     driver.open(window.get());
 
     m_realStart = std::chrono::steady_clock::now();
@@ -455,6 +463,7 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--frame", options.screen.frame, "Screen size in pixels (320x480, 480x800, 720x1280...)")
         ->default_str("480x800");
     run->add_flag("--headless", options.headless, "Never open a window");
+    run->add_option("--music", options.music, "Play the stored music choice from this folder (no music stored: all of it shuffled)");
     return run;
 }
 

@@ -9,6 +9,7 @@
 #include "desktop/host/PlatformUtilsScreen.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 
 namespace desktop {
 
@@ -21,6 +22,7 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     PlatformUtilsWorkout::shared().registerIn(registry);
     GpsUtilsHost::shared().registerIn(registry);
     SoundsAndroidCues::shared().registerIn(registry);
+    SoundsAndroidMusic::shared().registerIn(registry, config);
     ImageUtils::shared().registerIn(registry);
     PlatformUtilsScreen::shared().registerIn(registry);
 }
