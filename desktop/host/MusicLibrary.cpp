@@ -197,7 +197,9 @@ MusicLibrary MusicLibrary::scan(const fs::path& folder, const Log& log)
 
     for (const fs::path& song : songs) {
         TagLib::FileRef file(song.c_str(), true, TagLib::AudioProperties::Fast);
-        if (file.isNull() || !file.audioProperties()) {
+        // TagLib opens nearly anything named .mp3; a song has a sample rate and a length.
+        const TagLib::AudioProperties* audio = file.isNull() ? nullptr : file.audioProperties();
+        if (!audio || audio->sampleRate() <= 0 || audio->lengthInMilliseconds() <= 0) {
             say("music: skipped " + song.string() + ": not a readable audio file");
             continue;
         }
