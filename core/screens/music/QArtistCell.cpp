@@ -18,6 +18,7 @@ bool QArtistCell::init(const Layout& layout)
         addChild(back);
     }
     m_backGroundPressed->setVisible(false);
+    setContentSize(m_backGroundNormal->getContentSize());
     m_arrowSprite->setPosition(layout.arrow);
     addChild(m_arrowSprite);
     m_mainLabel->setAnchorPoint({0, 0.5f});
