@@ -1,5 +1,6 @@
 #include "MusicSceneFixture.h"
 
+#include "SceneFrame.h"
 #include "WorkoutTestBed.h"
 
 #include "app/ScreenClasses.h"
@@ -96,21 +97,7 @@ void MusicSceneFixture::TearDown()
     std::filesystem::remove_all(m_dir, ec);
 }
 
-void MusicSceneFixture::useFrame(int width, int height)
-{
-    const int screenClass = ScreenClasses::forFrameWidth(static_cast<float>(width));
-    m_view = stage::View::create();
-    m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
-    auto* director = stage::Director::sharedDirector();
-    director->setOpenGLView(m_view);
-    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));
-    auto& files = stage::FileUtils::shared();
-    files.setResourceRoot(VELORA_BUILD_RESOURCE_ROOT);
-    files.setSearchPaths(ScreenClasses::searchPaths(screenClass));
-    stage::TextureCache::getInstance()->removeAllTextures();
-}
+void MusicSceneFixture::useFrame(int width, int height) { m_view = testsupport::useFrame(width, height); }
 
 void MusicSceneFixture::frames(double seconds)
 {

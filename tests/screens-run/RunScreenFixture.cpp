@@ -1,5 +1,6 @@
 #include "RunScreenFixture.h"
 
+#include "SceneFrame.h"
 #include "WorkoutTestBed.h"
 
 #include "app/SceneFlow.h"
@@ -91,18 +92,7 @@ void RunScreenFixture::makeDay(const std::vector<std::pair<int, int>>& stages)
 
 void RunScreenFixture::useFrame(int width, int height)
 {
-    const int screenClass = ScreenClasses::forFrameWidth(static_cast<float>(width));
-    m_view = stage::View::create();
-    m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
-    auto* director = stage::Director::sharedDirector();
-    director->setOpenGLView(m_view);
-    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));
-    auto& files = stage::FileUtils::shared();
-    files.setResourceRoot(VELORA_BUILD_RESOURCE_ROOT);
-    files.setSearchPaths(ScreenClasses::searchPaths(screenClass));
-    stage::TextureCache::getInstance()->removeAllTextures();
+    m_view = testsupport::useFrame(width, height);
     QImageManipulation::clearCache();
 }
 
