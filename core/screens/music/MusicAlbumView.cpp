@@ -45,11 +45,12 @@ bool MusicAlbumView::init(QMusicState* state)
         m_shuffleButton->addTargetWithActionForControlEvents(
             this, [this](stage::Ref*, stage::ControlEvent) { shuffleButtonPressed(); },
             stage::ControlEvent::TouchUpInside);
-        m_shuffleOnSprite->setPosition(rows.shuffleMark);
+        const float inset = MusicViews::sideInset();
+        m_shuffleOnSprite->setPosition(rows.shuffleMark.x - inset, rows.shuffleMark.y);
         m_shuffleOnSprite->setVisible(false);
         m_shuffleLabel->setFontSize(rows.shuffleFont);
         m_shuffleLabel->setAnchorPoint({0, 0.5f});
-        m_shuffleLabel->setPosition(rows.shuffleLabel);
+        m_shuffleLabel->setPosition(rows.shuffleLabel.x + inset, rows.shuffleLabel.y);
         m_shuffleButton->addChild(m_shuffleOnSprite);
         m_shuffleButton->addChild(m_shuffleLabel);
         addChild(m_shuffleButton);

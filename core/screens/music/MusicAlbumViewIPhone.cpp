@@ -3,7 +3,8 @@
 #include "screens/music/MusikSelectorIPhone.h"
 #include "screens/music/QArtistCellIPhone.h"
 
-// 320 x 465: the HDPI rows at two thirds across and 0.61 up, pictures at two thirds.
+// 320 x 465: the HDPI rows at two thirds across and 0.61 up, pictures at two thirds;
+// a row is as tall as its picture.
 const MusicAlbumView::Layout& MusicAlbumViewIPhone::rows()
 {
     static const Layout rows{
@@ -15,7 +16,7 @@ const MusicAlbumView::Layout& MusicAlbumViewIPhone::rows()
         .shuffleFont = 12,
         .tableWithShuffle = {320, 370},
         .tableWithout = {320, 425},
-        .cell = {320, 53},
+        .cell = {320, 55},
     };
     return rows;
 }

@@ -46,8 +46,9 @@ bool MusicPlayerView::init()
     m_chooseMusikButton = MusicViews::makeNavButton(LocalizedText::get("CHOOSE", "Choose"), rows.navFont, rows.chooseMax);
     if (!m_closeButton || !m_chooseMusikButton)
         return false;
-    m_closeButton->setPosition(rows.closeButton);
-    m_chooseMusikButton->setPosition(rows.chooseButton);
+    const float inset = MusicViews::sideInset();
+    m_closeButton->setPosition(rows.closeButton.x + inset, rows.closeButton.y);
+    m_chooseMusikButton->setPosition(rows.chooseButton.x - inset, rows.chooseButton.y);
     m_closeButton->addTargetWithActionForControlEvents(
         this, [this](stage::Ref*, stage::ControlEvent) { closeButtonPressed(); }, stage::ControlEvent::TouchUpInside);
     m_chooseMusikButton->addTargetWithActionForControlEvents(
@@ -65,8 +66,8 @@ bool MusicPlayerView::init()
     MusicViews::setPictures(m_nextMusicButton, "main-run/next-musik-but.png", "main-run/next-musik-but.png");
     MusicViews::setPictures(m_previousMusicButton, "main-run/prev-musik-but.png", "main-run/prev-musik-but.png");
     m_playPauseMusicButton->setPosition(tall(rows.playPause));
-    m_nextMusicButton->setPosition(tall(rows.next));
-    m_previousMusicButton->setPosition(tall(rows.previous));
+    m_nextMusicButton->setPosition(tall({rows.next.x - inset, rows.next.y}));
+    m_previousMusicButton->setPosition(tall({rows.previous.x + inset, rows.previous.y}));
 
     m_artistLabel = KVLabelTTF::create(" ", MusicViews::BoldFont, 19);
     m_songLabel = KVLabelTTF::create(" ", MusicViews::PlainFont, 17);
@@ -75,7 +76,7 @@ bool MusicPlayerView::init()
     for (KVLabelTTF* label : {m_artistLabel.get(), m_songLabel.get()}) {
         addChild(label);
         label->setFontSize(rows.labelFont);
-        label->setMaxSize(rows.labelMax);
+        label->setMaxSize({rows.labelMax.width - 2 * inset, rows.labelMax.height});
         label->addShadow(stage::Color3B::black(), 255, 0, 2);
     }
     m_artistLabel->setPosition(tall(rows.artistLabel));

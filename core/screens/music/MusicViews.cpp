@@ -3,14 +3,18 @@
 #include "app/UIUtils.h"
 #include "data/LocalizedText.h"
 #include "stage/CallFunc.h"
+#include "stage/Director.h"
 #include "stage/MoveTo.h"
 #include "stage/Sequence.h"
 #include "stage/Sprite.h"
 #include "ui/KVLabelTTF.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint8_t HeaderShadowOpacity = 90;
+constexpr float HeaderGap = 4;
 
 } // namespace
 
@@ -36,6 +40,12 @@ void MusicViews::setPictures(stage::Button* button, const char* normal, const ch
     button->setZoomOnTouchDown(false);
 }
 
+float MusicViews::sideInset()
+{
+    const auto* director = stage::Director::getInstance();
+    return director->getOpenGLView() ? std::max(0.0f, director->getVisibleOrigin().x) : 0.0f;
+}
+
 void MusicViews::slideTo(stage::Node* node, stage::Point to, std::function<void()> done)
 {
     if (!done) {
@@ -56,10 +66,13 @@ bool MusicViews::addHeader(stage::Node* panel, const HeaderRows& rows, bool tall
         return false;
     panel->addChild(header);
     header->setFontSize(rows.headerFont);
-    header->setMaxSize(rows.headerMax);
+    // Centred, the header keeps clear of the close button (which moves in on a cut frame).
+    const float closeRight = rows.closeButton.x + sideInset() + close->getContentSize().width / 2;
+    const float room = 2 * (rows.header.x - closeRight - HeaderGap);
+    header->setMaxSize({std::min(rows.headerMax.width, room), rows.headerMax.height});
     header->setPosition(place(rows.header));
     header->addShadow(stage::Color3B::black(), HeaderShadowOpacity, 0, -1);
-    close->setPosition(place(rows.closeButton));
+    close->setPosition(place({rows.closeButton.x + sideInset(), rows.closeButton.y}));
     close->addTargetWithActionForControlEvents(
         panel, [closed = std::move(closed)](stage::Ref*, stage::ControlEvent) { closed(); },
         stage::ControlEvent::TouchUpInside);

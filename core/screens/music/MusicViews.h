@@ -36,6 +36,10 @@ public:
     static bool addHeader(stage::Node* panel, const HeaderRows& rows, bool tall, std::function<void()> closed,
                           KVLabelTTF*& header, stage::Button*& close);
 
+    // How much of each side of the design a frame cuts off (the small class fills a
+    // tall frame by cutting its sides); what sits near an edge moves in by this.
+    static float sideInset();
+
     // "nav-bar-button-round.png" with its pressed picture, never resized or zoomed.
     static stage::Button* makeNavButton(const std::string& title, float fontSize, stage::Size titleMax);
     // A button on two pictures that keeps their size and does not zoom.

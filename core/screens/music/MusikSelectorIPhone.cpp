@@ -8,7 +8,7 @@ const MusikSelectorView::Layout& MusikSelectorIPhone::layout()
             .header = {160, 444},
             .headerFont = 21,
             .headerMax = {187, 47},
-            .closeButton = {32, 445},
+            .closeButton = {36, 445},
             .closeFont = 12,
             .closeMax = {53, 30},
         },

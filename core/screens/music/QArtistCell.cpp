@@ -19,11 +19,12 @@ bool QArtistCell::init(const Layout& layout)
     }
     m_backGroundPressed->setVisible(false);
     setContentSize(m_backGroundNormal->getContentSize());
-    m_arrowSprite->setPosition(layout.arrow);
+    const float inset = MusicViews::sideInset();
+    m_arrowSprite->setPosition(layout.arrow.x - inset, layout.arrow.y);
     addChild(m_arrowSprite);
     m_mainLabel->setAnchorPoint({0, 0.5f});
-    m_mainLabel->setPosition(layout.label);
-    m_mainLabel->setMaxSize(layout.labelMax);
+    m_mainLabel->setPosition(layout.label.x + inset, layout.label.y);
+    m_mainLabel->setMaxSize({layout.labelMax.width - 2 * inset, layout.labelMax.height});
     addChild(m_mainLabel);
     return true;
 }

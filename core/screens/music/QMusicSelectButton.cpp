@@ -22,12 +22,14 @@ bool QMusicSelectButton::init(const Layout& layout)
                                     stage::TextVAlignment::Center);
     if (!m_radioButton || !m_arrowSprite || !m_mainLabel || !m_subLabel)
         return false;
-    m_radioButton->setPosition(layout.mark);
-    m_arrowSprite->setPosition(layout.mark);
+    const float inset = MusicViews::sideInset();
+    const stage::Point mark{layout.mark.x - inset, layout.mark.y};
+    m_radioButton->setPosition(mark);
+    m_arrowSprite->setPosition(mark);
     m_mainLabel->setAnchorPoint({0, 0.5f});
-    m_mainLabel->setPosition(layout.mainLabel);
+    m_mainLabel->setPosition(layout.mainLabel.x + inset, layout.mainLabel.y);
     m_subLabel->setAnchorPoint({1, 0.5f});
-    m_subLabel->setPosition(layout.subLabel);
+    m_subLabel->setPosition(layout.subLabel.x - inset, layout.subLabel.y);
     m_subLabel->setColor(SubLabelColor);
     m_subLabel->setMaxSize(layout.subMax);
     addChild(m_radioButton);
