@@ -1,6 +1,7 @@
 // Every music panel in each screen class and on tall frames: what matters lies on
 // screen without overlapping, and a picture of each is written for review.
 
+#include "SceneGeometry.h"
 #include "MusicSceneFixture.h"
 
 #include "data/QMusicState.h"
@@ -16,6 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::inside;
+using testsupport::overlap;
+using testsupport::worldBox;
 using musictest::MusicSceneFixture;
 
 enum class Panel { Selector, Artists, Albums, Playlists, PlayerWithCover, PlayerWithoutCover };
@@ -31,28 +35,6 @@ const Shot kPanels[] = {
     {"player-cover", Panel::PlayerWithCover}, {"player-empty", Panel::PlayerWithoutCover},
 };
 const std::pair<int, int> kFrames[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}};
-
-stage::Rect worldBox(const stage::Node* node)
-{
-    const stage::Rect box = node->boundingBox();
-    const stage::Node* parent = node->getParent();
-    const stage::Point a = parent->convertToWorldSpace(box.origin);
-    const stage::Point b = parent->convertToWorldSpace({box.origin.x + box.size.width, box.origin.y + box.size.height});
-    return {a, {b.x - a.x, b.y - a.y}};
-}
-
-bool inside(const stage::Rect& inner, const stage::Rect& outer)
-{
-    return inner.origin.x >= outer.origin.x - 0.5f && inner.origin.y >= outer.origin.y - 0.5f
-        && inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + 0.5f
-        && inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + 0.5f;
-}
-
-bool overlap(const stage::Rect& a, const stage::Rect& b)
-{
-    return a.origin.x < b.origin.x + b.size.width - 0.5f && b.origin.x < a.origin.x + a.size.width - 0.5f
-        && a.origin.y < b.origin.y + b.size.height - 0.5f && b.origin.y < a.origin.y + a.size.height - 0.5f;
-}
 
 class MusicShots : public MusicSceneFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -150,7 +132,7 @@ TEST_P(MusicShots, LookFinishedInTheirScreenClass)
     }
     for (size_t i = 0; i < apart.size(); ++i)
         for (size_t j = i + 1; j < apart.size(); ++j)
-            EXPECT_FALSE(overlap(worldBox(apart[i].node), worldBox(apart[j].node)))
+            EXPECT_FALSE(overlap(worldBox(apart[i].node), worldBox(apart[j].node), 0.5f))
                 << apart[i].name << " overlaps " << apart[j].name;
 
     const fs::path dir = fs::path(VELORA_SHOTS_DIR);
