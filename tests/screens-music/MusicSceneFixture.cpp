@@ -4,7 +4,6 @@
 #include "WorkoutTestBed.h"
 
 #include "app/ScreenClasses.h"
-#include "app/UIUtils.h"
 #include "data/DAO.h"
 #include "data/QMusicState.h"
 #include "desktop/host/DesktopHostConfig.h"
@@ -18,7 +17,6 @@
 #include "stage/AutoreleasePool.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
-#include "stage/MoveTo.h"
 #include "stage/NotificationCenter.h"
 #include "stage/SimulationClock.h"
 #include "stage/TextureCache.h"
@@ -132,26 +130,16 @@ void MusicSceneFixture::tapNode(const stage::Node* node)
 
 MusikSelectorController* MusicSceneFixture::openSelector()
 {
-    UIUtils::setTouchesEnabledForNodeAndChilds(m_screen, false);
-    auto* selector = MusikSelectorController::create();
-    if (!selector)
-        return nullptr;
-    selector->setPosition(MusikSelectorController::OffScreenX, 0);
-    m_screen->addChild(selector);
-    selector->runAction(stage::MoveTo::create(0.2f, {0, 0}));
+    auto* selector = MusikSelectorController::showOver(m_screen);
+    EXPECT_FALSE(m_screen->isTouchEnabled()) << "the screen below is switched off";
     frames(0.3);
     return selector;
 }
 
 MusikPlayerController* MusicSceneFixture::openPlayer()
 {
-    UIUtils::setTouchesEnabledForNodeAndChilds(m_screen, false);
-    auto* player = MusikPlayerController::create();
-    if (!player)
-        return nullptr;
-    player->setPosition(0, MusikPlayerController::HiddenY);
-    m_screen->addChild(player);
-    player->runAction(stage::MoveTo::create(0.2f, {0, 0}));
+    auto* player = MusikPlayerController::showOver(m_screen);
+    EXPECT_FALSE(m_screen->isTouchEnabled()) << "the screen below is switched off";
     frames(0.3);
     return player;
 }

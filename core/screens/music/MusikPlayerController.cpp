@@ -25,6 +25,18 @@ bool MusikPlayerController::init()
     return true;
 }
 
+MusikPlayerController* MusikPlayerController::showOver(stage::Node* screen)
+{
+    MusikPlayerController* player = screen ? create() : nullptr;
+    if (!player)
+        return nullptr;
+    UIUtils::setTouchesEnabledForNodeAndChilds(screen, false);
+    player->setPosition(0, HiddenY);
+    screen->addChild(player);
+    MusicViews::slideTo(player, {0, 0});
+    return player;
+}
+
 void MusikPlayerController::onEnter()
 {
     stage::Layer::onEnter();
@@ -85,13 +97,7 @@ void MusikPlayerController::previousMusicButtonPressed() { SoundsOnPlatform::pre
 void MusikPlayerController::chooseMusik()
 {
     Analytics::logEvent("SET_MUSIC_FROM_SETTINGS_SCREEN_EVENT");
-    MusikSelectorController* selector = MusikSelectorController::create();
-    if (!selector)
-        return;
-    UIUtils::setTouchesEnabledForNodeAndChilds(this, false);
-    selector->setPosition(MusikSelectorController::OffScreenX, 0);
-    addChild(selector);
-    MusicViews::slideTo(selector, {0, 0});
+    MusikSelectorController::showOver(this);
 }
 
 void MusikPlayerController::closeButtonPressed()

@@ -6,11 +6,7 @@
 // through PLAYER_ITEM_DID_CHANGED, PLAYER_STATE_DID_CHANGED and MUSIC_STATE_UPDATED,
 // so a song that ends by itself shows without a touch.
 //
-//   UIUtils::setTouchesEnabledForNodeAndChilds(runScreen, false);
-//   auto* player = MusikPlayerController::create();
-//   player->setPosition(0, 480);
-//   runScreen->addChild(player);
-//   player->runAction(stage::MoveTo::create(0.2f, {0, 0}));
+//   MusikPlayerController::showOver(director->getRunningScene());   // the side menu's way
 
 #include "screens/music/MusicPlayerView.h"
 #include "stage/Create.h"
@@ -25,6 +21,9 @@ public:
     static constexpr const char* EmptyCover = "main-run/player-empty.png";
 
     static MusikPlayerController* create() { return stage::create<MusikPlayerController>(); }
+    // Switches the screen's touches off and slides a new panel down over it; the
+    // panel gives them back when it closes. Null when it cannot be made.
+    static MusikPlayerController* showOver(stage::Node* screen);
 
     virtual MusicPlayerView* getView() const { return m_view; }
     virtual void setView(MusicPlayerView* view) { m_view = view; }

@@ -26,6 +26,18 @@ bool MusikSelectorController::init()
     return true;
 }
 
+MusikSelectorController* MusikSelectorController::showOver(stage::Node* screen)
+{
+    MusikSelectorController* selector = screen ? create() : nullptr;
+    if (!selector)
+        return nullptr;
+    UIUtils::setTouchesEnabledForNodeAndChilds(screen, false);
+    selector->setPosition(OffScreenX, 0);
+    screen->addChild(selector);
+    MusicViews::slideTo(selector, {0, 0});
+    return selector;
+}
+
 void MusikSelectorController::onEnter()
 {
     stage::Layer::onEnter();

@@ -6,11 +6,7 @@
 // MUSIC_STATE_UPDATED; when the panel closes after a change, the choice goes to
 // the host player. Artists and playlists open a list panel over it.
 //
-//   UIUtils::setTouchesEnabledForNodeAndChilds(screen, false);
-//   auto* selector = MusikSelectorController::create();
-//   selector->setPosition(320, 0);
-//   screen->addChild(selector);
-//   selector->runAction(stage::MoveTo::create(0.2f, {0, 0}));
+//   MusikSelectorController::showOver(runSettings);   // slides in from x 320
 
 #include "screens/music/MusikSelectorView.h"
 #include "stage/Create.h"
@@ -24,6 +20,9 @@ public:
     static constexpr float OffScreenX = 320;
 
     static MusikSelectorController* create() { return stage::create<MusikSelectorController>(); }
+    // Switches the screen's touches off and slides a new selector in over it; the
+    // selector gives them back when it closes. Null when it cannot be made.
+    static MusikSelectorController* showOver(stage::Node* screen);
 
     virtual MusikSelectorView* getView() const { return m_view; }
     virtual void setView(MusikSelectorView* view) { m_view = view; }
