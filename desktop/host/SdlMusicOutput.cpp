@@ -31,6 +31,9 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
         error = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // A machine without a sound card still plays, unheard, so songs still end.
+        if (audible && !SDL_getenv("SDL_AUDIODRIVER"))
+            return open(false, error);
         return nullptr;
     }
     std::unique_ptr<SdlMusicOutput> output(new SdlMusicOutput());

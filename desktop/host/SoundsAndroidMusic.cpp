@@ -128,6 +128,8 @@ bool SoundsAndroidMusic::waitForScan(double seconds)
     return m_scanned;
 }
 
+bool SoundsAndroidMusic::scanStarted() const { return m_scanning || m_scanned; }
+
 std::shared_ptr<const MusicLibrary> SoundsAndroidMusic::library() const { return m_library; }
 
 void SoundsAndroidMusic::setOutput(std::unique_ptr<MusicOutput> output)
@@ -229,8 +231,8 @@ void SoundsAndroidMusic::startPause(bool external)
         return;
     }
     if (!m_library) {
-        // Played as soon as the scan is done.
-        m_playing = true;
+        // Played as soon as the scan is done; with no folder at all there is nothing.
+        m_playing = scanStarted();
         return;
     }
     if (m_queue.empty() && external)
@@ -331,7 +333,7 @@ void SoundsAndroidMusic::choose(Choice choice)
     m_choice = std::move(choice);
     stopOutput();
     if (!m_library) {
-        m_choicePending = true;
+        m_choicePending = scanStarted();
         return;
     }
     buildQueue();

@@ -108,6 +108,7 @@ private:
     };
 
     SoundsAndroidMusic() = default;
+    bool scanStarted() const;
     void choose(Choice choice);
     void buildQueue();
     void playCurrent();

@@ -234,15 +234,25 @@ TEST_F(MusicPlayer, ASongTheOutputCannotPlayIsPassedOver)
     EXPECT_FALSE(playing()) << "nothing of the queue plays";
 }
 
+TEST_F(MusicPlayer, WithoutAFolderThePlayerNeverPlays)
+{
+    call("setShuffleAll", "()V");
+    toggle();
+    EXPECT_FALSE(playing());
+    music().pump();
+    EXPECT_FALSE(playing());
+    EXPECT_TRUE(output->played.empty());
+}
+
 TEST_F(MusicPlayer, AChoiceMadeWhileTheScanRunsWaitsForIt)
 {
-    // The scan has not run: lists are empty and the choice is kept.
+    // Until the frame loop adopts the scan, lists are empty and the choice is kept.
+    music().startScan(made.root);
     EXPECT_TRUE(call("getArtists", "()[Ljava/util/HashMap;").asList().empty());
     call("setShuffleAll", "()V");
     toggle();
     EXPECT_TRUE(playing());
     EXPECT_TRUE(output->played.empty());
-    music().startScan(made.root);
     ASSERT_TRUE(music().waitForScan(30));
     EXPECT_EQ(music().queue().size(), 5u);
     EXPECT_EQ(output->played.size(), 1u) << "play pressed before the scan ended plays now";
