@@ -7,6 +7,7 @@
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Handlers.h"
+#include "stage/AutoreleasePool.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ protected:
         music().reset();
         exports::handlers().musicChanged = nullptr;
         host::setBackend(nullptr);
+        // The registry sits in the pool too; drained, the sanitizer build sees real leaks only.
+        stage::AutoreleasePool::shared().drain();
     }
     void scan(const fs::path& folder)
     {

@@ -31,7 +31,7 @@ bool endsWith(const std::string& text, const std::string& end)
 
 TEST_F(PlayerPanel, WithNoMusicItShowsBlanksAndTheEmptyCoverAndTheSkipsDoNothing)
 {
-    MusikPlayerController* player = openPlayer();
+    stage::RefPtr<MusikPlayerController> player = openPlayer();
     ASSERT_NE(player, nullptr);
     MusicPlayerView* view = player->getView();
     EXPECT_EQ(view->getArtistLabel()->getString(), " ");
@@ -50,7 +50,7 @@ TEST_F(PlayerPanel, WithNoMusicItShowsBlanksAndTheEmptyCoverAndTheSkipsDoNothing
 TEST_F(PlayerPanel, PlayAndPauseWithNoMusicChosenOnlyPausesWhatPlays)
 {
     desktop::SoundsAndroidMusic::shared().startPause(true); // the device player plays on its own
-    MusikPlayerController* player = openPlayer();
+    stage::RefPtr<MusikPlayerController> player = openPlayer();
     EXPECT_TRUE(endsWith(pictureOf(player->getView()->getPlayPauseMusicButton()->getBackgroundSpriteForState(
                              stage::ControlState::Normal)),
                          "main-run/pause-musik-but.png"));
@@ -67,7 +67,7 @@ TEST_F(PlayerPanel, PlayAndPauseWithNoMusicChosenOnlyPausesWhatPlays)
 TEST_F(PlayerPanel, WithCurrentPlayingTheSkipsDoNothingButPlayAndPauseWorks)
 {
     storeChoice("UPDATE music SET current_playing=4");
-    MusikPlayerController* player = openPlayer();
+    stage::RefPtr<MusikPlayerController> player = openPlayer();
     tapNode(player->getView()->getNextMusicButton());
     tapNode(player->getView()->getPreviousMusicButton());
     EXPECT_EQ(callCount("toNextSong") + callCount("toPreviousSong"), 0);
@@ -90,7 +90,7 @@ TEST_F(PlayerPanel, ShowsTheSongAndItsCoverAtTheSizeOfTheClass)
         storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfAlbum("Ann", "First")
                     + "', artist_name='First', is_album=1");
         SoundsOnPlatform::setiPodMusic();
-        MusikPlayerController* player = openPlayer();
+        stage::RefPtr<MusikPlayerController> player = openPlayer();
         MusicPlayerView* view = player->getView();
         EXPECT_EQ(view->getArtistLabel()->getString(), "Ann");
         EXPECT_EQ(view->getSongLabel()->getString(), "Morning");
@@ -109,7 +109,7 @@ TEST_F(PlayerPanel, ASongChangeReportedByTheHostShowsWithoutATouch)
 {
     storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfArtist("Ann") + "', artist_name='Ann', is_album=0");
     SoundsOnPlatform::setiPodMusic();
-    MusikPlayerController* player = openPlayer();
+    stage::RefPtr<MusikPlayerController> player = openPlayer();
     tapNode(player->getView()->getPlayPauseMusicButton());
     ASSERT_EQ(player->getView()->getSongLabel()->getString(), "Morning");
     // The sound card reports the end; the host moves on and calls musicChanged.
@@ -126,7 +126,7 @@ TEST_F(PlayerPanel, NextAndPreviousMoveThroughTheQueue)
 {
     storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfArtist("Ann") + "', artist_name='Ann', is_album=0");
     SoundsOnPlatform::setiPodMusic();
-    MusikPlayerController* player = openPlayer();
+    stage::RefPtr<MusikPlayerController> player = openPlayer();
     MusicPlayerView* view = player->getView();
     tapNode(view->getNextMusicButton());
     EXPECT_EQ(view->getSongLabel()->getString(), "Noon");
@@ -141,7 +141,7 @@ TEST_F(PlayerPanel, NextAndPreviousMoveThroughTheQueue)
 
 TEST_F(PlayerPanel, ChoosingFromThePanelRefreshesItAndClosingRestoresTheScreen)
 {
-    MusikPlayerController* player = openPlayer();
+    stage::RefPtr<MusikPlayerController> player = openPlayer();
     tapNode(player->getView()->getChooseMusikButton());
     frames(0.3);
     MusikSelectorController* selector = nullptr;

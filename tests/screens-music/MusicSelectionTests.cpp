@@ -35,7 +35,7 @@ TEST_F(Selection, OpeningShowsTheStoredNamesAndMarksOnlyTheStoredKind)
 {
     storeChoice("UPDATE music SET current_playing=2, playlist_id='p1', playlist_name='Road trip', "
                 "artist_id='a1', artist_name='Ann'");
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     ASSERT_NE(selector, nullptr);
     MusikSelectorView* view = selector->getView();
     EXPECT_EQ(view->getPlaylistButton()->getSubLabel()->getString(), "Road trip");
@@ -59,7 +59,7 @@ TEST_F(Selection, ALibraryWithAnotherStampFallsBackToNoMusicOnce)
 
 TEST_F(Selection, ClosingWithoutAChangeHandsNothingToThePlayer)
 {
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getCloseButton());
     frames(0.3);
     EXPECT_EQ(callCount("setShuffleAll") + callCount("setArtist") + callCount("setAlbum") + callCount("setPlaylist"), 0);
@@ -82,7 +82,7 @@ TEST_F(Selection, TheSimpleKindsAreStoredAtOnceAndHandedOverOnClose)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_registry->clearCalls();
-        MusikSelectorController* selector = openSelector();
+        stage::RefPtr<MusikSelectorController> selector = openSelector();
         MusikSelectorView* view = selector->getView();
         QMusicSelectButton* row = c.kind == ShuffleAllMusic ? view->getShuffleAllButton()
                                   : c.kind == NoMusic       ? view->getNoMusicButton()
@@ -124,7 +124,7 @@ TEST_F(Selection, TheToggleBeforeAChoiceActsUnderThePreviousChoice)
         if (player.isPlaying() != c.playing)
             player.startPause(false);
         m_registry->clearCalls();
-        MusikSelectorController* selector = openSelector();
+        stage::RefPtr<MusikSelectorController> selector = openSelector();
         MusikSelectorView* view = selector->getView();
         tapNode(c.currentRow ? view->getCurrentPlayingButton() : view->getNoMusicButton());
         auto toggles = m_registry->callsTo(desktop::SoundsAndroidMusic::HostClass, "startPauseMusic");
@@ -140,10 +140,10 @@ TEST_F(Selection, TheToggleBeforeAChoiceActsUnderThePreviousChoice)
 
 TEST_F(Selection, ChoosingAnAlbumStoresItInTheArtistFieldsAndHandsItOver)
 {
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getArtistsButton());
     frames(0.3);
-    MusicAlbumController* artists = topList();
+    stage::RefPtr<MusicAlbumController> artists = topList();
     ASSERT_NE(artists, nullptr);
     EXPECT_EQ(rowTitles(artists), (std::vector<std::string>{"Ann", "bob", "Unknown artist"}));
     EXPECT_EQ(artists->getView()->getHeaderLabel()->getString(), "SELECT ARTIST");
@@ -152,7 +152,7 @@ TEST_F(Selection, ChoosingAnAlbumStoresItInTheArtistFieldsAndHandsItOver)
 
     tapRow(0);
     frames(0.3);
-    MusicAlbumController* albums = topList();
+    stage::RefPtr<MusicAlbumController> albums = topList();
     ASSERT_NE(albums, nullptr);
     ASSERT_NE(albums, artists);
     EXPECT_EQ(artists->getParent(), nullptr) << "the artists list went when the albums came";
@@ -180,7 +180,7 @@ TEST_F(Selection, ChoosingAnAlbumStoresItInTheArtistFieldsAndHandsItOver)
 
 TEST_F(Selection, AllSongsOfAnArtistIsTheArtistItself)
 {
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getArtistsButton());
     frames(0.3);
     tapRow(1); // bob
@@ -201,16 +201,16 @@ TEST_F(Selection, AllSongsOfAnArtistIsTheArtistItself)
 
 TEST_F(Selection, ClosingTheAlbumsReturnsToTheArtistsNotToTheSelector)
 {
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getArtistsButton());
     frames(0.3);
     tapRow(0);
     frames(0.3);
-    MusicAlbumController* albums = topList();
+    stage::RefPtr<MusicAlbumController> albums = topList();
     tapNode(albums->getView()->getCloseButton());
     frames(0.3);
     EXPECT_EQ(albums->getParent(), nullptr);
-    MusicAlbumController* artists = topList();
+    stage::RefPtr<MusicAlbumController> artists = topList();
     ASSERT_NE(artists, nullptr);
     EXPECT_EQ(rowTitles(artists).front(), "Ann");
     EXPECT_FALSE(artists->getMusicState()->getArtistId().has_value());
@@ -225,10 +225,10 @@ TEST_F(Selection, ClosingTheAlbumsReturnsToTheArtistsNotToTheSelector)
 TEST_F(Selection, PlaylistsAreStoredWithTheirIdAndName)
 {
     storeChoice("UPDATE music SET artist_id='a9', artist_name='Kept', is_album=1");
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getPlaylistButton());
     frames(0.3);
-    MusicAlbumController* list = topList();
+    stage::RefPtr<MusicAlbumController> list = topList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getView()->getHeaderLabel()->getString(), "SELECT PLAYLIST");
     EXPECT_EQ(rowTitles(list), (std::vector<std::string>{"Mix", "\xc3\x89vening"}));
@@ -248,10 +248,10 @@ TEST_F(Selection, PlaylistsAreStoredWithTheirIdAndName)
 
 TEST_F(Selection, ShuffleIsStoredAtOnceAndKeptWhenThePanelClosesWithoutAChoice)
 {
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getPlaylistButton());
     frames(0.3);
-    MusicAlbumController* list = topList();
+    stage::RefPtr<MusicAlbumController> list = topList();
     ASSERT_NE(list->getView()->getShuffleButton(), nullptr);
     EXPECT_FALSE(list->getView()->getShuffleOnSprite()->isVisible());
     tapNode(list->getView()->getShuffleButton());
@@ -279,7 +279,7 @@ TEST_F(Selection, AnArtistWithoutAlbumsStillShowsAllSongs)
 {
     m_registry->addValue(desktop::SoundsAndroidMusic::HostClass, "getAlbumsForArtist",
                          "(Ljava/lang/String;)[Ljava/util/HashMap;", host::Value());
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getArtistsButton());
     frames(0.3);
     tapRow(0);
@@ -290,7 +290,7 @@ TEST_F(Selection, AnArtistWithoutAlbumsStillShowsAllSongs)
 TEST_F(Selection, AHostWithoutAMusicLibraryLeavesTheListsEmpty)
 {
     m_registry->removeClass(desktop::SoundsAndroidMusic::HostClass);
-    MusikSelectorController* selector = openSelector();
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getPlaylistButton());
     frames(0.3);
     EXPECT_EQ(topList()->numberOfRows(), 0u);
