@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "stage/Log.h"
+
 #include <cmath>
 
 namespace desktop {
@@ -29,13 +31,18 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
     Mix_Init(MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         error = std::string("cannot open the audio device: ") + Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // A machine without a sound card still plays, unheard, so songs still end.
-        if (audible && !SDL_getenv("SDL_AUDIODRIVER"))
-            return open(false, error);
-        return nullptr;
+        // The card failed for everyone, so moving the whole audio subsystem to the
+        // dummy driver takes nothing from the window's cues.
+        if (!audible || SDL_AudioInit("dummy") != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        error.clear();
     }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    stage::log("music: playing through the %s audio driver", driver ? driver : "unknown");
     std::unique_ptr<SdlMusicOutput> output(new SdlMusicOutput());
     openOutput = output.get();
     Mix_HookMusicFinished(&SdlMusicOutput::finishedHook);
