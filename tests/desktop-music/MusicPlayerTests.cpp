@@ -323,4 +323,27 @@ TEST_F(MusicPlayer, SdlMixerPlaysEachFormatToItsEnd)
     EXPECT_EQ(song(), "Morning");
 }
 
+TEST_F(MusicPlayer, AnMp3IsReadTaggedAndPlayedToItsEnd)
+{
+    const fs::path folder = dir / "mp3";
+    ASSERT_TRUE(musictest::writeSilentMp3(folder / "quiet.mp3", 8, "Quiet", "Cleo"));
+    std::string error;
+    auto sdl = desktop::SdlMusicOutput::open(false, error);
+    ASSERT_TRUE(sdl) << error;
+    music().setOutput(std::move(sdl));
+    scan(folder);
+    ASSERT_EQ(music().library()->tracks().size(), 1u);
+    EXPECT_EQ(music().library()->tracks()[0].artist, "Cleo");
+    call("setShuffleAll", "()V");
+    toggle();
+    ASSERT_EQ(song(), "Quiet");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (changes < 1 && std::chrono::steady_clock::now() < until) {
+        music().pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(changes, 1) << "the song ended by itself and began again";
+    EXPECT_TRUE(playing());
+}
+
 } // namespace

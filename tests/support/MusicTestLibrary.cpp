@@ -51,6 +51,25 @@ bool writeTone(const fs::path& file, double seconds, int frequency)
     return std::system(command.c_str()) == 0 && fs::exists(file);
 }
 
+bool writeSilentMp3(const fs::path& file, int frames, const char* title, const char* artist)
+{
+    fs::create_directories(file.parent_path());
+    {
+        std::ofstream out(file, std::ios::binary);
+        // 144 * 128000 / 44100 = 417 bytes a frame without padding; all-zero side
+        // information decodes as silence.
+        std::string frame(417, '\0');
+        frame[0] = '\xFF';
+        frame[1] = '\xFB';
+        frame[2] = '\x90';
+        frame[3] = '\x44';
+        for (int i = 0; i < frames; ++i)
+            out.write(frame.data(), static_cast<std::streamsize>(frame.size()));
+    }
+    tag(file, title, artist, "Singles", 1);
+    return fs::exists(file);
+}
+
 std::vector<uint8_t> pngBytes(int width, int height, uint8_t r, uint8_t g, uint8_t b)
 {
     std::vector<uint8_t> pixels;

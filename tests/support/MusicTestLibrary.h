@@ -31,6 +31,9 @@ struct TestLibrary {
 TestLibrary makeLibrary(const std::filesystem::path& dir);
 // A tone of that many seconds; false when sox failed.
 bool writeTone(const std::filesystem::path& file, double seconds, int frequency);
+// sox writes no MP3: MPEG-1 layer III frames of silence (128 kbit/s, 44.1 kHz),
+// about 26 ms each, then tagged with TagLib.
+bool writeSilentMp3(const std::filesystem::path& file, int frames, const char* title, const char* artist);
 std::vector<uint8_t> pngBytes(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 
 class FakeMusicOutput : public desktop::MusicOutput {
