@@ -311,6 +311,9 @@ int WorkoutRun::run()
         if (!track)
             throw Failure{error};
     }
+    std::error_code musicError;
+    if (!m_options.music.empty() && !std::filesystem::is_directory(m_options.music, musicError))
+        throw Failure{"--music " + m_options.music + ": not a folder"};
     std::optional<stage::LanguageType> language;
     if (!m_options.lang.empty()) {
         language = stage::parseLanguageCode(m_options.lang);

@@ -84,6 +84,20 @@ TEST(VeloraRunMusic, TheWorkoutPlaysSkipsAndPausesTheChosenMusic)
     fs::remove_all(dir);
 }
 
+TEST(VeloraRunMusic, AFolderThatIsNotThereIsRefusedBeforeAnythingIsTouched)
+{
+    fs::path dir = testsupport::makeTempFolder("velora-run-music-missing");
+    const std::string command = std::string("'") + VELORA_PROGRAM + "' run --day 1 --speed max --headless --data '"
+                                + (dir / "data").string() + "' --music '" + (dir / "nothing").string() + "' > '"
+                                + (dir / "out").string() + "' 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::ifstream out(dir / "out");
+    std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(printed.find("--music"), std::string::npos) << printed;
+    EXPECT_FALSE(fs::exists(dir / "data"));
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 #endif
