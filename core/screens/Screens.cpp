@@ -3,10 +3,11 @@
 #include "app/AppScreens.h"
 #include "app/ViewFactory.h"
 #include "data/LocalizedText.h"
+#include "engine/SoundsOnPlatform.h"
+#include "engine/TrackingSystems.h"
 #include "screens/achievements/AchievmentPopupHDPI.h"
 #include "screens/achievements/AchievmentPopupIPhone.h"
 #include "screens/achievements/AchievmentPopupXHDPI.h"
-#include "engine/TrackingSystems.h"
 #include "screens/controls/SelectControlHDPI.h"
 #include "screens/controls/SelectControlIPhone.h"
 #include "screens/controls/SelectControlXHDPI.h"
@@ -24,6 +25,19 @@
 #include "screens/mainmenu/SlidingMenuCellHDPI.h"
 #include "screens/mainmenu/SlidingMenuCellIPhone.h"
 #include "screens/mainmenu/SlidingMenuCellXHDPI.h"
+#include "screens/music/MusicAlbumViewHDPI.h"
+#include "screens/music/MusicAlbumViewIPhone.h"
+#include "screens/music/MusicAlbumViewXHDPI.h"
+#include "screens/music/MusicPlayerHDPI.h"
+#include "screens/music/MusicPlayerIPhone.h"
+#include "screens/music/MusicPlayerXHDPI.h"
+#include "screens/music/MusikPlayerController.h"
+#include "screens/music/MusikSelectorHDPI.h"
+#include "screens/music/MusikSelectorIPhone.h"
+#include "screens/music/MusikSelectorXHDPI.h"
+#include "screens/music/QMusicSelectButtonHDPI.h"
+#include "screens/music/QMusicSelectButtonIPhone.h"
+#include "screens/music/QMusicSelectButtonXHDPI.h"
 #include "screens/results/ResultsController.h"
 #include "screens/results/ResultsControllerViewHDPI.h"
 #include "screens/results/ResultsControllerViewIPhone.h"
@@ -71,6 +85,14 @@ void Screens::registerAll()
     ViewFactory::registerViews<AchievmentPopupIPhone, AchievmentPopupHDPI, AchievmentPopupXHDPI>(
         ViewFactory::AchievmentPopupId);
     TrainingController::setResultsSceneFactory([](int logId) { return ResultsController::scene(logId, true); });
+    ViewFactory::registerViews<MusikSelectorIPhone, MusikSelectorHDPI, MusikSelectorXHDPI>(ViewFactory::MusikSelectorId);
+    ViewFactory::registerViews<MusicAlbumViewIPhone, MusicAlbumViewHDPI, MusicAlbumViewXHDPI>(ViewFactory::MusicAlbumViewId);
+    ViewFactory::registerViews<QMusicSelectButtonIPhone, QMusicSelectButtonHDPI, QMusicSelectButtonXHDPI>(
+        ViewFactory::QMusicSelectButtonId);
+    ViewFactory::registerViews<MusicPlayerIPhone, MusicPlayerHDPI, MusicPlayerXHDPI>(ViewFactory::MusicPlayerId);
+
+    TrainingController::setMusicPlayerPanelFactory([]() -> stage::Node* { return MusikPlayerController::create(); });
+    SoundsOnPlatform::installMusicChangedHandler();
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
     AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {

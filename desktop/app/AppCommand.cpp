@@ -10,6 +10,7 @@
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostLog.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"

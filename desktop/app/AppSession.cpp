@@ -1,12 +1,14 @@
 #include "AppSession.h"
 
 #include "CueAudio.h"
+#include "MusicPlayback.h"
 #include "DesktopOptions.h"
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "host/Bridge.h"
 #include "host/exports/Callbacks.h"
 #include "host/exports/StageRenderer.h"
@@ -33,6 +35,7 @@ void addSessionOptions(CLI::App& app, SessionOptions& options)
                  "Open the store page, support, e-mail and web pages with xdg-open (always written to DATA/outbox)");
     app.add_option("--confirm", options.confirm, "Answer the host's questions (delete all logs) with yes or no")
         ->check(CLI::IsMember({"yes", "no"}));
+    app.add_option("--music", options.music, "Music folder (default: the XDG music folder, ~/Music)");
 }
 
 AppSession::AppSession() = default;
@@ -43,6 +46,7 @@ AppSession::~AppSession()
         AppStart::shutdown();
         host::setBackend(nullptr);
     }
+    m_music.reset();
     m_audio.reset();
     m_window.reset();
     m_hostLog.uninstall();
@@ -101,6 +105,9 @@ void AppSession::start(const SessionOptions& options)
         return m_window ? stage::askInWindow(*m_window, title, confirm, cancel) : std::nullopt;
     };
     m_audio = std::make_unique<CueAudio>(m_window.get());
+    m_music = std::make_unique<MusicPlayback>(options.music.empty() ? desktop::SoundsAndroidMusic::defaultMusicFolder()
+                                                                    : std::filesystem::path(options.music),
+                                              m_window != nullptr);
 
     // What a phone's host does: the surface is there, then the activity is active.
     exports::StageRenderer::nativeInit(m_frame.first, m_frame.second);

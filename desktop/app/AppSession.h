@@ -27,6 +27,7 @@ namespace stage {
 class Window;
 }
 class CueAudio;
+class MusicPlayback;
 
 struct SessionOptions {
     std::string data;        // empty: the user's data directory
@@ -38,10 +39,11 @@ struct SessionOptions {
     bool verbose = false;    // the diagnostic log to stderr
     bool openLinks = false;  // host actions open in the browser or mail program
     std::string confirm;     // "yes" or "no": answers the host's questions instead of a dialog
+    std::string music;       // empty: the XDG music folder
 };
 
 // Adds --data, --frame, --lang, --headless, --host-log, --log, --verbose,
-// --open-links and --confirm.
+// --open-links, --confirm and --music.
 void addSessionOptions(CLI::App& app, SessionOptions& options);
 
 class AppSession {
@@ -66,5 +68,6 @@ private:
     stage::RefPtr<host::Registry> m_registry;
     std::unique_ptr<stage::Window> m_window;
     std::unique_ptr<CueAudio> m_audio;
+    std::unique_ptr<MusicPlayback> m_music;
     bool m_started = false;
 };

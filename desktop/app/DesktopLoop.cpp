@@ -2,6 +2,7 @@
 
 #include "desktop/host/HostTimeline.h"
 #include "desktop/host/WebViewOverlay.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "host/exports/StageRenderer.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
@@ -29,6 +30,7 @@ bool DesktopLoop::frame()
     exports::StageRenderer::nativeRender();
     // The host's own timers: countdown, location deliveries, the background clock.
     desktop::HostTimeline::shared().pump();
+    desktop::SoundsAndroidMusic::shared().pump();
     if (m_window) {
         desktop::WebViewOverlay::renderRunningScene(*m_renderer);
         m_window->present(*m_renderer);

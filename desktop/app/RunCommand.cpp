@@ -2,6 +2,7 @@
 
 #include "CueAudio.h"
 #include "DesktopOptions.h"
+#include "MusicPlayback.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -23,6 +24,7 @@
 #include "desktop/host/GpxTrack.h"
 #include "desktop/host/HostLog.h"
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
 #include "engine/PlatformUtils.h"
@@ -165,6 +167,7 @@ void WorkoutRun::frame()
         skipIdleBackground();
     director->mainLoop(FrameTime);
     desktop::HostTimeline::shared().pump();
+    desktop::SoundsAndroidMusic::shared().pump();
 
     if (m_background && !m_backgroundDone && engine->getTrainingLog()) {
         double since = stage::SimulationClock::shared().now() - engine->getTrainingLog()->getTimeStamp();
@@ -308,6 +311,9 @@ int WorkoutRun::run()
         if (!track)
             throw Failure{error};
     }
+    std::error_code musicError;
+    if (!m_options.music.empty() && !std::filesystem::is_directory(m_options.music, musicError))
+        throw Failure{"--music " + m_options.music + ": not a folder"};
     std::optional<stage::LanguageType> language;
     if (!m_options.lang.empty()) {
         language = stage::parseLanguageCode(m_options.lang);
@@ -399,6 +405,11 @@ int WorkoutRun::run()
     if (!m_options.headless)
         window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
     CueAudio audio(window.get());
+    std::optional<MusicPlayback> music;
+    if (!m_options.music.empty()) {
+        music.emplace(m_options.music, window != nullptr);
+        music->handOverForWorkout();
+    }
     driver.open(window.get());
 
     m_realStart = std::chrono::steady_clock::now();
@@ -459,6 +470,7 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--frame", options.screen.frame, "Screen size in pixels (320x480, 480x800, 720x1280...)")
         ->default_str("480x800");
     run->add_flag("--headless", options.headless, "Never open a window");
+    run->add_option("--music", options.music, "Play the stored music choice from this folder (no music stored: all of it shuffled)");
     return run;
 }
 

@@ -13,6 +13,7 @@
 #include "desktop/host/SoundsAndroidCues.h"
 #include "desktop/host/StageHelper.h"
 #include "stage/Renderer.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 
 namespace desktop {
 
@@ -28,6 +29,7 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     stage::Renderer::setFrameOverlay(
         [](cairo_t* cr, int width, int height) { GpsUtilsHost::shared().drawMap(cr, width, height); });
     SoundsAndroidCues::shared().registerIn(registry);
+    SoundsAndroidMusic::shared().registerIn(registry, config);
     ImageUtils::shared().registerIn(registry);
     PlatformUtilsScreen::shared().registerIn(registry);
     PlatformUtilsTips::shared().registerIn(registry, config);

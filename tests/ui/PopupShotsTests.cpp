@@ -3,6 +3,7 @@
 // temporary directory), and its layout checked: everything on the panel, nothing
 // overlapping, nothing off the screen.
 
+#include "SceneGeometry.h"
 #include "ShotFiles.h"
 #include "UiFixture.h"
 
@@ -21,6 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::inside;
+using testsupport::overlap;
+using testsupport::worldBox;
 
 struct Shot {
     const char* name;
@@ -57,13 +61,6 @@ using testsupport::overlap;
 using testsupport::worldBox;
 
 fs::path shotsDir() { return testsupport::shotsDir("ui"); }
-
-bool inside(const stage::Rect& inner, const stage::Rect& outer)
-{
-    return inner.origin.x >= outer.origin.x - 0.5f && inner.origin.y >= outer.origin.y - 0.5f
-        && inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + 0.5f
-        && inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + 0.5f;
-}
 
 class PopupShots : public uitest::UiTest, public ::testing::WithParamInterface<int> {};
 
