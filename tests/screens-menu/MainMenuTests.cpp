@@ -11,7 +11,9 @@
 #include "screens/mainmenu/MainMenuView.h"
 #include "screens/mainmenu/SlidingMenuCell.h"
 #include "screens/runsettings/RunSettingsController.h"
+#include "events/NotificationNames.h"
 #include "stage/Director.h"
+#include "stage/NotificationCenter.h"
 #include "stage/Texture2D.h"
 #include "ui/PopupController.h"
 
@@ -134,6 +136,17 @@ TEST_F(MainMenuTest, StopsAtBothEndsOfThePlan)
     EXPECT_FLOAT_EQ(offset(), middle());
 }
 
+TEST_F(MainMenuTest, EachCardHoldsItsDayAroundTheCentre)
+{
+    for (int i = 0; i < 3; ++i)
+        storeWorkout(i);
+    openMenu();
+    for (int i = 0; i < MainMenuView::CardCount; ++i) {
+        EXPECT_TRUE(card(i)->isVisible()) << i;
+        EXPECT_EQ(card(i)->getWorkoutId(), DAO::sharedObject()->getTraining(1, 3 + i - 2)->getId()) << i;
+    }
+}
+
 TEST_F(MainMenuTest, TappingTheNextCardBringsItsDayToTheCentre)
 {
     openMenu();
@@ -208,6 +221,22 @@ TEST_F(MainMenuTest, PlannedWorkoutGoesBackToTheDueDay)
     EXPECT_EQ(menu()->getCurrentPage(), 0);
     EXPECT_EQ(card(2)->getWorkoutId(), DAO::sharedObject()->getTraining(1, 0)->getId());
     EXPECT_FLOAT_EQ(offset(), middle());
+}
+
+TEST_F(MainMenuTest, ComingBackToTheAppReturnsToTheDueDay)
+{
+    storeWorkout(0);
+    openMenu();
+    swipe(-200);
+    swipe(-200);
+    ASSERT_EQ(menu()->getCurrentPage(), 3);
+    stage::NotificationCenter::shared().postNotification(APP_BECOME_ACTIVE_NOTIFICATION, nullptr);
+    frames(0.4);
+    EXPECT_EQ(menu()->getCurrentPage(), 3) << "half a second later";
+    frames(1.0);
+    EXPECT_EQ(menu()->getCurrentPage(), 1);
+    EXPECT_FLOAT_EQ(offset(), middle());
+    EXPECT_EQ(card(2)->getWorkoutId(), DAO::sharedObject()->getTraining(1, 1)->getId());
 }
 
 TEST_F(MainMenuTest, CardsShowTheMedalsOfEarnedDays)

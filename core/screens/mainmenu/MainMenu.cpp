@@ -224,7 +224,8 @@ void MainMenu::fillCard(SlidingMenuCell* card, int index)
 void MainMenu::reArangeMenu()
 {
     MainMenuView* view = m_view;
-    for (int i = -1; i <= 1; ++i) {
+    // The outer cards too, so a long swipe glimpses real days rather than blank cards.
+    for (int i = -2; i <= 2; ++i) {
         int index = m_currentPage + i;
         if (index < 0)
             index += m_maxPages;
@@ -232,9 +233,6 @@ void MainMenu::reArangeMenu()
             index -= m_maxPages;
         fillCard(view->cellAt(i + MainMenuView::CentreCard), index);
     }
-    // The outer cards show the same days as their neighbours during a swipe.
-    view->cellAt(0)->setVisible(m_maxPages > 0);
-    view->cellAt(4)->setVisible(m_maxPages > 0);
     MainMenuScrollView* carousel = view->getScrollingView();
     carousel->resetOffsets();
     view->backSlideMenuToStartPosition();
