@@ -104,6 +104,17 @@ TEST_F(History, EditModeDeletesSoftlyAndKeepsOrderAndStates)
     EXPECT_NE(dao->getFullQTrainingLog(deletedId), nullptr);
 }
 
+TEST_F(History, DeletedWorkoutsLeaveTheMainMenusDefaultDay)
+{
+    const int only = storeWorkout({{4, 60, 100}});
+    DAO* dao = DAO::sharedObject();
+    ASSERT_EQ(dao->getLastCompletedSequenceNumForTrainingWithType(1), 5);
+    dao->deleteTrainingLogWithId(only);
+    EXPECT_EQ(dao->getLastCompletedSequenceNumForTrainingWithType(1), -1);
+    EXPECT_EQ(dao->getNumberOfCompletedTrainings(1), 0);
+    EXPECT_EQ(dao->getTotalLogsCountWithDeleted(), 1);
+}
+
 TEST_F(History, ListQueryUsesTheVisibleIndex)
 {
     sqlite3* db = nullptr;
