@@ -209,7 +209,8 @@ void ResultsControllerView::noMap()
         m_noMapSprite = stage::Sprite::create(NoMapPicture);
         if (m_noMapSprite) {
             m_noMapSprite->setPosition(m_layout.noMapPicture);
-            addChild(m_noMapSprite);
+            // Over the background, under its own label.
+            addChild(m_noMapSprite, -1);
         }
     }
     m_noMapLabel->setVisible(true);
