@@ -6,12 +6,6 @@
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
-bool UIUtils::isIPhone5()
-{
-    stage::View* view = stage::Director::sharedDirector()->getOpenGLView();
-    return view && view->getFrameSize().height == TallScreenHeight;
-}
-
 stage::Point UIUtils::getIphone5Point(float x, float y)
 {
     return isIPhone5() ? stage::Point(x, y + TallScreenOffset) : stage::Point(x, y);

@@ -7,6 +7,7 @@
 //   button->setPosition(UIUtils::getIphone5Point(160, 100));
 //   UIUtils::setTouchesEnabledForNodeAndChilds(screen, false, panel);
 
+#include "display/ScreenClass.h"
 #include "stage/Geometry.h"
 
 namespace stage {
@@ -17,11 +18,11 @@ class UIUtils {
 public:
     UIUtils() = delete;
 
-    static constexpr float TallScreenHeight = 1136;
-    static constexpr float TallScreenOffset = 88;
+    static constexpr float TallScreenHeight = ScreenClass::TallScreenHeight;
+    static constexpr float TallScreenOffset = ScreenClass::TallScreenOffset;
 
     // True when the frame is exactly 1136 pixels high.
-    static bool isIPhone5();
+    static bool isIPhone5() { return ScreenClass::isTallScreen(); }
     static stage::Point getIphone5Point(float x, float y);
 
     // Sets the flag on the node when it is a layer, and on every node below it,

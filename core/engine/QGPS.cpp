@@ -1,5 +1,7 @@
 #include "engine/QGPS.h"
 
+#include "display/ScreenClass.h"
+
 #include "data/QGPSLog.h"
 #include "host/Bridge.h"
 #include "host/HostObject.h"
@@ -90,9 +92,8 @@ void QGPS::loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame
     double bottom = H - top - frame.size.height * sy;
     double left = frame.origin.x * sx + (W - sx * w) * 0.5;
     double right = W - left - frame.size.width * sx;
-    // The screen class from the frame width, as the view factory picks it.
-    int screenClass = W < 400 ? 1 : (W < 600 ? 2 : 3);
-    int size = screenClass == 2 ? 20 : (screenClass == 3 ? (fromShare ? 20 : 40) : 10);
+    const int screenClass = ScreenClass::forFrameWidth(W);
+    int size = screenClass == ScreenClass::HDPI ? 20 : (screenClass == ScreenClass::XHDPI ? (fromShare ? 20 : 40) : 10);
     host::callStatic(HostClass, "loadMap", "(DDDDIIIZ)V",
                      {top, bottom, left, right, static_cast<int>(frame.size.width),
                       static_cast<int>(frame.size.height), size, fromShare});

@@ -1,6 +1,7 @@
 #include "RunCommand.h"
 
 #include "CueAudio.h"
+#include "DesktopOptions.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -46,6 +47,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -56,9 +58,7 @@ constexpr double TransitionTime = 0.2;
 // A finished workout's results appear one second later.
 constexpr double ResultsDelay = 1.0;
 
-struct Failure {
-    std::string message;
-};
+using Failure = OptionError;
 
 int parseDay(const std::string& text)
 {
@@ -99,15 +99,6 @@ std::pair<double, double> parseBackground(const std::string& text)
     return {at, seconds};
 }
 
-std::string defaultDataDirectory()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/velora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/velora";
-    return "velora-data";
-}
-
 std::string stageName(int kind)
 {
     ExerciseTypeText text = exerciseTypeText(kind);
@@ -140,7 +131,9 @@ struct SettingsRestore {
 
 class WorkoutRun {
 public:
-    WorkoutRun(const RunOptions& options) : m_options(options) {}
+    explicit WorkoutRun(const RunOptions& options) : m_options(options) {}
+    // It keeps a reference: a temporary option set would be gone before run().
+    WorkoutRun(RunOptions&&) = delete;
     int run();
 
 private:
@@ -162,6 +155,7 @@ private:
     int m_lastPlainMinute = -1;
     QTraining* m_training = nullptr;
 };
+static_assert(!std::is_constructible_v<WorkoutRun, RunOptions&&>, "a run must not keep a temporary's options");
 
 void WorkoutRun::frame()
 {
@@ -315,7 +309,7 @@ int WorkoutRun::run()
             throw Failure{"--lang " + m_options.lang + ": not a language code such as en, de or pt"};
     }
 
-    std::string data = m_options.data.empty() ? defaultDataDirectory() : m_options.data;
+    std::string data = dataDirectoryOrDefault(m_options.data);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (!std::filesystem::is_directory(data, ec))
@@ -465,7 +459,7 @@ int runWorkout(const RunOptions& options)
         WorkoutRun run(options);
         code = run.run();
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "velora run: %s\n", failure.message.c_str());
+        std::fprintf(stderr, "velora run: %s\n", failure.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velora run: %s\n", e.what());
     }

@@ -1,5 +1,7 @@
 #include "RunScreenDriver.h"
 
+#include "DesktopOptions.h"
+
 #include "app/SceneFlow.h"
 #include "app/ScreenClasses.h"
 #include "data/QTrainingExercise.h"
@@ -47,16 +49,6 @@ std::pair<double, double> parseSpan(const std::string& flag, const std::string& 
         || at < 0 || seconds <= 0)
         throw std::invalid_argument(flag + " " + text + ": give AT:SECONDS, e.g. 120:30 (at 120 s, for 30 s)");
     return {at, seconds};
-}
-
-std::pair<int, int> parseFrame(const std::string& text)
-{
-    int width = 0, height = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 200 || height < 200
-        || width > 4096 || height > 4096)
-        throw std::invalid_argument("--frame " + text + ": give WIDTHxHEIGHT in pixels, e.g. 480x800");
-    return {width, height};
 }
 
 stage::Point centreOf(const stage::Node* node)

@@ -3,6 +3,7 @@
 
 #include "AppCommand.h"
 #include "RunCommand.h"
+#include "ScriptCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     addAppOptions(app, appOptions);
     RunOptions runOptions;
     CLI::App* run = addRunCommand(app, runOptions);
+    ScriptOptions scriptOptions;
+    CLI::App* script = addScriptCommand(app, scriptOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -32,6 +35,8 @@ int main(int argc, char** argv)
 
     if (run->parsed())
         return runWorkout(runOptions);
+    if (script->parsed())
+        return runScript(scriptOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }

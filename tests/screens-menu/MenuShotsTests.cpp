@@ -13,6 +13,7 @@
 #include "screens/runsettings/RunSettingsController.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
+#include "stage/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,24 @@ TEST_P(MenuShots, MainMenuAfterThreeWorkouts)
     frames(0.1);
     checkMenuLayout();
     shoot("menu-after-three");
+}
+
+TEST_P(MenuShots, MainMenuBackOnAnEarnedDay)
+{
+    storeWorkout(0, false, 2);
+    storeWorkout(1, false, 1);
+    storeWorkout(2, false, 2);
+    openMenu();
+    MainMenuView* v = menuView();
+    const stage::Point from = centreOf(v->cellAt(2)) + stage::Point(0, v->cellAt(2)->getContentSize().height / 4);
+    drag(from, from + stage::Point(v->getLayout().cardSpacing * 0.8f, 0), 0.5, 0.3);
+    frames(1.5);
+    ASSERT_EQ(menu()->getCurrentPage(), 2);
+    stage::Texture2D* medal = v->cellAt(2)->getAchievmentSprite()->getTexture();
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(medal->getPath().find("locked"), std::string::npos) << medal->getPath();
+    checkMenuLayout();
+    shoot("menu-earned-medal");
 }
 
 TEST_P(MenuShots, MainMenuOnTheLastDay)

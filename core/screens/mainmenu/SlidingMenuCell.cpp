@@ -6,6 +6,7 @@
 #include "stage/Touch.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -22,11 +23,14 @@ SlidingMenuCell* SlidingMenuCell::createCell()
 
 std::string SlidingMenuCell::achievmentPicture(int picture, AchievmentTypes type)
 {
-    switch (type) {
-    case GoldAchievment: return "achievements/" + std::to_string(picture) + ".png";
-    case SilverAchievment: return "achievements/" + std::to_string(picture) + "p.png";
-    default: return LockedAchievmentPicture;
-    }
+    const char* format = type == GoldAchievment ? GoldAchievmentPicture
+                       : type == SilverAchievment ? SilverAchievmentPicture
+                                                  : nullptr;
+    if (!format)
+        return LockedAchievmentPicture;
+    char name[64];
+    std::snprintf(name, sizeof name, format, picture);
+    return name;
 }
 
 bool SlidingMenuCell::init()

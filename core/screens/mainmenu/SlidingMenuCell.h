@@ -36,6 +36,8 @@ public:
     };
 
     static constexpr const char* LockedAchievmentPicture = "achievements/locked.png";
+    static constexpr const char* GoldAchievmentPicture = "achievements/%d.png";
+    static constexpr const char* SilverAchievmentPicture = "achievements/%dp.png";
 
     // The card of the current screen class, through the view factory.
     static SlidingMenuCell* createCell();
