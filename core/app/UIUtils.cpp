@@ -28,3 +28,19 @@ void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled,
     for (auto& child : children)
         setTouchesEnabledForNodeAndChilds(child, enabled, excluded);
 }
+
+void UIUtils::keepInsideVisibleWidth(stage::Node* node, float margin)
+{
+    auto* director = stage::Director::sharedDirector();
+    if (!node || !director->getOpenGLView())
+        return;
+    const float left = director->getVisibleOrigin().x + margin;
+    const float right = director->getVisibleOrigin().x + director->getVisibleSize().width - margin;
+    const stage::Rect box = node->boundingBox();
+    if (box.size.width > right - left)
+        return;
+    if (box.getMinX() < left)
+        node->setPositionX(node->getPositionX() + (left - box.getMinX()));
+    else if (box.getMaxX() > right)
+        node->setPositionX(node->getPositionX() - (box.getMaxX() - right));
+}

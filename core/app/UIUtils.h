@@ -24,6 +24,10 @@ public:
     // True when the frame is exactly 1136 pixels high.
     static bool isIPhone5() { return ScreenClass::isTallScreen(); }
     static stage::Point getIphone5Point(float x, float y);
+    // Moves a node sideways just enough that it lies inside the visible width (a
+    // frame narrower than the design area cuts its sides off); the node's parent
+    // must sit untransformed at the origin. Nothing when it is wider than that.
+    static void keepInsideVisibleWidth(stage::Node* node, float margin = 2);
 
     // Sets the flag on the node when it is a layer, and on every node below it,
     // skipping excluded and everything under it.
