@@ -46,6 +46,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -354,12 +355,17 @@ int WorkoutRun::run()
     auto& files = stage::FileUtils::shared();
     files.setResourceRoot(host::resourceRoot());
     files.setSearchPaths({"Velora"});
+    DatabaseFiles::LogRepair repair = DatabaseFiles::repairLog(static_cast<double>(std::time(nullptr)));
+    if (!repair.describe().empty())
+        std::printf("%s\n", repair.describe().c_str());
     if (!DatabaseFiles::provision())
-        throw Failure{"cannot set up the databases in " + data + " (packaged files missing under "
-                      + host::resourceRoot() + "/Velora?)"};
+        throw Failure{"cannot set up the databases in " + data + ": " + DatabaseFiles::lastProblem()};
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
+    // Found now, not after a 30-minute run that could not be stored.
+    if (auto why = dao->checkWritable())
+        throw Failure{"the workout log in " + data + " cannot be written (" + *why + "): a workout would not be stored"};
     if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
         std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
                     ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
