@@ -23,6 +23,13 @@ std::string& problem()
     return text;
 }
 
+// The first failure is the cause; what follows from it says less.
+void setProblem(std::string text)
+{
+    if (problem().empty())
+        problem() = std::move(text);
+}
+
 DatabaseFiles::PackagedReader& packagedReader()
 {
     static DatabaseFiles::PackagedReader reader = readThroughFileUtils;
@@ -59,15 +66,15 @@ bool DatabaseFiles::copyPackagedFile(const std::string& name, const std::string&
     std::vector<uint8_t> bytes = packagedReader() ? packagedReader()(name) : std::vector<uint8_t>{};
     if (bytes.empty()) {
         stage::log("Packaged database %s is missing or empty; not copied", name.c_str());
-        problem() = "the packaged " + name + " is missing or empty";
+        setProblem("the packaged " + name + " is missing or empty");
         return false;
     }
     // Written beside the destination and renamed over it, so no reader ever sees a
     // half-written database.
     std::string partial = destination + ".part";
     {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         errno = 0;
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
@@ -77,7 +84,7 @@ bool DatabaseFiles::copyPackagedFile(const std::string& name, const std::string&
             std::error_code ignored;
             std::filesystem::remove(partial, ignored);
             stage::log("Cannot write %s: %s", partial.c_str(), why.c_str());
-            problem() = "cannot write " + partial + ": " + why;
+            setProblem("cannot write " + partial + ": " + why);
             return false;
         }
     }
@@ -86,7 +93,7 @@ bool DatabaseFiles::copyPackagedFile(const std::string& name, const std::string&
     if (error) {
         std::filesystem::remove(partial, error);
         stage::log("Cannot move %s into place: %s", destination.c_str(), error.message().c_str());
-        problem() = "cannot move " + destination + " into place: " + error.message();
+        setProblem("cannot move " + destination + " into place: " + error.message());
         return false;
     }
     return true;
@@ -100,7 +107,7 @@ bool DatabaseFiles::provision()
     auto folder = writableFolder();
     if (!folder) {
         stage::log("No writable folder; the databases cannot be provisioned");
-        problem() = "the host has no writable folder";
+        setProblem("the host has no writable folder");
         return false;
     }
     bool all = true;
@@ -145,6 +152,7 @@ DatabaseFiles::LogRepair DatabaseFiles::repairLog(double now)
     if (!kept)
         return repair; // left where it is: the store reports it unreadable
     repair.keptAs = *kept;
+    problem().clear();
     repair.fresh = copyPackagedFile(kLogDatabase, path);
     if (repair.fresh)
         repair.copied = LogSalvage::copyWorkouts(*kept, path);

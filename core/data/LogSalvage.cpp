@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <limits>
 #include <filesystem>
 #include <set>
 
@@ -22,8 +23,7 @@ bool isDamage(int code)
         || code == SQLITE_RANGE || code == SQLITE_MISMATCH;
 }
 
-// The newest row of each of the log's tables: their rightmost pages, which a
-// truncated file loses first. Cheap on a log of any size.
+// The log's own tables, which a log must have.
 constexpr const char* kProbes[] = {
     "SELECT id FROM traininglog ORDER BY id DESC LIMIT 1",
     "SELECT id FROM exerciselog ORDER BY id DESC LIMIT 1",
@@ -37,46 +37,72 @@ struct Table {
     int columns;
 };
 
-// Copies rows in rowid order; a damaged page ends the copy, and one more try from
-// past the last good row is made in case only that page was lost.
+// Rows looked up one by one past a damaged page before the rest of the table is
+// given up: a lost leaf page holds a few hundred rows at most.
+constexpr int kMaxMisses = 20000;
+
+// Copies rows in rowid order. A damaged page ends a scan; the rows after it are
+// then looked up by rowid one at a time (each lookup takes its own path down the
+// tree, round the lost page) until one reads, and the scan goes on from there.
 template <class KeepRow>
 int copyRows(SQLite::Database& from, SQLite::Database& to, const Table& table, KeepRow keep)
 {
     SQLite::Statement insert(to, table.insert);
     int copied = 0;
-    int64_t last = -1;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    int64_t last = std::numeric_limits<int64_t>::min();
+    auto take = [&](SQLite::Statement& row) {
+        last = row.getColumn(0).getInt64();
+        if (!keep(row))
+            return;
+        insert.reset();
+        for (int c = 0; c < table.columns; ++c) {
+            SQLite::Column value = row.getColumn(c);
+            if (value.isNull())
+                insert.bind(c + 1);
+            else if (value.isInteger())
+                insert.bind(c + 1, value.getInt64());
+            else if (value.isFloat())
+                insert.bind(c + 1, value.getDouble());
+            else
+                insert.bind(c + 1, value.getString());
+        }
+        insert.exec();
+        ++copied;
+    };
+    SQLite::Statement lookup(from, std::string(table.select) + " WHERE rowid = ?1");
+    while (true) {
         try {
             SQLite::Statement rows(from, std::string(table.select) + " WHERE rowid > ?1 ORDER BY rowid");
             rows.bind(1, last);
-            while (rows.executeStep()) {
-                last = rows.getColumn(0).getInt64();
-                if (!keep(rows))
-                    continue;
-                insert.reset();
-                for (int c = 0; c < table.columns; ++c) {
-                    SQLite::Column value = rows.getColumn(c);
-                    if (value.isNull())
-                        insert.bind(c + 1);
-                    else if (value.isInteger())
-                        insert.bind(c + 1, value.getInt64());
-                    else if (value.isFloat())
-                        insert.bind(c + 1, value.getDouble());
-                    else
-                        insert.bind(c + 1, value.getString());
-                }
-                insert.exec();
-                ++copied;
-            }
-            break;
+            while (rows.executeStep())
+                take(rows);
+            return copied;
         } catch (const SQLite::Exception& e) {
             if (!isDamage(e.getErrorCode()))
                 throw;
-            stage::log("Salvage: %s stops after row %lld: %s", table.select, static_cast<long long>(last), e.what());
-            last += 1;
+        }
+        if (last == std::numeric_limits<int64_t>::min())
+            last = 0;
+        bool found = false;
+        for (int misses = 0; misses < kMaxMisses && !found; ++misses) {
+            ++last;
+            try {
+                lookup.reset();
+                lookup.bind(1, last);
+                if (lookup.executeStep()) {
+                    take(lookup);
+                    found = true;
+                }
+            } catch (const SQLite::Exception& e) {
+                if (!isDamage(e.getErrorCode()))
+                    throw;
+            }
+        }
+        if (!found) {
+            stage::log("Salvage: %s given up after row %lld", table.select, static_cast<long long>(last));
+            return copied;
         }
     }
-    return copied;
 }
 
 } // namespace
@@ -91,6 +117,11 @@ std::optional<std::string> LogSalvage::damage(const std::string& path)
             while (query.executeStep()) {
             }
         }
+        // Every page once: a damaged page in the middle is found now, not by the
+        // history screen one day. A few milliseconds a megabyte.
+        SQLite::Statement check(db, "PRAGMA quick_check(1)");
+        if (check.executeStep() && check.getColumn(0).getString() != "ok")
+            return check.getColumn(0).getString();
         return std::nullopt;
     } catch (const SQLite::Exception& e) {
         if (isDamage(e.getErrorCode()) || isDamage(e.getExtendedErrorCode()))
