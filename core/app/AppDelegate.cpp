@@ -181,8 +181,7 @@ void AppDelegate::provisionDatabases()
     if (!m_report.missingFiles.empty()) {
         m_report.store = StoreStatus::NotProvisioned;
         m_report.storeMessage = "The database files (" + joined(m_report.missingFiles) + ") could not be copied into " +
-                                *folder + " (the folder is not writable, or a packaged file is missing)" +
-                                ": the app runs without its store";
+                                *folder + " (" + DatabaseFiles::lastProblem() + "): the app runs without its store";
     } else if (DAO* dao = DAO::sharedObject(); !dao || !storeReadable(*dao)) {
         m_report.store = StoreStatus::Unreadable;
         m_report.storeMessage = "A database file in " + *folder +

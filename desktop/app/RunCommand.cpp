@@ -250,6 +250,9 @@ void WorkoutRun::printResults()
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
+    // Part of a workout is no stored workout: say what was kept instead.
+    if (const SaveOutcome& saved = dao->lastSave(); !saved.complete())
+        throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     // The results screen's rows: running is jog and run, walking is warm-up, walk
     // and cool-down.
     long runMetres = 0, walkMetres = 0;
