@@ -49,6 +49,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 #include <type_traits>
@@ -273,6 +274,9 @@ void WorkoutRun::printResults()
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
+    // Part of a workout is no stored workout: say what was kept instead.
+    if (const SaveOutcome& saved = dao->lastSave(); !saved.complete())
+        throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
     std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(),
@@ -368,12 +372,17 @@ int WorkoutRun::run()
     auto& files = stage::FileUtils::shared();
     files.setResourceRoot(host::resourceRoot());
     files.setSearchPaths({"Velora"});
+    DatabaseFiles::LogRepair repair = DatabaseFiles::repairLog(static_cast<double>(std::time(nullptr)));
+    if (!repair.describe().empty())
+        std::printf("%s\n", repair.describe().c_str());
     if (!DatabaseFiles::provision())
-        throw Failure{"cannot set up the databases in " + data + " (packaged files missing under "
-                      + host::resourceRoot() + "/Velora?)"};
+        throw Failure{"cannot set up the databases in " + data + ": " + DatabaseFiles::lastProblem()};
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
+    // Found now, not after a 30-minute run that could not be stored.
+    if (auto why = dao->checkWritable())
+        throw Failure{"the workout log in " + data + " cannot be written (" + *why + "): a workout would not be stored"};
     if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
         std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
                     ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
