@@ -91,7 +91,7 @@ private:
     int m_audioChannels = 0;
     std::function<void()> m_onClose;
     // The renderer frame on screen, and whether the desktop asked to show it again.
-    const Renderer* m_presentedRenderer = nullptr;
+    uint64_t m_presentedRenderer = 0;
     uint64_t m_presentedFrame = 0;
     bool m_exposed = false;
 };
