@@ -198,6 +198,7 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
         }
     }
     SDL_UpdateTexture(sdl.texture, nullptr, argb, stride);
+    ++m_uploads;
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
     SDL_Rect dest{0, 0, m_width, m_height};
