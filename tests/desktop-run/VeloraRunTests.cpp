@@ -468,4 +468,19 @@ TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
         EXPECT_TRUE(WIFSIGNALED(status)) << "signal " << signal;
         EXPECT_EQ(stored(), before) << "signal " << signal;
     }
+
+    // Another program holding the log locked while the run starts.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(log().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int out = -1;
+    pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()}, out);
+    ASSERT_GT(pid, 0);
+    usleep(300000);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    readUntilLine(out, "\x01"); // to the end of its output
+    close(out);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(stored(), before) << "a lock at the start";
 }
