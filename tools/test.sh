@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-jobs="$(nproc)"
+# VELORA_JOBS caps the parallel jobs on a shared machine.
+jobs="${VELORA_JOBS:-$(nproc)}"
 mkdir -p build
 times="build/test-times.txt"
 : > "$times"

@@ -40,6 +40,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -81,6 +82,10 @@ int parseDay(const std::string& text)
 // workout takes days, and faster than a million times it is "max" in all but name;
 // outside them the pacing arithmetic would overflow.
 constexpr double MinSpeed = 0.01, MaxSpeed = 1e6;
+constexpr double MaxBackgroundSeconds = 1e10;
+// The longest the pacing ever waits for: the steady clock's nanoseconds must not
+// overflow however slow the speed and however long the background.
+constexpr double MaxPaceSeconds = 1e9;
 
 // 0 for "max": as fast as the machine goes.
 double parseSpeed(const std::string& text)
@@ -101,6 +106,9 @@ std::pair<double, double> parseBackground(const std::string& text)
     if (std::sscanf(text.c_str(), "%lf:%lf%c", &at, &seconds, &tail) != 2 || !std::isfinite(at)
         || !std::isfinite(seconds) || at < 0 || seconds <= 0)
         throw Failure{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
+    // Beyond centuries the clock's dates stop being dates.
+    if (seconds > MaxBackgroundSeconds)
+        throw Failure{"--background " + text + ": SECONDS can be at most 10000000000 (about 300 years)"};
     return {at, seconds};
 }
 
@@ -218,8 +226,9 @@ void WorkoutRun::pace()
     if (m_speed <= 0)
         return;
     double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
+    double wait = std::min(simulated / m_speed, MaxPaceSeconds);
     auto due = m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(simulated / m_speed));
+                                 std::chrono::duration<double>(wait));
     auto now = std::chrono::steady_clock::now();
     if (due - now > std::chrono::milliseconds(2))
         std::this_thread::sleep_until(due);
