@@ -28,6 +28,7 @@
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
+#include "host/exports/FrameThread.h"
 #include "host/ResourceRoot.h"
 #include "stage/AutoreleasePool.h"
 #include "stage/Director.h"
@@ -179,6 +180,9 @@ private:
 
 void WorkoutRun::frame()
 {
+    // This loop is the frame thread: callbacks from the host's other threads (audio,
+    // music) wait for it instead of racing it.
+    exports::FrameThread::Lock frameLock = exports::FrameThread::enterFrame();
     QEngine* engine = QEngine::sharedObject();
     auto* director = stage::Director::sharedDirector();
     if (m_inBackground)
