@@ -12,6 +12,7 @@
 #include "data/QTip.h"
 #include "data/WorkoutJournal.h"
 #include "engine/QEngine.h"
+#include "engine/WorkoutJournalKeeper.h"
 #include "engine/SoundsOnPlatform.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
@@ -121,6 +122,7 @@ void AppDelegate::applicationDidEnterBackground()
     stage::log("enter background called");
     if (QEngine* engine = QEngine::sharedObject())
         engine->applicationDidEnterBackground();
+    WorkoutJournalKeeper::shared()->writeNow();
     stage::Director::sharedDirector()->stopAnimation();
 }
 

@@ -139,6 +139,9 @@ public:
     // Ids of the workouts stamped at or after since (all when none), oldest first;
     // the deleted ones too when asked (guarded; empty on an error).
     std::vector<int> getTrainingLogIds(std::optional<double> since, bool includeDeleted);
+    // True when a workout of that plan day with that time stamp is stored, deleted
+    // or not (guarded; false on an error).
+    bool hasTrainingLog(int trainingId, double timeStamp);
     // True for a workout hidden by deleteTrainingLogWithId or deleteAllAchievments (guarded).
     bool isTrainingLogDeleted(int logId);
     void deleteTrainingLogWithId(int logId);                  // guarded

@@ -428,6 +428,18 @@ std::vector<int> DAO::getTrainingLogIds(std::optional<double> since, bool includ
     return ids;
 }
 
+bool DAO::hasTrainingLog(int trainingId, double timeStamp)
+{
+    bool found = false;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT count(*) FROM traininglog WHERE training_id=?1 AND timestamp=?2");
+        query.bind(1, static_cast<int64_t>(trainingId));
+        query.bind(2, timeStamp);
+        found = query.executeStep() && query.getColumn(0).getInt() > 0;
+    });
+    return found;
+}
+
 bool DAO::isTrainingLogDeleted(int logId)
 {
     bool deleted = false;

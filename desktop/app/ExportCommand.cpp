@@ -226,7 +226,8 @@ int exportWorkouts(const ExportOptions& options)
         std::fprintf(stderr, "velora: %s\n", failure.message.c_str());
         code = failure.code;
     }
-    DAO::resetForTests();
+    stage::AutoreleasePool::shared().drain();
+    DAO::closeShared();
     host::setBackend(nullptr);
     stage::Log::resetSink();
     return code;

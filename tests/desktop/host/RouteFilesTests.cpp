@@ -205,7 +205,8 @@ TEST(RouteFiles, IndoorWorkoutHasTcxLapsOnlyAndNoGpx)
 
     auto tcx = RouteFiles::write(*log, RouteFormat::Tcx, "", error);
     ASSERT_TRUE(tcx);
-    auto activity = parse(*tcx).child("TrainingCenterDatabase").child("Activities").child("Activity");
+    auto doc = parse(*tcx);
+    auto activity = doc.child("TrainingCenterDatabase").child("Activities").child("Activity");
     size_t laps = 0;
     for (auto lap : activity.children("Lap")) {
         EXPECT_FALSE(lap.child("Track")) << "a track needs a point";
