@@ -1,11 +1,16 @@
 #include "screens/Screens.h"
 
 #include "app/AppScreens.h"
+#include "app/SocialCallbacks.h"
 #include "app/ViewFactory.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "screens/welcome/FBPopupController.h"
+#include "screens/welcome/FBPopupViewHDPI.h"
+#include "screens/welcome/FBPopupViewIPhone.h"
+#include "screens/welcome/FBPopupViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
 void Screens::registerAll()
@@ -19,6 +24,7 @@ void Screens::registerAll()
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
-    // The welcome popup of the first start lands with the Facebook login:
-    //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
+    ViewFactory::registerViews<FBPopupViewIPhone, FBPopupViewHDPI, FBPopupViewXHDPI>(ViewFactory::FBPopupViewId);
+    AppScreens::setWelcomePopupFactory(&FBPopupController::welcomePopupFor);
+    SocialCallbacks::install();
 }
