@@ -3,10 +3,16 @@
 #include "app/AppScreens.h"
 #include "app/SocialCallbacks.h"
 #include "app/ViewFactory.h"
+#include "screens/connect/ConnectViewHDPI.h"
+#include "screens/connect/ConnectViewIPhone.h"
+#include "screens/connect/ConnectViewXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "screens/share/SharingPopupHDPI.h"
+#include "screens/share/SharingPopupIPhone.h"
+#include "screens/share/SharingPopupXHDPI.h"
 #include "screens/welcome/FBPopupController.h"
 #include "screens/welcome/FBPopupViewHDPI.h"
 #include "screens/welcome/FBPopupViewIPhone.h"
@@ -24,6 +30,8 @@ void Screens::registerAll()
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    ViewFactory::registerViews<SharingPopupIPhone, SharingPopupHDPI, SharingPopupXHDPI>(ViewFactory::SharingPopupId);
+    ViewFactory::registerViews<ConnectViewIPhone, ConnectViewHDPI, ConnectViewXHDPI>(ViewFactory::ConnectViewId);
     ViewFactory::registerViews<FBPopupViewIPhone, FBPopupViewHDPI, FBPopupViewXHDPI>(ViewFactory::FBPopupViewId);
     AppScreens::setWelcomePopupFactory(&FBPopupController::welcomePopupFor);
     SocialCallbacks::install();
