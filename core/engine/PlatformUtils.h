@@ -3,6 +3,8 @@
 // PlatformUtils: the host operations around a workout: the start countdown and the
 // hand-over to the host while the app is in the background.
 
+#include <string>
+
 class PlatformUtils {
 public:
     static constexpr const char* HostClass = "com/korvane/utils/PlatformUtils";
@@ -14,4 +16,7 @@ public:
     static void startCountDown();
     // While the run screen is locked the device screen must not lock itself.
     static void preventAutolock(bool prevent);
+    // Twitter's login and posting (host class com/korvane/utils/TwitterHelper).
+    static void authorizeTwitter();
+    static void publishToTwitter(const std::string& text);
 };

@@ -10,6 +10,9 @@
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "screens/share/ShareViewHDPI.h"
+#include "screens/share/ShareViewIPhone.h"
+#include "screens/share/ShareViewXHDPI.h"
 #include "screens/share/SharingPopupHDPI.h"
 #include "screens/share/SharingPopupIPhone.h"
 #include "screens/share/SharingPopupXHDPI.h"
@@ -30,6 +33,7 @@ void Screens::registerAll()
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    ViewFactory::registerViews<ShareViewIPhone, ShareViewHDPI, ShareViewXHDPI>(ViewFactory::ShareViewId);
     ViewFactory::registerViews<SharingPopupIPhone, SharingPopupHDPI, SharingPopupXHDPI>(ViewFactory::SharingPopupId);
     ViewFactory::registerViews<ConnectViewIPhone, ConnectViewHDPI, ConnectViewXHDPI>(ViewFactory::ConnectViewId);
     ViewFactory::registerViews<FBPopupViewIPhone, FBPopupViewHDPI, FBPopupViewXHDPI>(ViewFactory::FBPopupViewId);

@@ -81,6 +81,20 @@ void SharingFixture::frames(double seconds)
         director->mainLoop(1.0f / 60);
 }
 
+void SharingFixture::tap(stage::Point at)
+{
+    stage::Point p = m_view->convertDesignPointToFrame(at);
+    int id = ++m_touchId;
+    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
+    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
+}
+
+stage::Point SharingFixture::centreOf(const stage::Node* node)
+{
+    const stage::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 int SharingFixture::storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages)
 {
     QTrainingLog* log = QTrainingLog::create();

@@ -5,6 +5,7 @@
 // screens registered (so the callbacks are installed), and time in frames of 1/60 s.
 
 #include "host/Registry.h"
+#include "stage/Node.h"
 #include "stage/RefPtr.h"
 #include "stage/View.h"
 
@@ -30,6 +31,9 @@ protected:
 
     void useFrame(int width, int height);
     void frames(double seconds);
+    // A tap at a design point, through the view.
+    void tap(stage::Point at);
+    static stage::Point centreOf(const stage::Node* node);
 
     // Stores a workout of plan day 1 with one stage per list of points; returns its id.
     int storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages);
@@ -40,6 +44,7 @@ protected:
     stage::RefPtr<host::Registry> m_registry;
     stage::RefPtr<stage::View> m_view;
     std::filesystem::path m_dir;
+    int m_touchId = 0;
 };
 
 } // namespace sharetest

@@ -106,13 +106,7 @@ void ConnectController::cancelScheduled()
 
 void ConnectController::showPopup(const std::string& title)
 {
-    if (m_sharingPopup)
-        m_sharingPopup->removeFromParent(true);
-    m_sharingPopup = ViewFactory::createViewAs<SharingPopup>(ViewFactory::SharingPopupId);
-    if (!m_sharingPopup)
-        return;
-    m_sharingPopup->setTitleText(title);
-    addChild(m_sharingPopup, PopupZOrder);
+    m_sharingPopup = SharingPopup::show(this, m_sharingPopup, title, PopupZOrder);
 }
 
 void ConnectController::setTitle(const std::string& title)

@@ -38,3 +38,15 @@ void SharingPopup::setTitleText(const std::string& text)
     if (m_titleLabel)
         m_titleLabel->setString(text);
 }
+
+SharingPopup* SharingPopup::show(stage::Node* parent, SharingPopup* previous, const std::string& title, int zOrder)
+{
+    if (previous)
+        previous->removeFromParent(true);
+    auto* popup = ViewFactory::createViewAs<SharingPopup>(ViewFactory::SharingPopupId);
+    if (!popup)
+        return nullptr;
+    popup->setTitleText(title);
+    parent->addChild(popup, zOrder);
+    return popup;
+}

@@ -25,6 +25,10 @@ public:
     virtual void setTitleLabel(KVLabelTTF* label) { m_titleLabel = label; }
     void setTitleText(const std::string& text);
 
+    // Takes previous (if any) off parent and adds a new popup with this title; the
+    // caller holds the result. nullptr when the screen class has none.
+    static SharingPopup* show(stage::Node* parent, SharingPopup* previous, const std::string& title, int zOrder);
+
     bool touchBegan(stage::Touch*) override { return true; }
 
 protected:
