@@ -115,6 +115,11 @@ public:
     int getNumberOfCompletedTrainings(int trainingType);
     int getNumberOfCompletedTrainings();
     int getTotalLogsCountWithDeleted();
+    // Ids of the workouts stamped at or after since (all when none), oldest first;
+    // the deleted ones too when asked (guarded; empty on an error).
+    std::vector<int> getTrainingLogIds(std::optional<double> since, bool includeDeleted);
+    // True for a workout hidden by deleteTrainingLogWithId or deleteAllAchievments (guarded).
+    bool isTrainingLogDeleted(int logId);
     void deleteTrainingLogWithId(int logId);                  // guarded
     // Removes every achievement (the workouts stay).
     void deleteAllTrainingLogs();                             // guarded

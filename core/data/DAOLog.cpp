@@ -415,6 +415,34 @@ int DAO::getTotalLogsCountWithDeleted()
     return store::unguarded([&] { return readCount(*m_log, "SELECT count(*) FROM traininglog"); });
 }
 
+std::vector<int> DAO::getTrainingLogIds(std::optional<double> since, bool includeDeleted)
+{
+    std::vector<int> ids;
+    bool ok = store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT id FROM traininglog WHERE timestamp >= ?1 AND (deleted=0 OR ?2) "
+                                        "ORDER BY timestamp ASC, id ASC");
+        query.bind(1, since.value_or(-INFINITY));
+        query.bind(2, includeDeleted ? 1 : 0);
+        while (query.executeStep())
+            ids.push_back(static_cast<int>(query.getColumn(0).getInt64()));
+    });
+    if (!ok)
+        ids.clear();
+    return ids;
+}
+
+bool DAO::isTrainingLogDeleted(int logId)
+{
+    bool deleted = false;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT deleted FROM traininglog WHERE id=@id");
+        query.bind(1, static_cast<int64_t>(logId));
+        while (query.executeStep())
+            deleted = query.getColumn(0).getInt() != 0;
+    });
+    return deleted;
+}
+
 void DAO::deleteTrainingLogWithId(int logId)
 {
     store::guarded([&] {

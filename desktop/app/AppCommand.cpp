@@ -1,6 +1,7 @@
 #include "AppCommand.h"
 
 #include "CueAudio.h"
+#include "DataDirectory.h"
 #include "DesktopLoop.h"
 
 #include "app/AppDelegate.h"
@@ -42,15 +43,6 @@ std::pair<int, int> parseFrame(const std::string& text)
         || width > 8192 || height > 8192)
         throw BadOption{"--frame " + text + ": give the frame in pixels as WIDTHxHEIGHT, e.g. 480x800"};
     return {width, height};
-}
-
-std::string defaultDataDirectory()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/velora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/velora";
-    return "velora-data";
 }
 
 std::string className(const void* object, const std::type_info& type)

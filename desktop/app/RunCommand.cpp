@@ -1,6 +1,7 @@
 #include "RunCommand.h"
 
 #include "CueAudio.h"
+#include "DataDirectory.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -97,15 +98,6 @@ std::pair<double, double> parseBackground(const std::string& text)
         || !std::isfinite(seconds) || at < 0 || seconds <= 0)
         throw Failure{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
     return {at, seconds};
-}
-
-std::string defaultDataDirectory()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/velora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/velora";
-    return "velora-data";
 }
 
 std::string stageName(int kind)

@@ -2,6 +2,7 @@
 // lives in its own file; this one only dispatches.
 
 #include "AppCommand.h"
+#include "ExportCommand.h"
 #include "RunCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     addAppOptions(app, appOptions);
     RunOptions runOptions;
     CLI::App* run = addRunCommand(app, runOptions);
+    ExportOptions exportOptions;
+    CLI::App* exportCommand = addExportCommand(app, exportOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -32,6 +35,8 @@ int main(int argc, char** argv)
 
     if (run->parsed())
         return runWorkout(runOptions);
+    if (exportCommand->parsed())
+        return exportWorkouts(exportOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }

@@ -1,0 +1,229 @@
+#include "ExportCommand.h"
+
+#include "DataDirectory.h"
+
+#include "data/DAO.h"
+#include "data/DatabaseFiles.h"
+#include "data/QTraining.h"
+#include "data/QTrainingLog.h"
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/GpxTrack.h"
+#include "desktop/host/RouteFiles.h"
+#include "host/Bridge.h"
+#include "host/Registry.h"
+#include "host/ResourceRoot.h"
+#include "stage/AutoreleasePool.h"
+#include "stage/FileUtils.h"
+#include "stage/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::RouteFiles;
+using desktop::RouteFormat;
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+std::optional<double> parseSince(const std::string& text)
+{
+    if (text.size() == 10)
+        return desktop::GpxTrack::parseTime(text + "T00:00:00Z");
+    return desktop::GpxTrack::parseTime(text);
+}
+
+QTraining* planDay(DAO& dao, const QTrainingLog& log)
+{
+    try {
+        return dao.getTrainingById(log.gettrainingId());
+    } catch (const std::exception&) {
+        return nullptr; // a plan that cannot be read still leaves the workout exportable
+    }
+}
+
+std::string planDayName(DAO& dao, const QTrainingLog& log)
+{
+    if (QTraining* day = planDay(dao, log))
+        return "Week " + std::to_string(day->getWeek()) + " Day " + std::to_string(day->getDay());
+    return "Day " + std::to_string(log.gettrainingId());
+}
+
+// Digits and fixed letters only: "2026-12-25_0730_week1-day3".
+std::string baseName(DAO& dao, const QTrainingLog& log)
+{
+    std::string time = RouteFiles::utcTime(log.getTimeStamp());
+    std::string date = time.size() >= 16 ? time.substr(0, 10) + "_" + time.substr(11, 2) + time.substr(14, 2) : "undated";
+    if (QTraining* day = planDay(dao, log))
+        return date + "_week" + std::to_string(day->getWeek()) + "-day" + std::to_string(day->getDay());
+    return date + "_day" + std::to_string(log.gettrainingId());
+}
+
+// Written beside the file and renamed over it, so a failed export never leaves half a file.
+bool writeFile(const fs::path& path, const std::string& text, std::string& error)
+{
+    fs::path partial = path;
+    partial += ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            error = "cannot write " + partial.string();
+            std::error_code ignored;
+            fs::remove(partial, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(partial, path, ec);
+    if (ec) {
+        error = "cannot move " + path.string() + " into place: " + ec.message();
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+DAO& openStore(const std::string& data)
+{
+    std::string log = DatabaseFiles::pathInFolder(data, DatabaseFiles::kLogDatabase);
+    std::error_code ec;
+    if (!fs::is_regular_file(log, ec))
+        throw Failure{1, "no workouts stored in " + data + " (no " + DatabaseFiles::kLogDatabase + ")"};
+    auto& files = stage::FileUtils::shared();
+    files.setResourceRoot(host::resourceRoot());
+    files.setSearchPaths({"Velora"});
+    // The plan names the files; a missing plan is copied from the package, the log never.
+    DatabaseFiles::provision();
+    DAO* dao = DAO::sharedObject();
+    if (!dao)
+        throw Failure{1, "cannot open the databases in " + data};
+    return *dao;
+}
+
+std::vector<int> chosenWorkouts(DAO& dao, const ExportOptions& options)
+{
+    if (options.id) {
+        std::vector<int> all = dao.getTrainingLogIds(std::nullopt, true);
+        if (std::find(all.begin(), all.end(), *options.id) == all.end())
+            throw Failure{1, "--id " + std::to_string(*options.id) + ": no such workout"};
+        if (!options.includeDeleted && dao.isTrainingLogDeleted(*options.id))
+            throw Failure{1, "--id " + std::to_string(*options.id)
+                                 + ": the workout was deleted (add --include-deleted to export it)"};
+        return {*options.id};
+    }
+    std::optional<double> since;
+    if (!options.since.empty())
+        since = parseSince(options.since);
+    return dao.getTrainingLogIds(since, options.includeDeleted);
+}
+
+int run(const ExportOptions& options)
+{
+    int chosen = (options.id ? 1 : 0) + (options.since.empty() ? 0 : 1) + (options.all ? 1 : 0);
+    if (chosen > 1)
+        throw Failure{2, "give one of --id, --since and --all"};
+    auto format = RouteFiles::parseFormat(options.format);
+    if (!format)
+        throw Failure{2, "--format " + options.format + ": give gpx, tcx or csv"};
+    if (!options.since.empty() && !parseSince(options.since))
+        throw Failure{2, "--since " + options.since + ": give a date as YYYY-MM-DD or a time as 2026-12-25T07:30:00Z"};
+
+    std::string data = options.data.empty() ? defaultDataDirectory() : options.data;
+    std::error_code ec;
+    fs::create_directories(options.out, ec);
+    if (!fs::is_directory(options.out, ec))
+        throw Failure{1, "--out " + options.out + ": cannot make the folder"};
+
+    desktop::DesktopHostConfig config;
+    config.dataDirectory = data;
+    stage::RefPtr<host::Registry> registry = host::Registry::create();
+    desktop::registerDesktopHost(*registry, config);
+    host::setBackend(registry);
+
+    DAO& dao = openStore(data);
+    std::vector<int> ids = chosenWorkouts(dao, options);
+    if (ids.empty()) {
+        std::printf("No workouts to export\n");
+        return 0;
+    }
+    std::set<std::string> used;
+    int written = 0, skipped = 0, failed = 0;
+    for (int id : ids) {
+        stage::AutoreleasePool::shared().drain();
+        stage::RefPtr<QTrainingLog> log = dao.getFullQTrainingLog(id);
+        if (!log) {
+            std::fprintf(stderr, "velora: workout %d cannot be read\n", id);
+            ++failed;
+            continue;
+        }
+        std::string error;
+        auto text = RouteFiles::write(*log, *format, planDayName(dao, *log), error);
+        if (!text) {
+            if (options.id)
+                throw Failure{1, error};
+            std::fprintf(stderr, "velora: skipped %s\n", error.c_str());
+            ++skipped;
+            continue;
+        }
+        std::string name = baseName(dao, *log);
+        if (!used.insert(name).second)
+            name += "_log" + std::to_string(id);
+        used.insert(name);
+        fs::path path = fs::path(options.out) / (name + "." + RouteFiles::extension(*format));
+        if (!writeFile(path, *text, error)) {
+            std::fprintf(stderr, "velora: %s\n", error.c_str());
+            ++failed;
+            continue;
+        }
+        std::printf("%s\n", path.string().c_str());
+        ++written;
+    }
+    std::printf("Exported %d workout%s as %s to %s", written, written == 1 ? "" : "s", RouteFiles::extension(*format),
+                options.out.c_str());
+    if (skipped)
+        std::printf(" (%d indoor workout%s without positions skipped)", skipped, skipped == 1 ? "" : "s");
+    std::printf("\n");
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+CLI::App* addExportCommand(CLI::App& app, ExportOptions& options)
+{
+    CLI::App* command = app.add_subcommand("export", "Write stored workouts as GPX, TCX or CSV files, one per workout");
+    command->add_option("--id", options.id, "One workout by its log id");
+    command->add_option("--since", options.since, "The workouts from a date on (YYYY-MM-DD, UTC)");
+    command->add_flag("--all", options.all, "Every workout (the default)");
+    command->add_option("--format", options.format, "gpx, tcx or csv")->capture_default_str();
+    command->add_option("--out", options.out, "The folder for the files")->capture_default_str();
+    command->add_flag("--include-deleted", options.includeDeleted, "Deleted workouts too");
+    command->add_option("--data", options.data, "The data directory (default: the XDG data folder)");
+    return command;
+}
+
+int exportWorkouts(const ExportOptions& options)
+{
+    stage::Log::setSink(nullptr);
+    int code;
+    try {
+        code = run(options);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "velora: %s\n", failure.message.c_str());
+        code = failure.code;
+    }
+    DAO::resetForTests();
+    host::setBackend(nullptr);
+    stage::Log::resetSink();
+    return code;
+}

@@ -1,0 +1,201 @@
+// velora export on workouts that velora run stored: which workouts are chosen,
+// what each file holds, and GPSBabel reading the files back.
+
+#include "ChildProgram.h"
+#include "WorkoutTestBed.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ChildProgram;
+using testsupport::ProgramResult;
+
+// 2026-03-02T06:00:00Z and a day later each.
+constexpr long kFirstClock = 1772431200;
+
+ProgramResult velora(std::vector<std::string> args) { return ChildProgram::run(VELORA_PROGRAM, args); }
+
+double queryNumber(const fs::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    double value = NAN;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_double(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+std::set<std::string> filesIn(const fs::path& dir)
+{
+    std::set<std::string> names;
+    if (fs::is_directory(dir))
+        for (auto& entry : fs::directory_iterator(dir))
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Three stored workouts: day 1 outdoors (log 1), day 2 indoors (log 2), day 3
+// outdoors and then deleted (log 3).
+class Export : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        data = new fs::path(testsupport::makeTempFolder("velora-export-data"));
+        struct Run {
+            const char* day;
+            bool indoor;
+        } runs[] = {{"1", false}, {"2", true}, {"3", false}};
+        long clock = kFirstClock;
+        for (auto& run : runs) {
+            std::vector<std::string> args = {"run", "--day", run.day, "--speed", "max", "--headless", "--data",
+                                             data->string(), "--clock", std::to_string(clock)};
+            if (run.indoor)
+                args.push_back("--indoor");
+            auto result = velora(args);
+            ASSERT_EQ(result.code, 0) << result.out << result.err;
+            clock += 86400;
+        }
+        testsupport::execSql(log(), "UPDATE traininglog SET deleted=1 WHERE id=3");
+    }
+    static void TearDownTestSuite()
+    {
+        fs::remove_all(*data);
+        delete data;
+    }
+    void SetUp() override { out = testsupport::makeTempFolder("velora-export-out \xF0\x9F\x8F\x83"); }
+    void TearDown() override { fs::remove_all(out); }
+
+    static fs::path log() { return *data / "logdb.sqlite"; }
+    ProgramResult exportWith(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "export");
+        args.insert(args.end(), {"--data", data->string(), "--out", out.string()});
+        return velora(args);
+    }
+
+    static fs::path* data;
+    fs::path out;
+};
+
+fs::path* Export::data = nullptr;
+
+TEST_F(Export, ChoosesWorkoutsByIdDateAndDeletion)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::set<std::string> files;
+        const char* message;
+    } cases[] = {
+        {{"--all", "--format", "tcx"}, 0, {"2026-03-02_0600_week1-day1.tcx", "2026-03-03_0600_week1-day2.tcx"}, "Exported 2"},
+        {{"--format", "csv", "--include-deleted"}, 0,
+         {"2026-03-02_0600_week1-day1.csv", "2026-03-03_0600_week1-day2.csv", "2026-03-04_0600_week1-day3.csv"}, ""},
+        {{"--all", "--format", "gpx"}, 0, {"2026-03-02_0600_week1-day1.gpx"}, "1 indoor workout"},
+        {{"--since", "2026-03-03", "--format", "tcx"}, 0, {"2026-03-03_0600_week1-day2.tcx"}, ""},
+        {{"--since", "2030-01-01"}, 0, {}, "No workouts to export"},
+        {{"--id", "3", "--format", "tcx", "--include-deleted"}, 0, {"2026-03-04_0600_week1-day3.tcx"}, ""},
+        {{"--id", "3"}, 1, {}, "deleted"},
+        {{"--id", "2", "--format", "gpx"}, 1, {}, "indoor"},
+        {{"--id", "99"}, 1, {}, "no such workout"},
+        {{"--id", "1", "--all"}, 2, {}, "one of --id, --since and --all"},
+        {{"--since", "March"}, 2, {}, "--since March"},
+        {{"--format", "kml"}, 2, {}, "give gpx, tcx or csv"},
+    };
+    for (auto& c : cases) {
+        std::string joined;
+        for (auto& a : c.args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        fs::remove_all(out);
+        auto result = exportWith(c.args);
+        EXPECT_EQ(result.code, c.code) << result.out << result.err;
+        EXPECT_EQ(filesIn(out), c.files);
+        EXPECT_NE((result.out + result.err).find(c.message), std::string::npos) << result.out << result.err;
+    }
+}
+
+TEST_F(Export, MissingStoreIsAClearErrorAndCreatesNothing)
+{
+    fs::path empty = testsupport::makeTempFolder("velora-export-empty");
+    auto result = velora({"export", "--data", empty.string(), "--out", out.string()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("no workouts stored"), std::string::npos) << result.err;
+    EXPECT_TRUE(filesIn(empty).empty());
+    fs::remove_all(empty);
+}
+
+TEST_F(Export, TcxLapTimesSumToTheStoredWorkout)
+{
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        fs::remove_all(out);
+        auto result = exportWith({"--id", std::to_string(id), "--format", "tcx"});
+        ASSERT_EQ(result.code, 0) << result.err;
+        ASSERT_EQ(filesIn(out).size(), 1u);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((out / *filesIn(out).begin()).c_str()));
+        double seconds = 0, laps = 0;
+        for (auto lap : doc.child("TrainingCenterDatabase").child("Activities").child("Activity").children("Lap")) {
+            seconds += lap.child("TotalTimeSeconds").text().as_double();
+            ++laps;
+            EXPECT_EQ(lap.child("Track").empty(), id == 2) << "indoor laps have no track";
+        }
+        const std::string workout = " WHERE traininglogid=" + std::to_string(id);
+        EXPECT_EQ(laps, queryNumber(log(), "SELECT count(*) FROM exerciselog" + workout));
+        EXPECT_EQ(seconds, queryNumber(log(), "SELECT duration FROM traininglog WHERE id=" + std::to_string(id)));
+    }
+}
+
+// Both route formats pass xmllint and come back from GPSBabel with every stored
+// point and the stored distance.
+TEST_F(Export, GpsBabelReadsBackEveryPointAndTheDistance)
+{
+    const double points = queryNumber(log(), "SELECT count(*) FROM gpslog JOIN exerciselog ON exerciselog.id="
+                                             "exerciselogid WHERE traininglogid=1");
+    const double metres = queryNumber(log(), "SELECT sum(distancefromprevious) FROM gpslog JOIN exerciselog ON "
+                                             "exerciselog.id=exerciselogid WHERE traininglogid=1");
+    ASSERT_GT(points, 1000);
+    for (auto [format, reader] : {std::pair{"gpx", "gpx"}, {"tcx", "gtrnctr"}}) {
+        SCOPED_TRACE(format);
+        fs::remove_all(out);
+        ASSERT_EQ(exportWith({"--id", "1", "--format", format}).code, 0);
+        fs::path file = out / *filesIn(out).begin();
+        auto lint = ChildProgram::run("/usr/bin/xmllint", {"--noout", file.string()});
+        EXPECT_EQ(lint.code, 0);
+        EXPECT_EQ(lint.err, "") << "no warning";
+        auto babel = ChildProgram::run("/usr/bin/gpsbabel", {"-t", "-i", reader, "-f", file.string(), "-o", "unicsv", "-F", "-"});
+        ASSERT_EQ(babel.code, 0) << babel.err;
+        std::istringstream rows(babel.out);
+        std::string line;
+        std::getline(rows, line);
+        double count = 0, distance = 0, lat0 = 0, lon0 = 0;
+        while (std::getline(rows, line)) {
+            double lat, lon;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%*d,%lf,%lf", &lat, &lon), 2) << line;
+            double step = 0;
+            if (count++)
+                GeographicLib::Geodesic::WGS84().Inverse(lat0, lon0, lat, lon, step);
+            distance += step;
+            lat0 = lat;
+            lon0 = lon;
+        }
+        EXPECT_EQ(count, points);
+        EXPECT_NEAR(distance, metres, metres * 0.001);
+    }
+}
+
+} // namespace
