@@ -19,6 +19,7 @@
 #include "stage/Log.h"
 #include "stage/Scene.h"
 #include "window/Window.h"
+#include "AccountCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -192,6 +193,8 @@ int runApp(const AppOptions& options)
     std::unique_ptr<stage::Window> window;
     if (!options.headless)
         window = stage::Window::open({"Velora", frame.first, frame.second, true});
+    if (window)
+        installWindowLoginPrompt();
     CueAudio audio(window.get());
 
     // What a phone's host does: the surface is there, then the activity is active.

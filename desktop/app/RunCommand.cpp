@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ResultsExit.h"
 
 #include "CueAudio.h"
 #include "DataDirectory.h"
@@ -418,6 +419,7 @@ int WorkoutRun::run()
     // The run screen goes, and with it location delivery.
     gps.stopDelivery();
     printResults();
+    leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
     return 0;
 }
 

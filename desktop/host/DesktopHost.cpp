@@ -8,6 +8,7 @@
 #include "desktop/host/PlatformUtils.h"
 #include "desktop/host/PlatformUtilsScreen.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
+#include "desktop/host/SocialServices.h"
 #include "desktop/host/SoundsAndroidCues.h"
 
 namespace desktop {
@@ -23,6 +24,7 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     SoundsAndroidCues::shared().registerIn(registry);
     ImageUtils::shared().registerIn(registry);
     PlatformUtilsScreen::shared().registerIn(registry);
+    SocialServices::shared().registerIn(registry, config);
 }
 
 } // namespace desktop

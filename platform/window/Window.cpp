@@ -253,6 +253,17 @@ void Window::touch(int phase, View* view, float x, float y)
     }
 }
 
+bool Window::ask(const std::string& title, const std::string& text, const std::string& yes, const std::string& no)
+{
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), text.c_str(), 2, buttons, nullptr};
+    int pressed = 0;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
+}
+
 bool Window::pollEvents(View* view)
 {
     if (!m_open)

@@ -62,6 +62,8 @@ public:
     // is given). Returns false once the window was asked to close; the close
     // handler runs then (by default it ends the director).
     bool pollEvents(View* view);
+    // A modal question over the windows: true when yes was chosen.
+    static bool ask(const std::string& title, const std::string& text, const std::string& yes, const std::string& no);
     bool isOpen() const { return m_open; }
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 

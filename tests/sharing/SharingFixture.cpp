@@ -3,6 +3,8 @@
 #include "WorkoutTestBed.h"
 
 #include "app/ScreenClasses.h"
+#include "desktop/host/HostTimeline.h"
+#include "desktop/host/SocialServices.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
 #include "data/QGPSLog.h"
@@ -49,6 +51,8 @@ void SharingFixture::TearDown()
 {
     stage::Director::sharedDirector()->reset();
     stage::AutoreleasePool::shared().drain();
+    desktop::HostTimeline::shared().clear();
+    desktop::SocialServices::shared().reset();
     DAO::resetForTests();
     host::setBackend(nullptr);
     m_registry = nullptr;
@@ -77,8 +81,10 @@ void SharingFixture::frames(double seconds)
 {
     const int count = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
     auto* director = stage::Director::sharedDirector();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         director->mainLoop(1.0f / 60);
+        desktop::HostTimeline::shared().pump();
+    }
 }
 
 void SharingFixture::tap(stage::Point at)
