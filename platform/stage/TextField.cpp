@@ -4,13 +4,6 @@
 
 namespace stage {
 
-namespace {
-
-const Color3B TextColour{0, 0, 0};
-const Color3B PlaceholderColour{150, 150, 150};
-
-} // namespace
-
 TextField::~TextField() { IMEDispatcher::shared().detach(this); }
 
 bool TextField::init(const std::string& placeholder, const std::string& fontFile, float fontSize, Size dimensions)
@@ -31,8 +24,20 @@ void TextField::setText(const std::string& text)
 void TextField::showText()
 {
     const bool empty = m_typed.empty();
-    setColor(empty ? PlaceholderColour : TextColour);
+    setColor(empty ? m_placeholderColor : m_textColor);
     setString(empty ? m_placeholder : m_typed);
+}
+
+void TextField::setTextColor(Color3B color)
+{
+    m_textColor = color;
+    showText();
+}
+
+void TextField::setPlaceholderColor(Color3B color)
+{
+    m_placeholderColor = color;
+    showText();
 }
 
 bool TextField::attachWithIME()

@@ -41,6 +41,8 @@ public:
     const std::string& getText() const { return m_typed; }
     void setText(const std::string& text);
     const std::string& getPlaceholder() const { return m_placeholder; }
+    void setTextColor(Color3B color);
+    void setPlaceholderColor(Color3B color);
 
     // Not retained.
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
@@ -66,6 +68,8 @@ private:
     std::string m_typed;
     std::string m_placeholder;
     TextFieldDelegate* m_delegate = nullptr; // not retained
+    Color3B m_textColor{0, 0, 0};
+    Color3B m_placeholderColor{150, 150, 150};
 };
 
 } // namespace stage

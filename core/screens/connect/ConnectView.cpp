@@ -124,7 +124,8 @@ bool ConnectView::applyLayout(const Layout& layout)
             addChild(line);
         }
         TitledButton::setFontSize(r.connect, layout.bigTitleFont);
-        TitledButton::fitTitle(r.connect, layout.titleWidthInset, layout.titleHeightInset);
+        // The long picture is lower than the dialog buttons': its title keeps most of it.
+        TitledButton::fitTitle(r.connect, layout.titleWidthInset, layout.titleHeightInset / 3);
         for (stage::Button* button : {r.reconnect.get(), r.disconnect.get()}) {
             TitledButton::setFontSize(button, layout.titleFont);
             TitledButton::fitTitle(button, layout.titleWidthInset, layout.titleHeightInset);

@@ -69,6 +69,8 @@ bool ShareView::init()
     on(m_twitterButton, &ShareController::twitterPressed);
     m_shareMapSwitch->setChangedHandler([this](bool state) { switchControlStateChanged(state); });
     m_shareField->setDelegate(this);
+    m_shareField->setTextColor({255, 255, 255});
+    m_shareField->setPlaceholderColor({150, 170, 180});
 
     const std::initializer_list<stage::Node*> elements{m_headerLabel.get(), m_closeButton.get(), m_publishButton.get(),
                                                        m_socBackSprite.get(), m_labelBackSprite.get(),

@@ -16,9 +16,11 @@ bool SharingPopup::initWithTitleFont(float fontSize)
         return false;
     }
     const stage::Point centre{window.width / 2, window.height / 2};
-    spinner->setPosition(centre);
+    // The spinner draws up and right from its position.
+    const stage::Size spinnerSize = spinner->getContentSize();
+    spinner->setPosition(centre.x - spinnerSize.width / 2, centre.y - spinnerSize.height / 2);
     addChild(spinner);
-    const float spinnerHeight = spinner->getContentSize().height;
+    const float spinnerHeight = spinnerSize.height;
     m_titleLabel->setAnchorPoint({0.5f, 1});
     m_titleLabel->setHorizontalAlignment(stage::TextHAlignment::Center);
     m_titleLabel->setVerticalAlignment(stage::TextVAlignment::Top);

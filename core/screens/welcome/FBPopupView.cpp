@@ -18,11 +18,13 @@ bool style(stage::Button* button, const char* normal, const char* pressed, stage
         if (!title)
             continue;
         title->setFontSize(font);
+        title->setDimensions({titleMax.width, 0});
         title->setMaxSize(titleMax);
     }
     button->setAdjustBackgroundImage(false);
     button->setAnchorPoint({0.5f, 0.5f});
     button->setPosition(position);
+    button->needsLayout();
     return true;
 }
 
