@@ -23,7 +23,8 @@ void AutoPosting::resultsClosed(int logId, bool fromWorkout)
 
 void AutoPosting::achievementEarned(bool gold, int achievementNumber, int week, int day)
 {
-    const std::string picture = std::to_string(achievementNumber) + (gold ? ".jpg" : "p.jpg");
+    // The story's picture lives on the maker's site, not among the app's pictures.
+    const std::string picture = std::to_string(achievementNumber) + (gold ? "" : "p") + ".jpg";
     const std::string title = gold ? LocalizedText::get("GOLD_ACHIEVMENT", "Gold Achievment!")
                                    : LocalizedText::get("SILVER_ACHIEVMENT", "Silver Achievment!");
     const std::string description =
