@@ -4,6 +4,7 @@
 
 #include "app/ScreenClasses.h"
 #include "desktop/host/HostTimeline.h"
+#include "events/KVNotificationsCenter.h"
 #include "desktop/host/SocialServices.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
@@ -49,6 +50,9 @@ void SharingFixture::SetUp()
 
 void SharingFixture::TearDown()
 {
+    // Delayed posts keep themselves until they fire: let the last answers arrive.
+    frames(0.2);
+    EXPECT_EQ(KVNotificationsCenter::pendingCount(), 0);
     stage::Director::sharedDirector()->reset();
     stage::AutoreleasePool::shared().drain();
     desktop::HostTimeline::shared().clear();

@@ -7,6 +7,8 @@
 #include "stage/Touch.h"
 #include "ui/TitledButton.h"
 
+#include <functional>
+
 namespace {
 
 const char* const BoldFont = "fonts/Arial Bold.ttf";
@@ -54,19 +56,19 @@ bool ShareView::init()
         || !m_shareLabel || !m_programName)
         return false;
 
-    auto on = [this](stage::Button* button, void (ShareController::*action)()) {
+    auto on = [this](stage::Button* button, std::function<void(ShareController&)> action) {
         button->addTargetWithActionForControlEvents(
             this,
-            [this, action](stage::Ref*, stage::ControlEvent) {
+            [this, action = std::move(action)](stage::Ref*, stage::ControlEvent) {
                 if (m_delegate)
-                    (m_delegate->*action)();
+                    action(*m_delegate);
             },
             stage::ControlEvent::TouchUpInside);
     };
-    on(m_closeButton, &ShareController::closeButtonPressed);
-    on(m_publishButton, &ShareController::publishButtonPressed);
-    on(m_fbButton, &ShareController::fbPressed);
-    on(m_twitterButton, &ShareController::twitterPressed);
+    on(m_closeButton, [](ShareController& c) { c.closeButtonPressed(); });
+    on(m_publishButton, [](ShareController& c) { c.publishButtonPressed(); });
+    on(m_fbButton, [](ShareController& c) { c.fbPressed(); });
+    on(m_twitterButton, [](ShareController& c) { c.twitterPressed(); });
     m_shareMapSwitch->setChangedHandler([this](bool state) { switchControlStateChanged(state); });
     m_shareField->setDelegate(this);
     m_shareField->setTextColor({255, 255, 255});
