@@ -11,7 +11,11 @@
 #include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
+#include <cairo.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 #include <fstream>
 
@@ -92,6 +96,34 @@ bool writeFile(const std::filesystem::path& path, const std::string& content)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
     return static_cast<bool>(out);
+}
+
+// The profile picture a phone's host would download: a disc with the name's first
+// letter, as large as the core asks (the scale fbLoggedIn answers).
+bool writeProfilePicture(const std::filesystem::path& file, const std::string& name, double scale)
+{
+    const int side = std::clamp(static_cast<int>(std::lround(60 * scale)), 16, 512);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    cairo_arc(cr, side / 2.0, side / 2.0, side / 2.0, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.23, 0.35, 0.6);
+    cairo_fill(cr);
+    // The first character of the name, whole (a UTF-8 sequence).
+    size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        ++length;
+    const std::string letter = name.empty() ? std::string("?") : name.substr(0, length);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, side * 0.55);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, letter.c_str(), &extents);
+    cairo_move_to(cr, (side - extents.width) / 2 - extents.x_bearing, (side - extents.height) / 2 - extents.y_bearing);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_show_text(cr, letter.c_str());
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
 }
 
 } // namespace
@@ -212,10 +244,13 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
         if (!login("facebook"))
             return host::Value();
         const SocialAccounts::Account account = *accounts().account("facebook");
-        later([account] {
-            exports::FacebookHelper::fbLoggedIn(account.id, account.name,
-                                                account.email.empty() ? exports::Text() : exports::Text(account.email),
-                                                std::nullopt);
+        const std::filesystem::path picture = std::filesystem::path(m_config->dataDirectory) / "fbimage.png";
+        later([account, picture] {
+            const double scale = exports::FacebookHelper::fbLoggedIn(
+                account.id, account.name, account.email.empty() ? exports::Text() : exports::Text(account.email),
+                std::nullopt);
+            if (picture.has_parent_path() && !writeProfilePicture(picture, account.name, scale))
+                stage::log("SocialServices: cannot write %s", picture.c_str());
             exports::FacebookHelper::fbLoggedInEvent();
             exports::FacebookHelper::notifyFBUpdated();
         });

@@ -160,6 +160,24 @@ TEST_F(OutboxTests, TheFacebookStoryKeepsEmojiAndQuotesOfItsMessage)
     EXPECT_EQ(outbox("facebook", ".gpx").size(), 1u);
 }
 
+TEST_F(OutboxTests, AFacebookLoginStoresTheProfileAndWritesItsPicture)
+{
+    const std::string name = "\xC3\x89lodie \"Run\" O'Brien";
+    FacebookWorker::makeLogin();
+    frames(1);
+    EXPECT_NE(DAO::sharedObject()->getFbName(), std::optional<std::string>(name)) << "no account: no login";
+    EXPECT_FALSE(FacebookWorker::isAuthorised());
+
+    desktop::SocialAccounts(m_dir).login("facebook", {name, "elodie@example.org", true, ""});
+    EXPECT_TRUE(FacebookWorker::isAuthorised());
+    FacebookWorker::makeLogin();
+    EXPECT_NE(DAO::sharedObject()->getFbName(), std::optional<std::string>(name)) << "the answer comes later";
+    frames(1);
+    EXPECT_EQ(DAO::sharedObject()->getFbName(), name);
+    EXPECT_TRUE(FacebookWorker::avatarSaved());
+    EXPECT_EQ(FacebookWorker::getFbIconPath(), (m_dir / "fbimage.png").string());
+}
+
 TEST_F(OutboxTests, ADamagedAccountsFileIsMovedAsideAndReadAsEmpty)
 {
     std::ofstream(m_dir / "accounts.json") << "{\"accounts\": [not json";
