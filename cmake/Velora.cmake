@@ -16,6 +16,25 @@ if(VELORA_SANITIZE)
   target_compile_options(velora_options INTERFACE ${_san})
   target_link_options(velora_options INTERFACE ${_san})
 endif()
+if(VELORA_TSAN)
+  set(_tsan -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(velora_options INTERFACE ${_tsan})
+  target_link_options(velora_options INTERFACE ${_tsan})
+endif()
+# Fuzz builds: every library carries the fuzzer's coverage and AddressSanitizer;
+# only the fuzz programs link libFuzzer's main (tests/fuzz).
+if(VELORA_FUZZ)
+  set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(velora_options INTERFACE ${_fuzz})
+  target_link_options(velora_options INTERFACE -fsanitize=address,undefined)
+endif()
+# Sanitizer builds check every assert; release builds leave them out.
+if(VELORA_SANITIZE OR VELORA_TSAN OR VELORA_FUZZ)
+  target_compile_options(velora_options INTERFACE -UNDEBUG)
+  target_compile_definitions(velora_options INTERFACE VELORA_ASSERTS=1)
+else()
+  target_compile_definitions(velora_options INTERFACE VELORA_ASSERTS=0)
+endif()
 
 # velora_library(name SOURCES... DEPS...): a static library from every .cpp below a
 # folder, so adding a file needs no edit here.
@@ -24,6 +43,17 @@ function(velora_glob_library name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${_srcs})
   target_link_libraries(${name} PUBLIC velora_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# velora_layer_include_root(target folder): the library's include root holds its
+# own folder of core/ alone (as a link in the build tree), so "folder/X.h" resolves
+# and a header of a layer the library does not link is not found. The layers below
+# come with the libraries it links.
+function(velora_layer_include_root target folder)
+  set(_root ${CMAKE_BINARY_DIR}/include-roots/${folder})
+  file(MAKE_DIRECTORY ${_root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/core/${folder} ${_root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${_root})
 endfunction()
 
 # velora_test(name DIR dir DEPS ...): one GoogleTest binary from every .cpp in a folder.

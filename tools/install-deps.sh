@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
+  # CPU time of each test stage.
+  time
   libsqlite3-dev libsqlitecpp-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev libstb-dev
   # ICU: grapheme clusters, so a shortened label never cuts a character apart.
@@ -20,6 +22,8 @@ packages=(
   libtag1-dev libsdl2-mixer-dev
   # Exported routes read back and checked in the tests.
   gpsbabel libxml2-utils
+  # GPX replay streams its file through expat.
+  libexpat1-dev
   # Fuzz targets (libFuzzer) build with clang.
   clang libclang-rt-14-dev
 )

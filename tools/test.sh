@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer presets, and runs
-# the whole test suite in both. Ends with ctest's summary.
+# the whole test suite in both; then the ThreadSanitizer run of the host, JNI and
+# engine tests and about 20 s of each fuzz target. Ends with the CPU time of every
+# stage (tools/test-times.txt in the build folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs="$(nproc)"
+mkdir -p build
+times="build/test-times.txt"
+: > "$times"
 
-cmake --preset release
-cmake --build --preset release --parallel "$jobs"
-ctest --preset release --parallel "$jobs"
+# One preset: configure, build, test, timed together.
+stage() {
+  local preset="$1"
+  /usr/bin/time -a -o "$times" -f "$preset: %e s wall, %U s user, %S s system" \
+    bash -c "cmake --preset $preset && cmake --build --preset $preset --parallel $jobs \
+             && ctest --preset $preset --parallel $jobs"
+}
 
-cmake --preset asan
-cmake --build --preset asan --parallel "$jobs"
-ctest --preset asan --parallel "$jobs"
+stage release
+stage asan
+stage tsan
+# The fuzzers run side by side, each for VELORA_FUZZ_SECONDS (20 s).
+stage fuzz
+
+cat "$times"

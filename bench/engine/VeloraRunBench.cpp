@@ -1,50 +1,77 @@
-// Wall time of `velora run --day 1 --speed max`: week 1 day 1 is a 30-minute
-// workout (108,000 frames of 1/60 s), with the recorded run replayed at 1 fix a
-// second or the built-in park route, on a fresh data directory each time
-// (provisioning and storing included).
+// Wall time of `velora run --day 1 --speed max` through the real run screen: week 1
+// day 1 is a 30-minute workout (108,000 frames of 1/60 s), with the recorded run
+// replayed at 1 fix a second or the built-in park route, on a fresh data directory
+// each time (provisioning and storing included). The same day stretched to four
+// hours (every stage eight times as long) runs beside it, so one run shows that
+// time grows with the workout's length and no faster.
+
+#include "ChildProgram.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-bool runVelora(std::vector<std::string> args)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout))
-            _exit(126);
-        std::string program = VELORA_PROGRAM;
-        std::vector<char*> argv{program.data()};
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
+namespace fs = std::filesystem;
+
+bool runVelora(const std::vector<std::string>& args) { return testsupport::ChildProgram::run(VELORA_PROGRAM, args).code == 0; }
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/velora-bench-XXXXXX";
+        if (mkdtemp(pattern))
+            m_path = pattern;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ~TempFolder()
+    {
+        if (!m_path.empty())
+            fs::remove_all(m_path);
+    }
+    bool ok() const { return !m_path.empty(); }
+    fs::path next() { return m_path / std::to_string(m_count++); }
+
+private:
+    fs::path m_path;
+    int m_count = 0;
+};
+
+// A data folder whose plan has day 1 `factor` times as long.
+bool stretchedDayOne(const fs::path& data, int factor)
+{
+    std::error_code error;
+    fs::create_directories(data, error);
+    const fs::path plan = data / "qtraining.sqlite";
+    if (!fs::copy_file(VELORA_PACKAGED_PLAN, plan, error))
+        return false;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(plan.c_str(), &db) == SQLITE_OK;
+    const std::string sql = "UPDATE exercises SET duration = duration * " + std::to_string(factor)
+                            + " WHERE training_id = (SELECT id FROM workingdays WHERE trainingtype = 1 AND sequencenum = 0)";
+    ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }
+
+std::vector<std::string> dayOne(const fs::path& data) { return {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()}; }
 
 void workout(benchmark::State& state, bool gpx)
 {
-    char pattern[] = "/tmp/velora-bench-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    TempFolder dir;
+    if (!dir.ok()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    std::filesystem::path dir = pattern;
-    int run = 0;
     for (auto _ : state) {
-        std::vector<std::string> args = {"run", "--day", "1", "--speed", "max", "--data",
-                                         (dir / std::to_string(run++)).string()};
+        std::vector<std::string> args = dayOne(dir.next());
         if (gpx)
             args.insert(args.end(), {"--gpx", std::string(VELORA_FIXTURES_DIR) + "/polar-run-1hz.gpx"});
         if (!runVelora(args)) {
@@ -52,14 +79,51 @@ void workout(benchmark::State& state, bool gpx)
             break;
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 void BM_ThirtyMinuteWorkoutRecordedRun(benchmark::State& state) { workout(state, true); }
 void BM_ThirtyMinuteWorkoutParkRoute(benchmark::State& state) { workout(state, false); }
 
+// Each iteration runs the 30-minute day and the 4-hour one; the counters give both
+// and their ratio (8 would be exactly linear; the start-up and storing are shared,
+// so less is expected).
+void BM_FourHoursAgainstThirtyMinutes(benchmark::State& state)
+{
+    TempFolder dir;
+    if (!dir.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    double shortSeconds = 0, longSeconds = 0;
+    for (auto _ : state) {
+        const fs::path shortData = dir.next(), longData = dir.next();
+        if (!stretchedDayOne(longData, 8)) {
+            state.SkipWithError("cannot stretch the plan");
+            break;
+        }
+        auto start = std::chrono::steady_clock::now();
+        const bool shortOk = runVelora(dayOne(shortData));
+        auto middle = std::chrono::steady_clock::now();
+        const bool longOk = runVelora(dayOne(longData));
+        auto end = std::chrono::steady_clock::now();
+        if (!shortOk || !longOk) {
+            state.SkipWithError("velora run failed");
+            break;
+        }
+        shortSeconds += std::chrono::duration<double>(middle - start).count();
+        longSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["thirty_minutes_ms"] = shortSeconds / n * 1000;
+        state.counters["four_hours_ms"] = longSeconds / n * 1000;
+        state.counters["ratio"] = shortSeconds > 0 ? longSeconds / shortSeconds : 0;
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ThirtyMinuteWorkoutRecordedRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ThirtyMinuteWorkoutParkRoute)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FourHoursAgainstThirtyMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "data/DatabaseFiles.h"
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
+#include "data/WorkoutJournal.h"
 #include "engine/QEngine.h"
 #include "engine/SoundsOnPlatform.h"
 #include "events/KVNotificationsCenter.h"
@@ -181,9 +182,31 @@ void AppDelegate::provisionDatabases()
                                 " cannot be read: the app runs without its store and leaves the files as they are";
     } else {
         m_report.store = StoreStatus::Ready;
+        storeInterruptedWorkout(*dao, *folder);
     }
     if (!m_report.storeMessage.empty())
         stage::log("%s", m_report.storeMessage.c_str());
+}
+
+void AppDelegate::storeInterruptedWorkout(DAO& dao, const std::string& folder)
+{
+    if (auto recovered = WorkoutJournal::recover(dao, WorkoutJournal::pathInFolder(folder))) {
+        m_report.recoveredLogId = recovered->logId;
+        m_report.recoveredPercent = recovered->percentCompleted;
+        m_report.recoveredSeconds = recovered->seconds;
+    }
+}
+
+// "%s" in the text stands for the percentage reached; the text is never a format.
+std::string AppDelegate::recoveredWorkoutText() const
+{
+    std::string text = LocalizedText::get("INTERRUPTED_WORKOUT_TEXT",
+                                          "Your last workout was interrupted. It was saved as a stopped workout "
+                                          "with %s% completed.");
+    std::string percent = std::to_string(static_cast<int>(m_report.recoveredPercent));
+    if (auto at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, percent);
+    return text;
 }
 
 void AppDelegate::proceedToMainMenu()
@@ -202,6 +225,14 @@ void AppDelegate::proceedToMainMenu()
         // Without a usable store there is no counter: a first start cannot be told from
         // any other, and the popup would otherwise greet the user on every start.
         return;
+    }
+    if (m_report.recoveredLogId > 0) {
+        if (stage::Node* popup = AppScreens::createNoticePopup(
+                LocalizedText::get("INTERRUPTED_WORKOUT_HEAD", "Workout saved"), recoveredWorkoutText())) {
+            popup->setTag(RecoveredWorkoutPopupTag);
+            scene->addChild(popup, 2);
+            m_report.recoveredPopupShown = true;
+        }
     }
     m_report.appRuns = dao->getAppRuns();
     if (m_report.appRuns == 0) {

@@ -8,7 +8,9 @@
 //                        POST_PROCESSFINISHED_NOTIFICATION)
 //   postProcessFinished  provisions the three database files, then
 //   proceedToMainMenu    replaces the loader with the main menu, and on the very
-//                        first start adds the welcome popup (tag 10) over it
+//                        first start adds the welcome popup (tag 10) over it;
+//                        a workout the last run left unfinished in its journal
+//                        is stored then, and a notice (tag 11) says so
 //
 // The three steps are virtual so a host or a test can watch or change them. The
 // renderer-initialisation callback (AppStart) makes the object and runs it.
@@ -16,6 +18,9 @@
 #include "app/StartupReport.h"
 #include "stage/Application.h"
 
+#include <string>
+
+class DAO;
 namespace stage {
 class Scene;
 }
@@ -25,6 +30,7 @@ public:
     static constexpr double PostProcessDelay = 3.0;
     static constexpr double ForegroundDelay = 0.2;
     static constexpr int WelcomePopupTag = 10;
+    static constexpr int RecoveredWorkoutPopupTag = 11;
 
     AppDelegate() = default;
     ~AppDelegate() override;
@@ -47,6 +53,8 @@ public:
 
 private:
     void provisionDatabases();
+    void storeInterruptedWorkout(DAO& dao, const std::string& folder);
+    std::string recoveredWorkoutText() const;
 
     StartupReport m_report;
 };

@@ -7,6 +7,7 @@ namespace {
 struct Factories {
     AppScreens::MainMenuFactory mainMenu;
     AppScreens::WelcomePopupFactory welcomePopup;
+    AppScreens::NoticePopupFactory noticePopup;
 };
 
 Factories& factories()
@@ -19,6 +20,7 @@ Factories& factories()
 
 void AppScreens::setMainMenuFactory(MainMenuFactory factory) { factories().mainMenu = std::move(factory); }
 void AppScreens::setWelcomePopupFactory(WelcomePopupFactory factory) { factories().welcomePopup = std::move(factory); }
+void AppScreens::setNoticePopupFactory(NoticePopupFactory factory) { factories().noticePopup = std::move(factory); }
 bool AppScreens::hasMainMenu() { return static_cast<bool>(factories().mainMenu); }
 bool AppScreens::hasWelcomePopup() { return static_cast<bool>(factories().welcomePopup); }
 
@@ -51,6 +53,16 @@ stage::Node* AppScreens::createWelcomePopup(stage::Layer* mainMenu)
         return nullptr;
     }
     return factory(mainMenu);
+}
+
+stage::Node* AppScreens::createNoticePopup(const std::string& header, const std::string& text)
+{
+    auto factory = factories().noticePopup;
+    if (!factory) {
+        stage::log("AppScreens: no notice popup is installed");
+        return nullptr;
+    }
+    return factory(header, text);
 }
 
 void AppScreens::reset() { factories() = Factories(); }

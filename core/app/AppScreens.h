@@ -18,6 +18,7 @@
 #include "stage/Scene.h"
 
 #include <functional>
+#include <string>
 
 class AppScreens {
 public:
@@ -27,8 +28,12 @@ public:
     // Gets the main menu layer, which becomes the popup's delegate.
     using WelcomePopupFactory = std::function<stage::Node*(stage::Layer* mainMenu)>;
 
+    // A one-button notice over the main menu (what the start-up did for the user).
+    using NoticePopupFactory = std::function<stage::Node*(const std::string& header, const std::string& text)>;
+
     static void setMainMenuFactory(MainMenuFactory factory);
     static void setWelcomePopupFactory(WelcomePopupFactory factory);
+    static void setNoticePopupFactory(NoticePopupFactory factory);
     static bool hasMainMenu();
     static bool hasWelcomePopup();
 
@@ -37,7 +42,9 @@ public:
     // A new scene holding a new main menu layer (empty without one).
     static stage::Scene* mainMenuScene();
     static stage::Node* createWelcomePopup(stage::Layer* mainMenu);
+    // nullptr without a factory.
+    static stage::Node* createNoticePopup(const std::string& header, const std::string& text);
 
-    // Forgets both factories (tests).
+    // Forgets the factories (tests).
     static void reset();
 };

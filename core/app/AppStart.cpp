@@ -5,13 +5,17 @@
 #include "app/QUtilsStartObserver.h"
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
+#include "engine/QEngine.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
+#include "host/Bridge.h"
 #include "host/exports/Handlers.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
+#include "stage/Application.h"
 #include "stage/Director.h"
+#include "stage/LanguageType.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 #include "stage/TextureCache.h"
@@ -39,9 +43,23 @@ void contextRecreated()
 
 } // namespace
 
+void AppStart::takeHostLanguage()
+{
+    std::string code = host::callStatic(LanguageClass, "getCurrentLanguage", "()Ljava/lang/String;").asString();
+    if (code.empty())
+        return;
+    if (auto language = stage::parseLanguageCode(code))
+        stage::Application::setCurrentLanguage(*language);
+    else
+        stage::log("AppStart: the host's language \"%s\" is not one the app knows; the language stays as it was",
+                   code.c_str());
+}
+
 void AppStart::install()
 {
     EventsListner::getInstance();
+    // The host may ask about the workout before the engine exists.
+    QEngine::installHostCallbacks();
     auto& h = exports::handlers();
     h.rendererInit = [](int width, int height) { rendererInitialised(width, height); };
     // Frames, pause and resume, and touches keep the engine's own handling: the
@@ -72,6 +90,7 @@ void AppStart::rendererInitialised(int width, int height)
     auto folder = DatabaseFiles::writableFolder();
     stage::log("renderer initialised: %d x %d pixels; writable folder: %s", width, height,
                folder ? folder->c_str() : "(none)");
+    takeHostLanguage();
     s.view = stage::View::create();
     s.view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     s.application = s.factory ? s.factory() : std::make_unique<AppDelegate>();

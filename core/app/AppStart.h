@@ -38,6 +38,13 @@ public:
     using ApplicationFactory = std::function<std::unique_ptr<AppDelegate>()>;
     static void setApplicationFactory(ApplicationFactory factory);
 
+    // The engine's helper class on the host, which tells the device's language.
+    static constexpr const char* LanguageClass = "com/korvane/gamekit/StageHelper";
+    // Asks the host for the device's language code ("fr", "pt_BR") and makes it the
+    // application's; a host without the method, or an unknown code, changes nothing
+    // (English until a host says otherwise). Done at the first renderer initialisation.
+    static void takeHostLanguage();
+
     // The renderer-initialisation callback.
     static void rendererInitialised(int width, int height);
     // The host callback: counts an app run when the store exists, and posts

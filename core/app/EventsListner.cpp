@@ -1,6 +1,7 @@
 #include "app/EventsListner.h"
 
 #include "engine/QEngine.h"
+#include "engine/WorkoutJournalKeeper.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "stage/Director.h"
@@ -37,6 +38,7 @@ void EventsListner::startTraining()
 {
     if (QEngine* engine = QEngine::sharedObject())
         engine->beginWorkout();
+    WorkoutJournalKeeper::shared()->workoutBegan();
 }
 
 void EventsListner::applicationDidEnterForeground()

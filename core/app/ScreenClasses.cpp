@@ -2,15 +2,6 @@
 
 #include <cstdio>
 
-int ScreenClasses::forFrameWidth(float frameWidth)
-{
-    if (frameWidth < 400)
-        return MDPI;
-    if (frameWidth < 600)
-        return HDPI;
-    return XHDPI;
-}
-
 const char* ScreenClasses::folderName(int screenClass)
 {
     switch (screenClass) {

@@ -8,6 +8,7 @@
 //   ScreenClasses::designSize(screenClass);                 // 480 x 762
 //   ScreenClasses::searchPaths(screenClass);                // Velora, Velora/hdpi, Velora/hdpi/Free
 
+#include "display/ScreenClass.h"
 #include "stage/Geometry.h"
 #include "stage/ResolutionPolicy.h"
 
@@ -18,13 +19,13 @@ class ScreenClasses {
 public:
     ScreenClasses() = delete;
 
-    static constexpr int MDPI = 1;  // views with the suffix IPhone
-    static constexpr int HDPI = 2;  // HDPI
-    static constexpr int XHDPI = 3; // XHDPI
+    static constexpr int MDPI = ScreenClass::MDPI;
+    static constexpr int HDPI = ScreenClass::HDPI;
+    static constexpr int XHDPI = ScreenClass::XHDPI;
     static constexpr const char* ResourceRootFolder = "Velora";
 
-    // Strictly below 400 is class 1, below 600 class 2, anything wider class 3.
-    static int forFrameWidth(float frameWidth);
+    // The class of a frame width (ScreenClass holds the rule).
+    static int forFrameWidth(float frameWidth) { return ScreenClass::forFrameWidth(frameWidth); }
     // "mdpi", "hdpi", "xhdpi".
     static const char* folderName(int screenClass);
     static stage::Size designSize(int screenClass);

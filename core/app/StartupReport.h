@@ -38,9 +38,15 @@ struct StartupReport {
     // One line for the user when the store is not available; empty otherwise.
     std::string storeMessage;
 
+    // A workout the last run left in its journal, stored by this start (log id 0: none).
+    int recoveredLogId = 0;
+    double recoveredPercent = 0;
+    int recoveredSeconds = 0;
+
     // The main menu.
     bool mainMenuShown = false;
     int appRuns = -1; // as read when the main menu opened; -1 without a store
     bool firstStart = false;
     bool welcomePopupShown = false;
+    bool recoveredPopupShown = false;
 };

@@ -6,12 +6,6 @@
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
-bool UIUtils::isIPhone5()
-{
-    stage::View* view = stage::Director::sharedDirector()->getOpenGLView();
-    return view && view->getFrameSize().height == TallScreenHeight;
-}
-
 stage::Point UIUtils::getIphone5Point(float x, float y)
 {
     return isIPhone5() ? stage::Point(x, y + TallScreenOffset) : stage::Point(x, y);
@@ -33,4 +27,20 @@ void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled,
     auto children = node->getChildren();
     for (auto& child : children)
         setTouchesEnabledForNodeAndChilds(child, enabled, excluded);
+}
+
+void UIUtils::keepInsideVisibleWidth(stage::Node* node, float margin)
+{
+    auto* director = stage::Director::sharedDirector();
+    if (!node || !director->getOpenGLView())
+        return;
+    const float left = director->getVisibleOrigin().x + margin;
+    const float right = director->getVisibleOrigin().x + director->getVisibleSize().width - margin;
+    const stage::Rect box = node->boundingBox();
+    if (box.size.width > right - left)
+        return;
+    if (box.getMinX() < left)
+        node->setPositionX(node->getPositionX() + (left - box.getMinX()));
+    else if (box.getMaxX() > right)
+        node->setPositionX(node->getPositionX() - (box.getMaxX() - right));
 }

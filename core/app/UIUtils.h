@@ -7,6 +7,7 @@
 //   button->setPosition(UIUtils::getIphone5Point(160, 100));
 //   UIUtils::setTouchesEnabledForNodeAndChilds(screen, false, panel);
 
+#include "display/ScreenClass.h"
 #include "stage/Geometry.h"
 
 namespace stage {
@@ -17,12 +18,16 @@ class UIUtils {
 public:
     UIUtils() = delete;
 
-    static constexpr float TallScreenHeight = 1136;
-    static constexpr float TallScreenOffset = 88;
+    static constexpr float TallScreenHeight = ScreenClass::TallScreenHeight;
+    static constexpr float TallScreenOffset = ScreenClass::TallScreenOffset;
 
     // True when the frame is exactly 1136 pixels high.
-    static bool isIPhone5();
+    static bool isIPhone5() { return ScreenClass::isTallScreen(); }
     static stage::Point getIphone5Point(float x, float y);
+    // Moves a node sideways just enough that it lies inside the visible width (a
+    // frame narrower than the design area cuts its sides off); the node's parent
+    // must sit untransformed at the origin. Nothing when it is wider than that.
+    static void keepInsideVisibleWidth(stage::Node* node, float margin = 2);
 
     // Sets the flag on the node when it is a layer, and on every node below it,
     // skipping excluded and everything under it.

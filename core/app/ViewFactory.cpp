@@ -30,16 +30,11 @@ Table& table()
 }
 
 bool validId(ViewFactory::view_id id) { return id >= ViewFactory::FirstViewId && id <= ViewFactory::LastViewId; }
-bool validClass(int screenClass) { return screenClass >= ScreenClasses::MDPI && screenClass <= ScreenClasses::XHDPI; }
+bool validClass(int screenClass) { return ScreenClass::isValid(screenClass); }
 
 } // namespace
 
-int ViewFactory::getScreenDencity()
-{
-    stage::View* view = stage::Director::sharedDirector()->getOpenGLView();
-    float width = view ? view->getFrameSize().width : 0;
-    return ScreenClasses::forFrameWidth(width);
-}
+int ViewFactory::getScreenDencity() { return ScreenClass::current(); }
 
 stage::Node* ViewFactory::createView(view_id id) { return createViewForClass(id, getScreenDencity()); }
 stage::Node* ViewFactory::createViewMDPI(view_id id) { return createViewForClass(id, ScreenClasses::MDPI); }

@@ -10,48 +10,16 @@
 //
 // An id outside 1..29, or one whose classes are not registered yet, gives nullptr.
 
+#include "display/ScreenClass.h"
+#include "display/ViewIds.h"
 #include "stage/Node.h"
 
 #include <functional>
 
-class ViewFactory {
+class ViewFactory : public ViewIds {
 public:
     ViewFactory() = delete;
 
-    using view_id = int;
-    enum : view_id {
-        TrainingViewId = 1,
-        TrainingLogsViewId = 2,
-        ResultsControllerViewId = 3,
-        GeneralSettingsViewId = 4,
-        LoaderViewId = 5,
-        SlidingMenuCellId = 6,
-        SlidingMenuId = 7,
-        SwitchControlId = 8,
-        SelectControlId = 9,
-        TipsListViewId = 10,
-        TipViewId = 11,
-        ConnectViewId = 12,
-        MoreAppsViewId = 13,
-        RunSettingsViewId = 14,
-        MusikSelectorId = 15,
-        MusicAlbumViewId = 16,
-        QMusicSelectButtonId = 17,
-        MusicPlayerId = 18,
-        AchievmentPopupId = 19,
-        ShareViewId = 20,
-        ActivityIndicatorId = 21,
-        SharingPopupId = 22,
-        PopupViewId = 23,
-        PopupViewEqualButtonsId = 24,
-        FBPopupViewId = 25,
-        SmallBannerId = 26,
-        FullScreenBannerViewId = 27,
-        MoreAppsButtonId = 28,
-        MainMenuViewId = 29,
-    };
-    static constexpr view_id FirstViewId = TrainingViewId;
-    static constexpr view_id LastViewId = MainMenuViewId;
 
     // Makes one view, autoreleased; nullptr when its init fails.
     using Creator = std::function<stage::Node*()>;
@@ -79,9 +47,9 @@ public:
     template <class IPhone, class HDPI, class XHDPI>
     static void registerViews(view_id id)
     {
-        registerView(id, 1, [] { return static_cast<stage::Node*>(IPhone::create()); });
-        registerView(id, 2, [] { return static_cast<stage::Node*>(HDPI::create()); });
-        registerView(id, 3, [] { return static_cast<stage::Node*>(XHDPI::create()); });
+        registerView(id, ScreenClass::MDPI, [] { return static_cast<stage::Node*>(IPhone::create()); });
+        registerView(id, ScreenClass::HDPI, [] { return static_cast<stage::Node*>(HDPI::create()); });
+        registerView(id, ScreenClass::XHDPI, [] { return static_cast<stage::Node*>(XHDPI::create()); });
     }
     static void unregisterView(view_id id, int screenClass);
     static bool isRegistered(view_id id, int screenClass);

@@ -23,6 +23,14 @@ public:
     // "h:mm".
     static std::string GetHoursStringFromSeconds(int seconds);
 
+    // What every screen and command shows for a distance and a pace, in the unit
+    // setting. The distance is the host's locale text with 2 decimals, empty when the
+    // host cannot format numbers; the pace is "mm:ss" per km or per mile.
+    static std::string distanceText(double metres);
+    static std::string paceText(double metres, double seconds);
+    // A pace already in minutes per kilometre (the engine's current pace).
+    static std::string paceTextFromMinutesPerKm(double pace);
+
     static constexpr double kMetresPerMile = 1609.34;
     static constexpr double kKilometresPerMile = 1.60934;
 

@@ -10,6 +10,12 @@
 
 namespace {
 
+int& busyTimeoutMs()
+{
+    static int milliseconds = 3000;
+    return milliseconds;
+}
+
 std::unique_ptr<DAO>& instance()
 {
     static std::unique_ptr<DAO> dao;
@@ -56,6 +62,8 @@ DAO* DAO::sharedObject()
 
 void DAO::resetForTests() { instance().reset(); }
 
+void DAO::setBusyTimeout(int milliseconds) { busyTimeoutMs() = milliseconds; }
+
 std::unique_ptr<DAO> DAO::open(const std::string& folder)
 {
     // Only the first failure of a kind is worth a report: the app asks for the store
@@ -69,6 +77,10 @@ std::unique_ptr<DAO> DAO::open(const std::string& folder)
         // Read-write without create: the log is provisioned, never made empty here.
         auto log = std::make_unique<SQLite::Database>(DatabaseFiles::pathInFolder(folder, DatabaseFiles::kLogDatabase),
                                                       SQLite::OPEN_READWRITE);
+        // Another program reading the log (a backup, a second velora) holds its lock
+        // for a moment: wait that out rather than lose the write.
+        for (SQLite::Database* db : {plan.get(), tips.get(), log.get()})
+            db->setBusyTimeout(busyTimeoutMs());
         checkReadable(*plan, DatabaseFiles::kPlanDatabase);
         checkReadable(*tips, DatabaseFiles::kTipsDatabase);
         checkReadable(*log, DatabaseFiles::kLogDatabase);

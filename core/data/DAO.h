@@ -17,6 +17,8 @@
 #include "data/AchievmentTypes.h"
 #include "data/CurMusicType.h"
 #include "data/Forward.h"
+#include "data/SaveOutcome.h"
+#include "data/ProfileSettings.h"
 #include "data/SocialNetworksTypes.h"
 #include "stage/LanguageType.h"
 
@@ -38,6 +40,9 @@ public:
     static DAO* sharedObject();
     // Forgets the store, closing its files, so tests can start over on another folder.
     static void resetForTests();
+    // How long a connection opened afterwards waits for another program's lock (3 s
+    // unless set); tests shorten it.
+    static void setBusyTimeout(int milliseconds);
 
     DAO(const DAO&) = delete;
     DAO& operator=(const DAO&) = delete;
@@ -68,6 +73,17 @@ public:
     // A stored -1 asks the device locale once and stores the answer.
     bool isMetricSystem();
     void setMetricSystem(bool metric);
+    // Outdoor, GPS, volume and units are read from the log once and then answered
+    // from memory; each setter writes through (a failed write forgets the value, so
+    // the next read asks the log again). Forgets what is held: the log is the
+    // source again (used after deleting all logs).
+    void reloadProfile();
+    // Values for this run only: the readers answer them, nothing is stored, and
+    // clearing them brings back the stored ones. Setting a value for real drops
+    // its override.
+    void setRunOnlyOutdoor(std::optional<bool> outdoor);
+    void setRunOnlyMetricSystem(std::optional<bool> metric);
+    void clearRunOnlySettings();
 
     // Music choice (guarded).
     QMusicState* getMusicState(); // never null
@@ -103,7 +119,9 @@ public:
     static const char* tipsTableForLanguage(stage::LanguageType language);
 
     // Workout log.
-    void saveTraining(QTrainingLog* log);                     // guarded
+    // Guarded; what it stored of the workout, also kept until the next save.
+    SaveOutcome saveTraining(QTrainingLog* log);
+    const SaveOutcome& lastSave() const { return m_lastSave; }
     stage::Array<QTrainingLog>* getAllTrainingLogs();         // not guarded
     QTrainingLog* getShortQTrainingLog(int logId);            // guarded
     QTrainingLog* getFullQTrainingLog(int logId);             // guarded
@@ -162,12 +180,16 @@ private:
     // Runs a statement without values on the log connection (guarded).
     void execLog(const char* sql, std::source_location where = std::source_location::current());
     std::string tipsTable() const;
-    // Inside the workout's transaction, or row by row when that was lost.
-    void insertWorkout(QTrainingLog* log, bool inWorkoutTransaction);
+    // Inside the workout's transaction, or row by row when that was lost; counts
+    // what it inserted into outcome.
+    void insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome);
     stage::Array<QTraining>* tipsExercises(int trainingType, bool available);
     stage::Array<QTip>* tipsHeaders(stage::Array<QTip>* tips, stage::Array<QTraining>* days);
 
     std::unique_ptr<SQLite::Database> m_plan;
     std::unique_ptr<SQLite::Database> m_tips;
     std::unique_ptr<SQLite::Database> m_log;
+    SaveOutcome m_lastSave;
+    ProfileSettings m_profile;
+    ProfileSettings m_runOnly;
 };

@@ -7,6 +7,8 @@
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
 #include "data/StoreGuard.h"
+#include "data/StoreSavepoint.h"
+#include "data/StoreTransaction.h"
 #include "stage/Log.h"
 
 #include <SQLiteCpp/Database.h>
@@ -62,40 +64,10 @@ private:
     bool m_valid = false;
 };
 
-bool inTransaction(SQLite::Database& db) { return sqlite3_get_autocommit(db.getHandle()) == 0; }
-
-// A COMMIT that fails as busy (another program reading the file) leaves the
-// transaction open, and every later write of the app would sit uncommitted in it.
-// Rolling back loses this save, as its first insert would have been lost without
-// the transaction, and keeps the connection usable.
-void commitOrRollBack(SQLite::Database& db)
-{
-    if (!inTransaction(db))
-        return;
-    try {
-        db.exec("COMMIT;");
-    } catch (const SQLite::Exception&) {
-        if (inTransaction(db)) {
-            try {
-                db.exec("ROLLBACK;");
-            } catch (const SQLite::Exception& rollback) {
-                stage::log("ROLLBACK; failed: %s", rollback.what());
-            }
-        }
-        throw;
-    }
-}
-
-void reportCommitFailure(SQLite::Database& db, const SQLite::Exception& e, const std::source_location& where)
+// The stage's points failed to store: the report the store writes for it.
+void reportLostStagePoints(const SQLite::Exception& e, const std::source_location& where)
 {
     store::toDatabaseError(e, where).report("Exception Occured!");
-    try {
-        db.exec("ROLLBACK TO stage_points;");
-        db.exec("RELEASE stage_points;");
-    } catch (const SQLite::Exception& rollback) {
-        // Some failures (a full disk, an I/O error) already ended the transaction.
-        stage::log("ROLLBACK; failed: %s", rollback.what());
-    }
     stage::log("Rollback was executed!");
 }
 
@@ -107,15 +79,17 @@ struct WorkoutTransactionLost {};
 // transaction, rolled back alone when one point fails. Outside a transaction the
 // savepoint is the stage's own transaction.
 void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::optional<SQLite::Statement>& insert,
-                     bool inWorkoutTransaction)
+                     bool inWorkoutTransaction, SaveOutcome& outcome)
 {
-    db.exec("SAVEPOINT stage_points;");
+    auto* points = stage->getGpsData();
+    const int count = points ? static_cast<int>(points->count()) : 0;
+    store::StoreSavepoint savepoint(db, "stage_points");
     try {
         // Prepared at the first stage that needs it, so a missing table fails here
         // and is rolled back like any other failed point.
         if (!insert)
             insert.emplace(db, kInsertPoint);
-        if (auto* points = stage->getGpsData()) {
+        if (points) {
             for (auto& point : *points) {
                 point->setExerciseLogId(stage->getId());
                 SixDecimals values[] = {SixDecimals(point->getLongitude()), SixDecimals(point->getLatitude()),
@@ -129,14 +103,43 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
                 insert->exec();
             }
         }
-        db.exec("RELEASE stage_points;");
+        // Outside a transaction this is the stage's COMMIT, and may fail as one.
+        savepoint.release();
+        outcome.pointsStored += count;
     } catch (const SQLite::Exception& e) {
-        reportCommitFailure(db, e, std::source_location::current());
+        reportLostStagePoints(e, std::source_location::current());
+        savepoint.rollBack();
+        if (count > 0)
+            ++outcome.stagesWithoutPoints;
         // Going on would store the remaining stages under a workout row that no
         // longer exists, and the next workout would get its id and those stages.
-        if (inWorkoutTransaction && !inTransaction(db))
+        if (inWorkoutTransaction && !store::inTransaction(db))
             throw WorkoutTransactionLost();
     }
+}
+
+// Sets lost when the COMMIT failed (the transaction is rolled back then).
+void commitOrRetry(store::StoreTransaction& transaction, bool& lost)
+{
+    try {
+        transaction.commit();
+    } catch (const SQLite::Exception& e) {
+        store::toDatabaseError(e, std::source_location::current()).report();
+        lost = true;
+    }
+}
+
+SaveOutcome rowsToStore(const QTrainingLog* log)
+{
+    SaveOutcome outcome;
+    if (!log || !log->getExersises())
+        return outcome;
+    for (auto& stage : *log->getExersises()) {
+        ++outcome.stages;
+        if (stage->getGpsData())
+            outcome.points += static_cast<int>(stage->getGpsData()->count());
+    }
+    return outcome;
 }
 
 QTrainingLog* readLogRow(SQLite::Statement& query)
@@ -174,39 +177,47 @@ int readCount(SQLite::Database& db, const char* sql)
 // each (45 for a 60-minute workout of 22 stages). The end states are those of rows
 // committed one by one: a failure keeps the rows inserted before it, a failed point
 // loses only its stage's points, and a crash mid-save now leaves no half workout.
-// When SQLite drops the whole transaction instead (a full disk, an I/O error), the
-// save is done again row by row, so it ends as the row-by-row save would have.
-void DAO::saveTraining(QTrainingLog* log)
+// When the whole transaction is lost instead (SQLite dropped it on a full disk or an
+// I/O error, or its COMMIT failed), the save is done again row by row, so it ends as
+// the row-by-row save would have: that needs far less free space than one large
+// transaction's journal.
+SaveOutcome DAO::saveTraining(QTrainingLog* log)
 {
+    SaveOutcome outcome = rowsToStore(log);
     if (!log)
-        return;
+        return m_lastSave = outcome;
+    const SaveOutcome nothing = outcome;
     bool lost = false;
     store::guarded([&] {
-        m_log->exec("BEGIN;");
+        store::StoreTransaction transaction(*m_log);
         try {
-            insertWorkout(log, true);
+            insertWorkout(log, true, outcome);
         } catch (const WorkoutTransactionLost&) {
             lost = true;
             return;
         } catch (const SQLite::Exception& e) {
-            if (!inTransaction(*m_log)) {
+            if (!store::inTransaction(*m_log)) {
                 store::toDatabaseError(e, std::source_location::current()).report();
                 lost = true;
                 return;
             }
             // The rows inserted before the failure stay, as committed one by one.
-            commitOrRollBack(*m_log);
+            commitOrRetry(transaction, lost);
             throw;
         }
-        commitOrRollBack(*m_log);
+        commitOrRetry(transaction, lost);
     });
-    if (!lost)
-        return;
-    stage::log("The workout's transaction was rolled back; saving it again row by row");
-    store::guarded([&] { insertWorkout(log, false); });
+    if (lost) {
+        stage::log("The workout's transaction was rolled back; saving it again row by row");
+        outcome = nothing;
+        store::guarded([&] { insertWorkout(log, false, outcome); });
+    }
+    if (!outcome.complete())
+        stage::log("Workout save: %s", outcome.describe().c_str());
+    return m_lastSave = outcome;
 }
 
-void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction)
+void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome)
 {
     SQLite::Statement insert(*m_log, "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, "
                                      "competedPercent, sequenceNum) VALUES (@trId, @time, @dist, @durat, @type, "
@@ -220,16 +231,18 @@ void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction)
     insert.bind(7, log->getSequenceNum());
     insert.exec();
     log->setId(newestId(*m_log, "SELECT id FROM traininglog ORDER BY id DESC LIMIT 1"));
+    outcome.workoutStored = true;
 
     auto* stages = log->getExersises();
     if (!stages || stages->empty())
         return;
     std::optional<SQLite::Statement> insertPoint;
+    SQLite::Statement insertStage(*m_log, "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, "
+                                          "duration, distance, repeats) VALUES (@trLogId, @exId, @exType, @dur, "
+                                          "@dist, @rep)");
     for (auto& stage : *stages) {
         stage->setTrainingId(log->getId());
-        SQLite::Statement insertStage(*m_log, "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, "
-                                              "duration, distance, repeats) VALUES (@trLogId, @exId, @exType, @dur, "
-                                              "@dist, @rep)");
+        insertStage.tryReset();
         insertStage.bind(1, static_cast<int64_t>(stage->getTrainingId()));
         insertStage.bind(2, static_cast<int64_t>(stage->getExerciseId()));
         insertStage.bind(3, static_cast<int>(stage->getExerciseType()));
@@ -238,7 +251,8 @@ void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction)
         insertStage.bind(6, stage->getRepeats());
         insertStage.exec();
         stage->setId(newestId(*m_log, "SELECT id from exerciselog order by id DESC limit 1"));
-        saveStagePoints(*m_log, stage, insertPoint, inWorkoutTransaction);
+        ++outcome.stagesStored;
+        saveStagePoints(*m_log, stage, insertPoint, inWorkoutTransaction, outcome);
     }
 }
 
@@ -452,9 +466,17 @@ void DAO::deleteTrainingLogWithId(int logId)
     });
 }
 
-void DAO::deleteAllTrainingLogs() { execLog("DELETE FROM achievments_recieved"); }
+void DAO::deleteAllTrainingLogs()
+{
+    execLog("DELETE FROM achievments_recieved");
+    reloadProfile();
+}
 
-void DAO::deleteAllAchievments() { execLog("UPDATE traininglog SET deleted=1"); }
+void DAO::deleteAllAchievments()
+{
+    execLog("UPDATE traininglog SET deleted=1");
+    reloadProfile();
+}
 
 int DAO::getAchievmentForTraining(int trainingId)
 {

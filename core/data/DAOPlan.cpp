@@ -120,6 +120,24 @@ int DAO::getSoundIdForType(int soundType)
     });
 }
 
+namespace {
+
+// The row of a tip in the language's table, or the English one when the language
+// lacks it (a translation not yet made), so a tip never shows up blank.
+std::string tipRowQuery(const std::string& table, const std::string& columns)
+{
+    auto from = [&](const std::string& name, int pick) {
+        return "SELECT " + columns + ", " + std::to_string(pick) + " AS pick FROM " + name
+               + " WHERE tip_id=@id AND head IS NOT NULL AND head <> ''";
+    };
+    std::string rows = from(table, 0);
+    if (table != "en")
+        rows += " UNION ALL " + from("en", 1);
+    return "SELECT " + columns + " FROM (" + rows + ") ORDER BY pick LIMIT 1";
+}
+
+} // namespace
+
 stage::Array<QTraining>* DAO::tipsExercises(int trainingType, bool available)
 {
     auto* days = stage::Array<QTraining>::create();
@@ -174,7 +192,7 @@ stage::Array<QTip>* DAO::tipsHeaders(stage::Array<QTip>* tips, stage::Array<QTra
     }
     return store::unguarded([&] {
         // The table name comes from a fixed list of languages, never from outside.
-        SQLite::Statement query(*m_tips, "select head from " + tipsTable() + " where tip_id=@id");
+        SQLite::Statement query(*m_tips, tipRowQuery(tipsTable(), "head"));
         for (auto& tip : *tips) {
             query.reset();
             query.bind(1, tip->getId());
@@ -190,7 +208,7 @@ stage::Array<QTip>* DAO::getAvailableTipsHeaders(int trainingType)
     auto* tips = stage::Array<QTip>::create();
     // The fixed first entry of the open tips.
     auto* first = QTip::create();
-    first->setId(-2);
+    first->setId(QTip::PrivacyPolicyId);
     first->setQuoteId(83);
     first->setWorkoutId(-1);
     tips->add(first);
@@ -208,7 +226,7 @@ stage::Array<QTip>* DAO::getTipsForWorkout(int trainingId)
         auto* tips = stage::Array<QTip>::create();
         SQLite::Statement links(*m_plan, "SELECT tip_id FROM ex_to_tips WHERE work_id=@id ORDER BY sequence ASC");
         links.bind(1, trainingId);
-        SQLite::Statement texts(*m_tips, "select head,text from " + tipsTable() + " where tip_id=@id");
+        SQLite::Statement texts(*m_tips, tipRowQuery(tipsTable(), "head,text"));
         while (links.executeStep()) {
             auto* tip = QTip::create();
             tip->setId(links.getColumn(0).getInt());
@@ -230,7 +248,7 @@ void DAO::setQuoteForTip(QTip* tip)
     if (!tip)
         return;
     store::unguarded([&] {
-        SQLite::Statement query(*m_tips, "select head from " + tipsTable() + " where tip_id=@quote_id");
+        SQLite::Statement query(*m_tips, tipRowQuery(tipsTable(), "head"));
         query.bind(1, tip->getQuoteId());
         while (query.executeStep())
             tip->setQuote(std::string(query.getColumn(0).getText()));

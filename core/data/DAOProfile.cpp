@@ -71,50 +71,75 @@ bool DAO::isMPointsCenterSuggested()
 }
 void DAO::setMPointsCenterSuggested() { execLog("UPDATE user_profile SET mpoints_center_suggested=1;"); }
 
-bool DAO::isOutdoor() { return readFlag("SELECT outdoor FROM user_profile LIMIT 1;", true); }
+bool DAO::isOutdoor()
+{
+    if (m_runOnly.outdoor)
+        return *m_runOnly.outdoor;
+    // A failed read keeps its default too: a broken log is reported once, not ten
+    // times a second.
+    if (!m_profile.outdoor)
+        m_profile.outdoor = readFlag("SELECT outdoor FROM user_profile LIMIT 1;", true);
+    return *m_profile.outdoor;
+}
 
 void DAO::setOutdoor(bool outdoor)
 {
-    store::guarded([&] {
+    m_runOnly.outdoor.reset();
+    bool stored = store::guarded([&] {
         SQLite::Statement statement(*m_log, "UPDATE user_profile SET outdoor=@outdoor;");
         statement.bind(1, outdoor ? 1 : 0);
         statement.exec();
     });
+    m_profile.outdoor = stored ? std::optional(outdoor) : std::nullopt;
 }
 
-bool DAO::isGpsOn() { return readFlag("SELECT gps_on FROM user_profile LIMIT 1;", true); }
+bool DAO::isGpsOn()
+{
+    if (!m_profile.gpsOn)
+        m_profile.gpsOn = readFlag("SELECT gps_on FROM user_profile LIMIT 1;", true);
+    return *m_profile.gpsOn;
+}
 
 void DAO::setGpsOn(bool on)
 {
-    store::guarded([&] {
+    bool stored = store::guarded([&] {
         SQLite::Statement statement(*m_log, "UPDATE user_profile SET gps_on=@gps_on;");
         statement.bind(1, on ? 1 : 0);
         statement.exec();
     });
+    m_profile.gpsOn = stored ? std::optional(on) : std::nullopt;
 }
 
 int DAO::getVolumeLevel()
 {
+    if (m_profile.volume)
+        return *m_profile.volume;
     int level = 1;
     bool ok = store::guarded([&] {
         SQLite::Statement query(*m_log, "SELECT volume_progress FROM user_profile LIMIT 1;");
         while (query.executeStep())
             level = query.getColumn(0).getInt();
     });
-    return ok ? level : 1;
+    m_profile.volume = ok ? level : 1;
+    return *m_profile.volume;
 }
 
 void DAO::setVolumeLevel(int level)
 {
-    store::guarded([&] {
+    bool stored = store::guarded([&] {
         SQLite::Statement statement(*m_log, "UPDATE user_profile SET volume_progress=@progress;");
         statement.bind(1, level);
         statement.exec();
     });
+    m_profile.volume = stored ? std::optional(level) : std::nullopt;
 }
 
 bool DAO::isMetricSystem()
 {
+    if (m_runOnly.metric)
+        return *m_runOnly.metric;
+    if (m_profile.metric)
+        return *m_profile.metric;
     int value = 1;
     bool fromLocale = false;
     store::guarded([&] {
@@ -133,17 +158,28 @@ bool DAO::isMetricSystem()
     // Stored once, so later reads no longer ask the host.
     if (fromLocale)
         setMetricSystem(value == 1);
+    m_profile.metric = value == 1;
     return value == 1;
 }
 
 void DAO::setMetricSystem(bool metric)
 {
-    store::guarded([&] {
+    m_runOnly.metric.reset();
+    bool stored = store::guarded([&] {
         SQLite::Statement statement(*m_log, "UPDATE user_profile SET metric_system=@metric;");
         statement.bind(1, metric ? 1 : 0);
         statement.exec();
     });
+    m_profile.metric = stored ? std::optional(metric) : std::nullopt;
 }
+
+void DAO::reloadProfile() { m_profile = ProfileSettings(); }
+
+void DAO::setRunOnlyOutdoor(std::optional<bool> outdoor) { m_runOnly.outdoor = outdoor; }
+
+void DAO::setRunOnlyMetricSystem(std::optional<bool> metric) { m_runOnly.metric = metric; }
+
+void DAO::clearRunOnlySettings() { m_runOnly = ProfileSettings(); }
 
 QMusicState* DAO::getMusicState()
 {

@@ -12,6 +12,10 @@
 class QTip : public stage::Ref {
     STAGE_CREATABLE
 public:
+    // The fixed first entry of the list, and the plan's own description.
+    static constexpr int PrivacyPolicyId = -2;
+    static constexpr int ProgramDetailsId = 87;
+
     static QTip* create() { return stage::create<QTip>(); }
 
     virtual int getId() const { return m_id; }

@@ -170,24 +170,38 @@ std::vector<QGPSLog*> ConnectedSystems::allPoints(QTrainingLog* log)
     return points;
 }
 
+namespace {
+
+// The store's list leaves out deleted workouts and those the service has.
+bool waitsFor(DAO* dao, SocialNetworksTypes network, int logId)
+{
+    if (auto* waiting = dao->getNotSharedLogsForNetwork(network))
+        for (auto& log : *waiting)
+            if (log->getId() == logId)
+                return true;
+    return false;
+}
+
+} // namespace
+
 void ConnectedSystems::publishFinishedWorkout(int logId)
 {
     DAO* dao = DAO::sharedObject();
     if (!dao)
         return;
     for (SocialNetworksTypes network : Services) {
-        if (!dao->isSocialNetworkAuthorized(network))
-            continue;
-        // The store's list leaves out deleted workouts and those already sent.
-        bool pending = false;
-        if (auto* waiting = dao->getNotSharedLogsForNetwork(network))
-            for (auto& log : *waiting)
-                pending = pending || log->getId() == logId;
-        if (!pending)
+        if (!dao->isSocialNetworkAuthorized(network) || !waitsFor(dao, network, logId))
             continue;
         if (QTrainingLog* full = dao->getFullQTrainingLog(logId))
             post(network, full);
         else
             stage::log("ConnectedSystems: workout %d could not be read for %s", logId, service(network)->englishName);
     }
+}
+
+void ConnectedSystems::publishFinishedWorkout(SocialNetworksTypes network, QTrainingLog* log)
+{
+    DAO* dao = DAO::sharedObject();
+    if (dao && log && waitsFor(dao, network, log->getId()))
+        post(network, log);
 }

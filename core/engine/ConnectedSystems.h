@@ -57,6 +57,8 @@ public:
     // Sends a stored workout to every connected service that has not got it yet; a
     // deleted workout goes nowhere.
     static void publishFinishedWorkout(int logId);
+    // The same for one service and a workout already read in full.
+    static void publishFinishedWorkout(SocialNetworksTypes network, QTrainingLog* log);
 
     static void connectRunkeeper() { connect(SocialNetworkRunkeeper); }
     static void disconnectRunkeeper() { disconnect(SocialNetworkRunkeeper); }

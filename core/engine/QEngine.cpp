@@ -15,6 +15,7 @@
 #include "data/SoundTypes.h"
 #include "data/TrainingTypes.h"
 #include "engine/Analytics.h"
+#include "engine/FixCheck.h"
 #include "engine/PlatformUtils.h"
 #include "engine/QGPS.h"
 #include "engine/SoundsOnPlatform.h"
@@ -26,6 +27,10 @@
 #include "stage/NotificationCenter.h"
 #include "stage/Scheduler.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -33,6 +38,28 @@ namespace {
 constexpr const char* TimerKey = "shedulerFired";
 
 DAO* store() { return DAO::sharedObject(); }
+
+std::atomic<QEngine*> g_engine{nullptr};
+
+// Whole metres, truncated, for the int fields of the records: a value beyond
+// their range stops at the bound instead of wrapping to a negative distance.
+int wholeMetres(double metres)
+{
+    if (!(metres > 0))
+        return 0;
+    if (metres >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(metres);
+}
+
+// Seconds of a stage, truncated, plus the time carried over: a phone that stayed
+// in the background for decades stops at the int bound instead of overflowing.
+int wholeSeconds(double seconds, int carried)
+{
+    constexpr double Bound = static_cast<double>(INT_MAX);
+    double whole = std::isfinite(seconds) ? std::trunc(seconds) : 0.0;
+    return static_cast<int>(std::clamp(whole + carried, -Bound, Bound));
+}
 
 } // namespace
 
@@ -47,6 +74,7 @@ QEngine* QEngine::sharedObject()
         engine->setJustFinished(false);
         engine->setCurrentTrainingType(TrainingTypeVelora);
         engine->setIsBackGroundMode(false);
+        g_engine.store(engine);
         return engine;
     }();
     static bool installed = [] {
@@ -57,6 +85,8 @@ QEngine* QEngine::sharedObject()
     (void)installed;
     return instance;
 }
+
+QEngine* QEngine::existingObject() { return g_engine.load(); }
 
 bool QEngine::init()
 {
@@ -96,19 +126,20 @@ int QEngine::getCurrentExerciseDuration() const
 
 int QEngine::fullTimePassed() const
 {
-    int passed = 0;
+    // Summed wide: the current stage may hold a whole background's seconds.
+    long long passed = 0;
     int count = m_exercises ? static_cast<int>(m_exercises->count()) : 0;
     for (int i = 0; i < m_currentExercise && i < count; ++i)
         passed += m_exercises->at(static_cast<size_t>(i))->getDuration();
     if (m_currentExercise != count)
         passed += getCurrentExerciseDuration();
-    return passed;
+    return static_cast<int>(std::clamp<long long>(passed, INT_MIN, INT_MAX));
 }
 
 int QEngine::getMinsLeft() const
 {
-    int remaining = std::max(m_totalExTime - fullTimePassed(), 0);
-    return (remaining + 59) / 60;
+    long long remaining = std::max<long long>(static_cast<long long>(m_totalExTime) - fullTimePassed(), 0);
+    return static_cast<int>((remaining + 59) / 60);
 }
 
 // Control
@@ -190,6 +221,10 @@ QTrainingExerciseLog* QEngine::createCurrentTrainingExerciseLog()
 void QEngine::takeLastLocationInto(QTrainingExerciseLog* log)
 {
     QGPSLog* fix = QGPS::getLastLocation();
+    if (fix && !FixCheck::isReadable(fix)) {
+        stage::log("QEngine: refused a fix without a real time or position");
+        fix = nullptr;
+    }
     if (fix && log && log->getGpsData()) {
         fix->setDistanceFromPrevious(0);
         log->getGpsData()->add(fix);
@@ -210,6 +245,7 @@ void QEngine::beginWorkout()
     m_currentExerciseTimeLag = 0;
     m_currentExercise = 0;
     m_lastStepSecond = -1;
+    m_refusedFixes = 0;
 
     QTrainingLog* log = QTrainingLog::create();
     log->settrainingId(m_trainingId);
@@ -271,7 +307,7 @@ void QEngine::smthChanged()
     if (!current || !planned)
         return;
 
-    current->setDuration(static_cast<int>(now - m_currentExerciseStartTime) + m_currentExerciseTimeLag);
+    current->setDuration(wholeSeconds(now - m_currentExerciseStartTime, m_currentExerciseTimeLag));
     int passed = fullTimePassed();
     // The marks play when a step reads their second. Steps come from the timer and
     // from every GPS fix, so two can read the same second: only the first plays.
@@ -412,7 +448,7 @@ void QEngine::finishWorkout()
         }
     }
     if (m_trainingLog) {
-        m_trainingLog->setDistance(static_cast<int>(distance));
+        m_trainingLog->setDistance(wholeMetres(distance));
         m_trainingLog->setDuration(duration);
         m_trainingLog->setSequenceNum(m_training ? m_training->getPosition() : 0);
         // A day without planned time would divide by zero; it completes nothing.
@@ -449,6 +485,11 @@ void QEngine::locationChanged(stage::Ref*)
     if (!last->getGpsData())
         last->setGpsData(stage::Array<QGPSLog>::create());
 
+    if (!FixCheck::isReadable(fix)) {
+        stage::log("QEngine: refused a fix without a real time or position");
+        return;
+    }
+
     double fromPrevious = 0;
     if (m_restartingLocation) {
         m_restartingLocation = false;
@@ -461,24 +502,46 @@ void QEngine::locationChanged(stage::Ref*)
             if (points && !points->empty())
                 previous = points->last();
         }
-        if (previous)
+        if (previous) {
             fromPrevious = QGPS::calculateDistanceBetweenLocations(fix, previous);
+            if (!FixCheck::isReachable(fromPrevious, fix->getTimeStamp() - previous->getTimeStamp())) {
+                if (++m_refusedFixes < FixCheck::RefusalsBeforeNewSegment) {
+                    stage::log("QEngine: refused a fix %.0f m from the one before", fromPrevious);
+                    return;
+                }
+                // Moved away for good: a new segment, measured from here on.
+                fromPrevious = 0;
+            }
+        }
     }
+    m_refusedFixes = 0;
+    if (m_summedStage != last || m_summedStageCount != logs->count())
+        recountDistances();
     fix->setDistanceFromPrevious(fromPrevious);
     last->getGpsData()->add(fix);
+    m_summedStageMetres += fromPrevious;
+    m_totalDistance += fromPrevious;
+    last->setDistance(wholeMetres(m_summedStageMetres));
+    m_currentPace = ConvertingUtils::metersAndSecondsToPace(last->getDistance(), last->getDuration());
+    smthChanged();
+}
 
-    double total = 0;
+void QEngine::recountDistances()
+{
+    auto* logs = m_trainingLog->getExersises();
+    double total = 0, stageMetres = 0;
     for (auto& log : *logs) {
-        double stageDistance = 0;
+        stageMetres = 0;
         if (log->getGpsData())
             for (auto& point : *log->getGpsData())
-                stageDistance += point->getDistanceFromPrevious();
-        log->setDistance(static_cast<int>(stageDistance));
-        total += stageDistance;
+                stageMetres += point->getDistanceFromPrevious();
+        log->setDistance(wholeMetres(stageMetres));
+        total += stageMetres;
     }
-    m_currentPace = ConvertingUtils::metersAndSecondsToPace(last->getDistance(), last->getDuration());
+    m_summedStage = logs->last();
+    m_summedStageCount = logs->count();
+    m_summedStageMetres = stageMetres;
     m_totalDistance = total;
-    smthChanged();
 }
 
 void QEngine::applicationDidEnterBackground()
@@ -517,10 +580,16 @@ void QEngine::installHostCallbacks()
         else
             KVNotificationsCenter::postKvNotification(START_TRAINING_NOTIFICATION);
     };
-    h.isTrainingStarted = [] { return QEngine::sharedObject()->getWorkoutState() != WorkoutNotStarted; };
+    // No engine yet means no workout loaded: the state reads as finished (not 0),
+    // and the getters answer from an empty workout.
+    h.isTrainingStarted = [] {
+        QEngine* engine = QEngine::existingObject();
+        return !engine || engine->getWorkoutState() != WorkoutNotStarted;
+    };
     h.notifySmthChanged = [] { QEngine::sharedObject()->smthChanged(); };
     h.getCurrentStageChanged = []() -> std::string {
-        QTrainingExercise* exercise = QEngine::sharedObject()->getCurrentTrainingExercise();
+        QEngine* engine = QEngine::existingObject();
+        QTrainingExercise* exercise = engine ? engine->getCurrentTrainingExercise() : nullptr;
         ExerciseTypeText text = exerciseTypeText(exercise ? exercise->getExerciseType() : ExerciseTypeNone);
         if (!*text.key)
             return "";
@@ -529,17 +598,16 @@ void QEngine::installHostCallbacks()
     h.getCurrentDistanceChanged = []() -> std::string {
         DAO* dao = store();
         bool metric = dao ? dao->isMetricSystem() : true;
-        double metres = QEngine::sharedObject()->getTotalDistance();
-        double value = metric ? metres / 1000.0 : metres / ConvertingUtils::kMetresPerMile;
-        std::string number = ConvertingUtilsLocale::ConvertDoubleLocalized(value, 2).value_or("");
+        QEngine* engine = QEngine::existingObject();
+        std::string number = ConvertingUtils::distanceText(engine ? engine->getTotalDistance() : 0.0);
         std::string unit = metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
         return number + " " + unit;
     };
     h.getCurrentTimeLeftChanged = []() -> std::string {
-        QEngine* engine = QEngine::sharedObject();
-        QTrainingExercise* exercise = engine->getCurrentTrainingExercise();
+        QEngine* engine = QEngine::existingObject();
+        QTrainingExercise* exercise = engine ? engine->getCurrentTrainingExercise() : nullptr;
         int planned = exercise ? exercise->getDuration() : 0;
-        return ConvertingUtils::GetTimeStringFromSeconds(planned - engine->getCurrentExerciseDuration());
+        return ConvertingUtils::GetTimeStringFromSeconds(planned - (engine ? engine->getCurrentExerciseDuration() : 0));
     };
     h.locationChanged = [] {
         QEngine* engine = QEngine::sharedObject();

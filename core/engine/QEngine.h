@@ -32,6 +32,9 @@ class QEngine : public stage::Ref {
     STAGE_CREATABLE
 public:
     static QEngine* sharedObject();
+    // The engine if sharedObject() has made it, else nullptr; never creates it, so a
+    // host callback that only reads can answer before the first workout.
+    static QEngine* existingObject();
 
     // Properties, in the order of their slots.
     virtual bool getIsBackGroundMode() const { return m_isBackGroundMode; }
@@ -100,7 +103,8 @@ public:
     void exProgressCanBeUpdated();
 
     // Installs the engine's handlers of the host's exported callbacks (start,
-    // background clock and getters, location). Done by sharedObject().
+    // background clock and getters, location). The shell does it at load, before
+    // the host's first call; sharedObject() does it too for programs without the shell.
     static void installHostCallbacks();
 
 protected:
@@ -114,6 +118,9 @@ private:
     void takeLastLocationInto(QTrainingExerciseLog* log);
     void scheduleTimer();
     void unscheduleTimer();
+    // The distance of every stage and of the workout from their points, once per
+    // stage change; each fix in between only adds its own distance.
+    void recountDistances();
 
     bool m_isBackGroundMode = false;
     double m_totalDistance = 0;
@@ -134,4 +141,10 @@ private:
     int m_currentTrainingType = 1;
     // The workout second the last clock step read.
     int m_lastStepSecond = -1;
+    // The stage log the running distance sums belong to, and the log count then.
+    stage::RefPtr<QTrainingExerciseLog> m_summedStage;
+    size_t m_summedStageCount = 0;
+    double m_summedStageMetres = 0;
+    // Fixes refused in a row for an impossible move.
+    int m_refusedFixes = 0;
 };

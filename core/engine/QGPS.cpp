@@ -1,9 +1,15 @@
 #include "engine/QGPS.h"
 
+#include "display/ScreenClass.h"
+
 #include "data/QGPSLog.h"
 #include "host/Bridge.h"
 #include "host/HostObject.h"
 #include "stage/Director.h"
+#include "stage/Image.h"
+#include "stage/Log.h"
+#include "stage/Sprite.h"
+#include "stage/Texture2D.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
@@ -90,9 +96,8 @@ void QGPS::loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame
     double bottom = H - top - frame.size.height * sy;
     double left = frame.origin.x * sx + (W - sx * w) * 0.5;
     double right = W - left - frame.size.width * sx;
-    // The screen class from the frame width, as the view factory picks it.
-    int screenClass = W < 400 ? 1 : (W < 600 ? 2 : 3);
-    int size = screenClass == 2 ? 20 : (screenClass == 3 ? (fromShare ? 20 : 40) : 10);
+    const int screenClass = ScreenClass::forFrameWidth(W);
+    int size = screenClass == ScreenClass::HDPI ? 20 : (screenClass == ScreenClass::XHDPI ? (fromShare ? 20 : 40) : 10);
     host::callStatic(HostClass, "loadMap", "(DDDDIIIZ)V",
                      {top, bottom, left, right, static_cast<int>(frame.size.width),
                       static_cast<int>(frame.size.height), size, fromShare});
@@ -102,6 +107,24 @@ void QGPS::removeIphoneMap() { host::callStatic(HostClass, "hideMap", "()V"); }
 
 void QGPS::shiftMapPixels(int pixels) { host::callStatic(HostClass, "shiftMapPixels", "(I)V", {pixels}); }
 
-void QGPS::setMapVisible(bool) {}
+void QGPS::setMapVisible(bool visible)
+{
+    // A phone's map view is its own window and needs nothing; a host that draws the
+    // map over the frame hides it here while a popup is up.
+    host::callStatic(HostClass, "setMapVisible", "(Z)V", {visible});
+}
 
-stage::Sprite* QGPS::getCurrentMap() { return nullptr; }
+stage::Sprite* QGPS::getCurrentMap()
+{
+    host::Value png = host::callStatic(HostClass, "getCurrentMap", "()[B");
+    if (png.type() != host::Value::Type::Bytes || png.asBytes().empty())
+        return nullptr;
+    stage::Image image;
+    std::string error;
+    if (!image.loadFromBytes(png.asBytes(), &error)) {
+        stage::log("QGPS: the host's map picture is unreadable: %s", error.c_str());
+        return nullptr;
+    }
+    stage::Texture2D* texture = stage::Texture2D::createWithImage(std::move(image));
+    return texture ? stage::Sprite::createWithTexture(texture) : nullptr;
+}

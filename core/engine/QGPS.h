@@ -40,7 +40,10 @@ public:
     static void loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame, bool fromShare);
     static void removeIphoneMap();
     static void shiftMapPixels(int pixels);
-    // Neither does anything on this platform: the map is the host's own view.
+    // Hides or shows the host's map while a popup covers the screen; nothing
+    // happens on a host without the method (a phone's map is its own view).
     static void setMapVisible(bool visible);
+    // A still picture of the host's map (its "getCurrentMap" PNG), autoreleased;
+    // nullptr when the host gives none or an unreadable one.
     static stage::Sprite* getCurrentMap();
 };

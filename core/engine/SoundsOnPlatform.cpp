@@ -5,10 +5,13 @@
 #include "data/LocalizedText.h"
 #include "data/QMusicState.h"
 #include "data/SoundTypes.h"
+#include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
+#include "host/exports/Handlers.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
+#include "stage/Texture2D.h"
 
 #include <cstdio>
 #include <exception>
@@ -46,6 +49,59 @@ int storedMusicChoice()
         return NoMusic;
     stage::RefPtr<QMusicState> state = dao->getMusicState();
     return state ? static_cast<int>(state->getState()) : NoMusic;
+}
+
+QMusicState* storedMusicState()
+{
+    DAO* dao = DAO::sharedObject();
+    return dao ? dao->getMusicState() : nullptr;
+}
+
+void post(const char* name) { stage::NotificationCenter::shared().postNotification(name); }
+
+// One record a host map; a missing or non-text "id" or "name" reads as empty.
+stage::Array<QMusicState>* musicList(const host::Value& answer, bool albums, bool playlists)
+{
+    auto* list = stage::Array<QMusicState>::create();
+    if (answer.type() != host::Value::Type::List)
+        return list;
+    for (const host::Value& entry : answer.asList()) {
+        if (entry.type() != host::Value::Type::Map)
+            continue;
+        QMusicState* state = QMusicState::create();
+        std::string id = entry["id"].asString();
+        std::string name = entry["name"].asString();
+        if (playlists) {
+            state->setPlayListId(id);
+            state->setPlayListName(name);
+        } else {
+            state->setArtistId(id);
+            state->setArtistName(name);
+            state->setIsAlbum(albums);
+        }
+        list->add(state);
+    }
+    return list;
+}
+
+std::string currentText(const char* method)
+{
+    int choice = storedMusicChoice();
+    if (choice == NoMusic)
+        return "";
+    return host::callStatic(SoundsOnPlatform::HostClass, method, "(Z)Ljava/lang/String;",
+                            {choice == CurrentPlayingMusic})
+        .asString();
+}
+
+void skipSong(const char* method)
+{
+    int choice = storedMusicChoice();
+    if (choice == NoMusic || choice == CurrentPlayingMusic)
+        return;
+    host::callStatic(SoundsOnPlatform::HostClass, method, "()V");
+    post(PLAYER_ITEM_DID_CHANGED);
+    post(PLAYER_STATE_DID_CHANGED);
 }
 
 } // namespace
@@ -106,5 +162,84 @@ void SoundsOnPlatform::playPauseBackMusic()
     if (choice == NoMusic && !isMusikPlaying())
         return;
     host::callStatic(HostClass, "startPauseMusic", "(Z)V", {choice == CurrentPlayingMusic});
-    stage::NotificationCenter::shared().postNotification(PLAYER_STATE_DID_CHANGED);
+    post(PLAYER_STATE_DID_CHANGED);
+}
+
+void SoundsOnPlatform::nextBackMusic() { skipSong("toNextSong"); }
+
+void SoundsOnPlatform::previousBackMusic() { skipSong("toPreviousSong"); }
+
+std::string SoundsOnPlatform::getCurrentPlayingArtist() { return currentText("getArtistName"); }
+
+std::string SoundsOnPlatform::getCurrentPlayingSong() { return currentText("getSongName"); }
+
+stage::Texture2D* SoundsOnPlatform::getCurrentPlayingAlbumImage(stage::Size size)
+{
+    int choice = storedMusicChoice();
+    if (choice == NoMusic)
+        return nullptr;
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    host::Value answer = host::callStatic(HostClass, "getAlbumImage", "(ZII)[B",
+                                          {choice == CurrentPlayingMusic, width, height});
+    if (answer.type() != host::Value::Type::Bytes || width <= 0 || height <= 0)
+        return nullptr;
+    const auto& bytes = answer.asBytes();
+    // Reading a short array as width x height pixels would run past its end.
+    if (bytes.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        stage::log("SoundsOnPlatform: cover of %zu bytes is not %dx%d pixels", bytes.size(), width, height);
+        return nullptr;
+    }
+    stage::Image image;
+    if (!image.loadFromRGBA(bytes.data(), width, height))
+        return nullptr;
+    return stage::Texture2D::createWithImage(std::move(image));
+}
+
+stage::Array<QMusicState>* SoundsOnPlatform::getPlaylists()
+{
+    return musicList(host::callStatic(HostClass, "getPlaylists", "()[Ljava/util/HashMap;"), false, true);
+}
+
+stage::Array<QMusicState>* SoundsOnPlatform::getArtists()
+{
+    return musicList(host::callStatic(HostClass, "getArtists", "()[Ljava/util/HashMap;"), false, false);
+}
+
+stage::Array<QMusicState>* SoundsOnPlatform::getAlbumsForArtist(const std::string& artistId)
+{
+    return musicList(host::callStatic(HostClass, "getAlbumsForArtist", "(Ljava/lang/String;)[Ljava/util/HashMap;",
+                                      {artistId}),
+                     true, false);
+}
+
+void SoundsOnPlatform::setiPodMusic()
+{
+    stage::RefPtr<QMusicState> state = storedMusicState();
+    if (state) {
+        const char* const withId = "(Ljava/lang/String;Z)V";
+        switch (state->getState()) {
+        case PlaylistMusic:
+            host::callStatic(HostClass, "setPlaylist", withId,
+                             {state->getPlayListId().value_or(""), state->getShuffleAlbums()});
+            break;
+        case ArtistMusic:
+            host::callStatic(HostClass, state->getIsAlbum() ? "setAlbum" : "setArtist", withId,
+                             {state->getArtistId().value_or(""), state->getShuffleAlbums()});
+            break;
+        case ShuffleAllMusic: host::callStatic(HostClass, "setShuffleAll", "()V"); break;
+        default: break;
+        }
+    }
+    post(PLAYER_ITEM_DID_CHANGED);
+}
+
+std::string SoundsOnPlatform::getMusicLibraryLastModifiedDate() { return "34343"; }
+
+void SoundsOnPlatform::installMusicChangedHandler()
+{
+    exports::handlers().musicChanged = [] {
+        KVNotificationsCenter::postKvNotification(PLAYER_ITEM_DID_CHANGED);
+        KVNotificationsCenter::postKvNotification(PLAYER_STATE_DID_CHANGED);
+    };
 }

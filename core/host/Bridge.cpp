@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace host {
 
@@ -48,24 +49,39 @@ Value neutralOf(const JavaType& type)
     return {};
 }
 
-// The signature parsed and checked against the arguments; nullopt (with a log line)
+// Parsed once per thread and signature: the screens make the same calls ten times
+// a second.
+const std::optional<Signature>& parsed(std::string_view signature)
+{
+    thread_local std::unordered_map<std::string, std::optional<Signature>> known;
+    auto it = known.find(std::string(signature));
+    if (it == known.end()) {
+        // The app's signatures are a few dozen literals; anything more is not kept.
+        if (known.size() >= 256)
+            known.clear();
+        it = known.emplace(std::string(signature), Signature::parse(signature)).first;
+    }
+    return it->second;
+}
+
+// The signature parsed and checked against the arguments; null (with a log line)
 // when the call cannot be made.
-std::optional<Signature> checked(std::string_view classPath, std::string_view method, std::string_view signature,
+const Signature* checked(std::string_view classPath, std::string_view method, std::string_view signature,
                                  const std::vector<Value>& args)
 {
-    auto sig = Signature::parse(signature);
+    const auto& sig = parsed(signature);
     if (!sig) {
         stage::log("host call %.*s.%.*s: malformed signature \"%.*s\"", int(classPath.size()), classPath.data(),
                    int(method.size()), method.data(), int(signature.size()), signature.data());
-        return std::nullopt;
+        return nullptr;
     }
     if (sig->arguments.size() != args.size()) {
         stage::log("host call %.*s.%.*s%.*s: %zu arguments given, %zu expected", int(classPath.size()),
                    classPath.data(), int(method.size()), method.data(), int(signature.size()), signature.data(),
                    args.size(), sig->arguments.size());
-        return std::nullopt;
+        return nullptr;
     }
-    return sig;
+    return &*sig;
 }
 
 void report(std::string_view classPath, std::string_view method, std::string_view signature,
@@ -84,7 +100,7 @@ void setCallListener(CallListener l) { listener() = std::move(l); }
 
 Value neutralResult(std::string_view signature)
 {
-    auto sig = Signature::parse(signature);
+    const auto& sig = parsed(signature);
     return sig ? neutralOf(sig->result) : Value();
 }
 

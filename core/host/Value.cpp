@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 namespace host {
 
@@ -101,6 +102,12 @@ const Value::Bytes& Value::asBytes() const
     static const Bytes empty;
     auto* b = std::get_if<Bytes>(&m_data);
     return b ? *b : empty;
+}
+
+Value::Bytes Value::takeBytes()
+{
+    auto* b = std::get_if<Bytes>(&m_data);
+    return b ? std::exchange(*b, {}) : Bytes();
 }
 
 const Value::List& Value::asList() const

@@ -53,6 +53,8 @@ public:
     double asDouble(double fallback = 0) const;
     std::string asString(const std::string& fallback = {}) const;
     const Bytes& asBytes() const;
+    // The bytes moved out (this value keeps an empty list); for large answers.
+    Bytes takeBytes();
     const List& asList() const;
     const Map& asMap() const;
     HostObject* asObject() const;

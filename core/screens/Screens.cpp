@@ -3,12 +3,57 @@
 #include "app/AppScreens.h"
 #include "app/SocialCallbacks.h"
 #include "app/ViewFactory.h"
+#include "engine/ConnectedSystems.h"
+#include "engine/FacebookWorker.h"
+#include "screens/connect/ConnectController.h"
+#include "screens/share/ShareController.h"
 #include "screens/connect/ConnectViewHDPI.h"
 #include "screens/connect/ConnectViewIPhone.h"
 #include "screens/connect/ConnectViewXHDPI.h"
+#include "data/LocalizedText.h"
+#include "engine/SoundsOnPlatform.h"
+#include "engine/TrackingSystems.h"
+#include "screens/achievements/AchievmentPopupHDPI.h"
+#include "screens/achievements/AchievmentPopupIPhone.h"
+#include "screens/achievements/AchievmentPopupXHDPI.h"
+#include "screens/controls/SelectControlHDPI.h"
+#include "screens/controls/SelectControlIPhone.h"
+#include "screens/controls/SelectControlXHDPI.h"
+#include "screens/controls/SwitchControlHDPI.h"
+#include "screens/controls/SwitchControlIPhone.h"
+#include "screens/controls/SwitchControlXHDPI.h"
+#include "screens/history/TrainingLogsViewHDPI.h"
+#include "screens/history/TrainingLogsViewIPhone.h"
+#include "screens/history/TrainingLogsViewXHDPI.h"
 #include "screens/mainmenu/MainMenu.h"
+#include "screens/mainmenu/MainMenuHDPI.h"
+#include "screens/mainmenu/MainMenuView.h"
+#include "screens/mainmenu/MainMenuXHDPI.h"
+#include "screens/mainmenu/MainMenuiPhone.h"
+#include "screens/mainmenu/SlidingMenuCellHDPI.h"
+#include "screens/mainmenu/SlidingMenuCellIPhone.h"
+#include "screens/mainmenu/SlidingMenuCellXHDPI.h"
+#include "screens/music/MusicAlbumViewHDPI.h"
+#include "screens/music/MusicAlbumViewIPhone.h"
+#include "screens/music/MusicAlbumViewXHDPI.h"
+#include "screens/music/MusicPlayerHDPI.h"
+#include "screens/music/MusicPlayerIPhone.h"
+#include "screens/music/MusicPlayerXHDPI.h"
+#include "screens/music/MusikPlayerController.h"
+#include "screens/music/MusikSelectorHDPI.h"
+#include "screens/music/MusikSelectorIPhone.h"
+#include "screens/music/MusikSelectorXHDPI.h"
+#include "screens/music/QMusicSelectButtonHDPI.h"
+#include "screens/music/QMusicSelectButtonIPhone.h"
+#include "screens/music/QMusicSelectButtonXHDPI.h"
+#include "screens/results/ResultsController.h"
+#include "screens/results/ResultsControllerViewHDPI.h"
+#include "screens/results/ResultsControllerViewIPhone.h"
+#include "screens/results/ResultsControllerViewXHDPI.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewHDPI.h"
 #include "screens/run/TrainingViewIPhone.h"
+#include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewXHDPI.h"
 #include "screens/share/ShareViewHDPI.h"
 #include "screens/share/ShareViewIPhone.h"
@@ -20,7 +65,64 @@
 #include "screens/welcome/FBPopupViewHDPI.h"
 #include "screens/welcome/FBPopupViewIPhone.h"
 #include "screens/welcome/FBPopupViewXHDPI.h"
+#include "ui/PopupController.h"
+#include "screens/runsettings/RunSettingsController.h"
+#include "screens/runsettings/RunSettingsViewHDPI.h"
+#include "screens/runsettings/RunSettingsViewIPhone.h"
+#include "screens/runsettings/RunSettingsViewXHDPI.h"
+#include "screens/settings/GeneralSettingsController.h"
+#include "screens/settings/GeneralSettingsViewHDPI.h"
+#include "screens/settings/GeneralSettingsViewIPhone.h"
+#include "screens/settings/GeneralSettingsViewXHDPI.h"
+#include "screens/sidemenu/SlidingMenu.h"
+#include "screens/sidemenu/SlidingMenuHDPI.h"
+#include "screens/sidemenu/SlidingMenuXHDPI.h"
+#include "screens/sidemenu/SlidingMenuiPhone.h"
+#include "screens/tips/TipViewController.h"
+#include "screens/tips/TipViewHDPI.h"
+#include "screens/tips/TipViewIPhone.h"
+#include "screens/tips/TipViewXHDPI.h"
+#include "screens/tips/TipsListViewHDPI.h"
+#include "screens/tips/TipsListViewIPhone.h"
+#include "screens/tips/TipsListViewXHDPI.h"
 #include "ui/ToolkitViews.h"
+
+namespace {
+
+// What the results, the side menu and the main menu reach of the sharing screens.
+void installSharing()
+{
+    ResultsController::Posting posting;
+    posting.shareScene = [](long logId, stage::Array<QGPSLog>* points) { return ShareController::scene(logId, points); };
+    posting.postTrainingEnd = [](QTrainingLog* log) { FacebookWorker::postTrainingEnd(log, std::nullopt); };
+    posting.publishPreauthorized = [](SocialNetworksTypes service, QTrainingLog* log) {
+        // Each service gets a workout once; a deleted one never.
+        ConnectedSystems::publishFinishedWorkout(service, log);
+    };
+    posting.postAchievment = &FacebookWorker::postAchievment;
+    posting.sharingPopup = [](const std::string& title) -> stage::Node* {
+        auto* popup = ViewFactory::createViewAs<SharingPopup>(ViewFactory::SharingPopupId);
+        if (popup)
+            popup->setTitleText(title);
+        return popup;
+    };
+    posting.setSharingPopupTitle = [](stage::Node* popup, const std::string& title) {
+        if (auto* sharing = dynamic_cast<SharingPopup*>(popup))
+            sharing->setTitleText(title);
+    };
+    ResultsController::setPosting(std::move(posting));
+
+    SlidingMenu::setConnectSceneFactory([] { return ConnectController::scene(); });
+    SlidingMenu::setFacebookAccount({&FacebookWorker::isAuthorised, &FacebookWorker::makeLogin,
+                                     []() -> std::optional<std::string> {
+                                         if (!FacebookWorker::avatarSaved())
+                                             return std::nullopt;
+                                         return FacebookWorker::getFbIconPath();
+                                     }});
+    MainMenu::setWelcomeHandlers(&FacebookWorker::makeLogin, nullptr);
+}
+
+} // namespace
 
 void Screens::registerAll()
 {
@@ -31,12 +133,52 @@ void Screens::registerAll()
     ToolkitViews::registerAll(&ViewFactory::registerView);
 
     ViewFactory::registerViews<TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI>(ViewFactory::TrainingViewId);
+    ViewFactory::registerViews<ResultsControllerViewIPhone, ResultsControllerViewHDPI, ResultsControllerViewXHDPI>(
+        ViewFactory::ResultsControllerViewId);
+    ViewFactory::registerViews<TrainingLogsViewIPhone, TrainingLogsViewHDPI, TrainingLogsViewXHDPI>(
+        ViewFactory::TrainingLogsViewId);
+    ViewFactory::registerViews<AchievmentPopupIPhone, AchievmentPopupHDPI, AchievmentPopupXHDPI>(
+        ViewFactory::AchievmentPopupId);
+    TrainingController::setResultsSceneFactory([](int logId) { return ResultsController::scene(logId, true); });
+    ViewFactory::registerViews<MusikSelectorIPhone, MusikSelectorHDPI, MusikSelectorXHDPI>(ViewFactory::MusikSelectorId);
+    ViewFactory::registerViews<MusicAlbumViewIPhone, MusicAlbumViewHDPI, MusicAlbumViewXHDPI>(ViewFactory::MusicAlbumViewId);
+    ViewFactory::registerViews<QMusicSelectButtonIPhone, QMusicSelectButtonHDPI, QMusicSelectButtonXHDPI>(
+        ViewFactory::QMusicSelectButtonId);
+    ViewFactory::registerViews<MusicPlayerIPhone, MusicPlayerHDPI, MusicPlayerXHDPI>(ViewFactory::MusicPlayerId);
+
+    TrainingController::setMusicPlayerPanelFactory([]() -> stage::Node* { return MusikPlayerController::create(); });
+    SoundsOnPlatform::installMusicChangedHandler();
 
     AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
+    AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {
+        return PopupController::create(LocalizedText::get("Ok", "Ok"), std::nullopt, header, text);
+    });
+    ViewFactory::registerViews<GeneralSettingsViewIPhone, GeneralSettingsViewHDPI, GeneralSettingsViewXHDPI>(
+        ViewFactory::GeneralSettingsViewId);
+    GeneralSettingsController::installHostHandlers();
+    ViewFactory::registerViews<TipsListViewIPhone, TipsListViewHDPI, TipsListViewXHDPI>(ViewFactory::TipsListViewId);
+    ViewFactory::registerViews<TipViewIPhone, TipViewHDPI, TipViewXHDPI>(ViewFactory::TipViewId);
+    ViewFactory::registerViews<SlidingMenuiPhone, SlidingMenuHDPI, SlidingMenuXHDPI>(ViewFactory::SlidingMenuId);
+    ViewFactory::registerViews<MainMenuiPhone, MainMenuHDPI, MainMenuXHDPI>(ViewFactory::MainMenuViewId);
+    ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(ViewFactory::SlidingMenuCellId);
+    ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(ViewFactory::SwitchControlId);
+    ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
+    ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
+
+    MainMenu::setSideMenuHandlers(
+        [](MainMenu* menu) {
+            SlidingMenu::sharedInstance()->show(menu->getView() ? menu->getView()->getMenuButton() : nullptr);
+        },
+        [](MainMenu* menu) { SlidingMenu::sharedInstance()->remove(menu); });
+    MainMenu::setTipSceneFactory([](QTip* tip) { return TipViewController::scene(tip); });
+    MainMenu::setRateAppHandler([] { TrackingSystems::rateApp(); });
+    TrainingController::setRunSettingsPanelFactory(
+        []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
     ViewFactory::registerViews<ShareViewIPhone, ShareViewHDPI, ShareViewXHDPI>(ViewFactory::ShareViewId);
     ViewFactory::registerViews<SharingPopupIPhone, SharingPopupHDPI, SharingPopupXHDPI>(ViewFactory::SharingPopupId);
     ViewFactory::registerViews<ConnectViewIPhone, ConnectViewHDPI, ConnectViewXHDPI>(ViewFactory::ConnectViewId);
     ViewFactory::registerViews<FBPopupViewIPhone, FBPopupViewHDPI, FBPopupViewXHDPI>(ViewFactory::FBPopupViewId);
     AppScreens::setWelcomePopupFactory(&FBPopupController::welcomePopupFor);
     SocialCallbacks::install();
+    installSharing();
 }

@@ -9,35 +9,16 @@
 #include "ui/PopupViewXHDPI.h"
 #include "ui/PopupViewXHDPIEqualButtons.h"
 
-#include "stage/Director.h"
+#include "display/ScreenClass.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
-namespace {
+int ToolkitViews::screenClassForFrameWidth(float width) { return ScreenClass::forFrameWidth(width); }
 
-constexpr float TallScreenHeight = 1136;
+int ToolkitViews::screenClass() { return ScreenClass::current(); }
 
-stage::Size frameSize()
-{
-    stage::View* view = stage::Director::sharedDirector()->getOpenGLView();
-    return view ? view->getFrameSize() : stage::Size();
-}
-
-} // namespace
-
-int ToolkitViews::screenClassForFrameWidth(float width)
-{
-    if (width < 400)
-        return 1;
-    if (width < 600)
-        return 2;
-    return 3;
-}
-
-int ToolkitViews::screenClass() { return screenClassForFrameWidth(frameSize().width); }
-
-bool ToolkitViews::isTallScreen() { return frameSize().height == TallScreenHeight; }
+bool ToolkitViews::isTallScreen() { return ScreenClass::isTallScreen(); }
 
 stage::Node* ToolkitViews::createView(int viewId) { return createViewForClass(viewId, screenClass()); }
 
@@ -47,23 +28,23 @@ stage::Node* ToolkitViews::createViewForClass(int viewId, int screenClass)
     case ActivityIndicatorId:
         // There is no XHDPI spinner: the HDPI one serves class 3.
         switch (screenClass) {
-        case 1: return ActivityIndicatorIPhone::create();
-        case 2:
-        case 3: return ActivityIndicatorHDPI::create();
+        case ScreenClass::MDPI: return ActivityIndicatorIPhone::create();
+        case ScreenClass::HDPI:
+        case ScreenClass::XHDPI: return ActivityIndicatorHDPI::create();
         }
         break;
     case PopupViewId:
         switch (screenClass) {
-        case 1: return PopupViewIPhone::create();
-        case 2: return PopupViewHDPI::create();
-        case 3: return PopupViewXHDPI::create();
+        case ScreenClass::MDPI: return PopupViewIPhone::create();
+        case ScreenClass::HDPI: return PopupViewHDPI::create();
+        case ScreenClass::XHDPI: return PopupViewXHDPI::create();
         }
         break;
     case PopupViewEqualButtonsId:
         switch (screenClass) {
-        case 1: return PopupViewIPhoneEqualButtons::create();
-        case 2: return PopupViewHDPIEqualButtons::create();
-        case 3: return PopupViewXHDPIEqualButtons::create();
+        case ScreenClass::MDPI: return PopupViewIPhoneEqualButtons::create();
+        case ScreenClass::HDPI: return PopupViewHDPIEqualButtons::create();
+        case ScreenClass::XHDPI: return PopupViewXHDPIEqualButtons::create();
         }
         break;
     }
@@ -75,7 +56,7 @@ void ToolkitViews::registerAll(const Registrar& registrar)
     if (!registrar)
         return;
     for (int id : {ActivityIndicatorId, PopupViewId, PopupViewEqualButtonsId}) {
-        for (int screenClass = 1; screenClass <= 3; ++screenClass)
+        for (int screenClass = ScreenClass::MDPI; screenClass <= ScreenClass::XHDPI; ++screenClass)
             registrar(id, screenClass, [id, screenClass] { return createViewForClass(id, screenClass); });
     }
 }

@@ -3,13 +3,13 @@
 // ToolkitViews: the toolkit's own views in the variant of the current screen
 // class: the spinner (view id 21) and the popup views (23, and 24 for equal
 // buttons). The toolkit sits below the app's view factory and cannot call it, so
-// it picks the variant itself by the factory's rule (frame width below 400: class
-// 1, below 600: class 2, else 3) and hands the same classes to the factory, which
-// the app does once at start-up:
+// it picks the variant itself by the same rule (ScreenClass) and hands the same
+// classes to the factory, which the app does once at start-up:
 //
 //   ToolkitViews::registerAll(&ViewFactory::registerView);
 //   auto* view = ToolkitViews::createViewAs<PopupView>(ToolkitViews::PopupViewId);
 
+#include "display/ViewIds.h"
 #include "stage/Node.h"
 
 #include <functional>
@@ -18,9 +18,9 @@ class ToolkitViews {
 public:
     ToolkitViews() = delete;
 
-    static constexpr int ActivityIndicatorId = 21;
-    static constexpr int PopupViewId = 23;
-    static constexpr int PopupViewEqualButtonsId = 24;
+    static constexpr int ActivityIndicatorId = ViewIds::ActivityIndicatorId;
+    static constexpr int PopupViewId = ViewIds::PopupViewId;
+    static constexpr int PopupViewEqualButtonsId = ViewIds::PopupViewEqualButtonsId;
 
     // 1, 2 or 3 from the frame width of the director's view.
     static int screenClass();

@@ -1,9 +1,8 @@
 #include "AccountCommand.h"
 
-#include "DataDirectory.h"
+#include "DesktopOptions.h"
 #include "desktop/host/SocialAccounts.h"
 #include "desktop/host/SocialServices.h"
-#include "window/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,7 +41,7 @@ CLI::App* addAccountCommand(CLI::App& app, AccountOptions& options)
 
 int runAccount(const AccountOptions& options)
 {
-    const std::string data = options.data.empty() ? defaultDataDirectory() : options.data;
+    const std::string data = dataDirectoryOrDefault(options.data);
     desktop::SocialAccounts accounts(data);
     std::string error;
     if (!accounts.load(&error))
@@ -94,17 +93,4 @@ bool applyHostFailures()
         }
     }
     return true;
-}
-
-void installWindowLoginPrompt()
-{
-    desktop::SocialServices::shared().setLoginPrompt([](const std::string& service) {
-        std::optional<desktop::SocialAccounts::Account> account;
-        const std::string name = userName();
-        const std::string text = "Log in to " + service + " as " + name + "?\n\nNothing leaves this computer: "
-                                 "posts are written to the outbox in the data folder.";
-        if (stage::Window::ask("Velora: " + service, text, "Log in", "Cancel"))
-            account = desktop::SocialAccounts::Account{name, std::string(), true, std::string()};
-        return account;
-    });
 }

@@ -35,6 +35,3 @@ int runAccount(const AccountOptions& options);
 // (false, with a line on stderr, for one it cannot read).
 void addHostFailOption(CLI::App& command);
 bool applyHostFailures();
-
-// In a window a login with no stored account asks: Log in as the user, or Cancel.
-void installWindowLoginPrompt();

@@ -1,13 +1,16 @@
 #include "AppCommand.h"
 
-#include "CueAudio.h"
-#include "DataDirectory.h"
+#include "AppSession.h"
 #include "DesktopLoop.h"
+#include "DesktopOptions.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppStart.h"
+#include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostLog.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
@@ -19,7 +22,7 @@
 #include "stage/Log.h"
 #include "stage/Scene.h"
 #include "window/Window.h"
-#include "AccountCommand.h"
+#include "window/WindowDialog.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,20 +34,6 @@
 #include <typeinfo>
 
 namespace {
-
-struct BadOption {
-    std::string message;
-};
-
-std::pair<int, int> parseFrame(const std::string& text)
-{
-    int width = 0, height = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 1 || height < 1
-        || width > 8192 || height > 8192)
-        throw BadOption{"--frame " + text + ": give the frame in pixels as WIDTHxHEIGHT, e.g. 480x800"};
-    return {width, height};
-}
 
 std::string className(const void* object, const std::type_info& type)
 {
@@ -114,6 +103,9 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
         std::printf("welcome popup: %s\n", r.welcomePopupShown ? "shown"
                                            : r.firstStart    ? "not built yet"
                                                              : "not shown");
+        if (r.recoveredLogId > 0)
+            std::printf("interrupted workout: stored as log %d, %d s, %.0f%% completed (notice %s)\n", r.recoveredLogId,
+                        r.recoveredSeconds, r.recoveredPercent, r.recoveredPopupShown ? "shown" : "not shown");
     }
     std::printf("running scene: %s\n", describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
 }
@@ -122,87 +114,27 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
 
 void addAppOptions(CLI::App& app, AppOptions& options)
 {
-    app.add_option("--data", options.data, "Data directory, the app's writable folder (default: ~/.local/share/velora)");
-    app.add_option("--frame", options.frame, "Frame size in pixels, WIDTHxHEIGHT")->capture_default_str();
-    app.add_option("--lang", options.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja; default: the locale)");
+    addSessionOptions(app, options.session);
     app.add_option("--seconds", options.seconds,
                    "Seconds to run: headless, simulated seconds (default 4); in a window, until closed unless given")
         ->capture_default_str()
         ->each([&options](const std::string&) { options.secondsGiven = true; });
-    app.add_flag("--headless", options.headless, "Never open a window");
-    app.add_option("--host-log", options.hostLog, "Write every host call and callback to FILE as JSON lines");
-    app.add_option("--log", options.log, "Write the diagnostic log to FILE");
-    app.add_flag("--verbose", options.verbose, "Write the diagnostic log to stderr");
 }
 
 int runApp(const AppOptions& options)
 {
-    std::pair<int, int> frame;
-    desktop::DesktopHostConfig config;
+    AppSession session;
     try {
-        frame = parseFrame(options.frame);
         if (!(options.seconds > 0) || options.seconds > 86400)
-            throw BadOption{"--seconds: give the simulated seconds to run, above 0"};
-        if (options.lang.empty()) {
-            config.setLocaleFromEnvironment();
-        } else {
-            if (!stage::parseLanguageCode(options.lang))
-                throw BadOption{"--lang " + options.lang + ": not a language code (en, fr, de, it, es, pt, ru, zh, ko, ja)"};
-            config.setLocale(options.lang);
-        }
-    } catch (const BadOption& e) {
-        std::fprintf(stderr, "velora: %s\n", e.message.c_str());
+            throw OptionError("--seconds: give the simulated seconds to run, above 0");
+        session.start(options.session);
+    } catch (const OptionError& e) {
+        std::fprintf(stderr, "velora: %s\n", e.what());
         return 2;
     }
 
-    // The diagnostic log is for developers; the user gets the few lines below.
-    std::ofstream logFile;
-    if (!options.log.empty()) {
-        logFile.open(options.log, std::ios::trunc);
-        if (!logFile) {
-            std::fprintf(stderr, "velora: --log %s: cannot write the file\n", options.log.c_str());
-            return 2;
-        }
-        stage::Log::setSink([&logFile](std::string_view line) { logFile << line << '\n' << std::flush; });
-    } else if (!options.verbose) {
-        stage::Log::setSink(nullptr);
-    }
-
-    desktop::HostLog hostLog;
-    if (!options.hostLog.empty()) {
-        if (!hostLog.open(options.hostLog)) {
-            std::fprintf(stderr, "velora: --host-log %s: cannot write the file\n", options.hostLog.c_str());
-            return 2;
-        }
-        hostLog.install();
-        config.hostLog = &hostLog;
-    }
-
-    config.dataDirectory = options.data.empty() ? defaultDataDirectory() : options.data;
-    stage::FileUtils::shared().setWritablePath(config.dataDirectory);
-    if (auto language = stage::parseLanguageCode(config.language))
-        stage::Application::setCurrentLanguage(*language);
-
-    stage::RefPtr<host::Registry> registry = host::Registry::create();
-    desktop::registerDesktopHost(*registry, config);
-    host::setBackend(registry);
-
-    Screens::registerAll();
-    AppStart::install();
-
-    std::unique_ptr<stage::Window> window;
-    if (!options.headless)
-        window = stage::Window::open({"Velora", frame.first, frame.second, true});
-    if (window)
-        installWindowLoginPrompt();
-    CueAudio audio(window.get());
-
-    // What a phone's host does: the surface is there, then the activity is active.
-    exports::StageRenderer::nativeInit(frame.first, frame.second);
-    exports::PlatformUtils::applicationBecameActive();
-
-    DesktopLoop loop(window.get());
-    double ran = loop.run(window && !options.secondsGiven ? -1 : options.seconds);
+    DesktopLoop loop(session.window());
+    double ran = loop.run(session.window() && !options.secondsGiven ? -1 : options.seconds);
 
     AppDelegate* app = AppStart::application();
     int code = 0;
@@ -213,13 +145,8 @@ int runApp(const AppOptions& options)
         const StartupReport& report = app->getStartupReport();
         if (!report.storeMessage.empty())
             std::fprintf(stderr, "velora: %s\n", report.storeMessage.c_str());
-        printReport(report, config, ran, window != nullptr);
+        printReport(report, session.config(), ran, session.window() != nullptr);
     }
-
-    AppStart::shutdown();
-    host::setBackend(nullptr);
-    hostLog.uninstall();
-    stage::Log::resetSink();
     std::fflush(stdout);
     return code;
 }

@@ -7,22 +7,16 @@
 //
 //   velora --data /tmp/velora --frame 480x800 --lang fr --seconds 4
 
-#include <string>
+#include "AppSession.h"
 
 namespace CLI {
 class App;
 }
 
 struct AppOptions {
-    std::string data;        // empty: the user's data directory
-    std::string frame = "480x800";
-    std::string lang;        // empty: the environment's locale
+    SessionOptions session;  // data, frame, language, logs, window
     double seconds = 4.0;    // simulated seconds to run headless
     bool secondsGiven = false; // in a window, run only that long too
-    bool headless = false;   // no window even with a display
-    std::string hostLog;     // every host call and callback as JSON lines
-    std::string log;         // the diagnostic log to a file
-    bool verbose = false;    // the diagnostic log to stderr
 };
 
 // Adds the app's flags to the program itself.

@@ -1,6 +1,7 @@
 #include "CueAudio.h"
 
 #include "desktop/host/SoundsAndroidCues.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "desktop/host/WavFile.h"
 #include "stage/Log.h"
 #include "window/Window.h"
@@ -18,6 +19,10 @@ CueAudio::CueAudio(stage::Window* window)
             return;
         }
         wav->applyVolume(volume);
+        // The music steps back for what is already queued and this cue.
+        if (wav->sampleRate > 0)
+            desktop::SoundsAndroidMusic::shared().duckFor(window->queuedAudioSeconds()
+                                                          + double(wav->frames()) / wav->sampleRate);
         window->queueAudio(wav->samples.data(), wav->frames(), wav->sampleRate, wav->channels);
     });
 }

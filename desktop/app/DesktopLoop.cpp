@@ -1,6 +1,8 @@
 #include "DesktopLoop.h"
 
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/WebViewOverlay.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "host/exports/StageRenderer.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
@@ -28,8 +30,9 @@ bool DesktopLoop::frame()
     exports::StageRenderer::nativeRender();
     // The host's own timers: countdown, location deliveries, the background clock.
     desktop::HostTimeline::shared().pump();
+    desktop::SoundsAndroidMusic::shared().pump();
     if (m_window) {
-        m_renderer->renderRunningScene();
+        desktop::WebViewOverlay::renderRunningScene(*m_renderer);
         m_window->present(*m_renderer);
     }
     return !director->isEnded();

@@ -1,6 +1,6 @@
 #include "ExportCommand.h"
 
-#include "DataDirectory.h"
+#include "DesktopOptions.h"
 
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
@@ -139,7 +139,7 @@ int run(const ExportOptions& options)
     if (!options.since.empty() && !parseSince(options.since))
         throw Failure{2, "--since " + options.since + ": give a date as YYYY-MM-DD or a time as 2026-12-25T07:30:00Z"};
 
-    std::string data = options.data.empty() ? defaultDataDirectory() : options.data;
+    std::string data = dataDirectoryOrDefault(options.data);
     std::error_code ec;
     fs::create_directories(options.out, ec);
     if (!fs::is_directory(options.out, ec))

@@ -2,11 +2,13 @@
 #include "ResultsExit.h"
 
 #include "CueAudio.h"
-#include "DataDirectory.h"
+#include "DesktopOptions.h"
+#include "MusicPlayback.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
 #include "data/ConvertingUtilsLocale.h"
+#include "data/WorkoutTotals.h"
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
 #include "data/ExerciseTypes.h"
@@ -16,12 +18,14 @@
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
 #include "data/TrainingTypes.h"
+#include "data/WorkoutJournal.h"
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/GpxTrack.h"
 #include "desktop/host/HostLog.h"
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/SoundsAndroidMusic.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
 #include "desktop/host/SoundsAndroidCues.h"
 #include "engine/PlatformUtils.h"
@@ -48,6 +52,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -58,9 +63,7 @@ constexpr double TransitionTime = 0.2;
 // A finished workout's results appear one second later.
 constexpr double ResultsDelay = 1.0;
 
-struct Failure {
-    std::string message;
-};
+using Failure = OptionError;
 
 int parseDay(const std::string& text)
 {
@@ -79,6 +82,11 @@ int parseDay(const std::string& text)
     throw Failure{"--day " + text + ": give a plan day 1 to 27, or WEEK:DAY such as 3:2"};
 }
 
+// The factors --speed takes: slower than a hundredth of real time a 30-minute
+// workout takes days, and faster than a million times it is "max" in all but name;
+// outside them the pacing arithmetic would overflow.
+constexpr double MinSpeed = 0.01, MaxSpeed = 1e6;
+
 // 0 for "max": as fast as the machine goes.
 double parseSpeed(const std::string& text)
 {
@@ -86,8 +94,8 @@ double parseSpeed(const std::string& text)
         return 0;
     char* end = nullptr;
     double speed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end || !std::isfinite(speed) || speed <= 0)
-        throw Failure{"--speed " + text + ": give a factor above 0 (60 runs a minute a second) or max"};
+    if (end == text.c_str() || *end || !std::isfinite(speed) || speed < MinSpeed || speed > MaxSpeed)
+        throw Failure{"--speed " + text + ": give a factor from 0.01 to 1000000 (60 runs a minute a second) or max"};
     return speed;
 }
 
@@ -107,37 +115,32 @@ std::string stageName(int kind)
     return *text.key ? LocalizedText::get(text.key, text.english) : std::string("-");
 }
 
-std::string distanceText(double metres)
-{
-    return ConvertingUtilsLocale::ConvertDoubleLocalized(ConvertingUtils::metersToKmOrMiles(metres), 2).value_or("?");
-}
-
-std::string paceText(double metres, int seconds)
-{
-    double pace = ConvertingUtils::convertPaceToMilesIfNeeded(ConvertingUtils::metersAndSecondsToPace(metres, seconds));
-    return ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(pace * 60));
-}
-
-// Puts the stored settings back when the run ends, however it ends.
-struct SettingsRestore {
+// The run is outdoor unless --indoor and metric unless --imperial, whatever is
+// stored: the profile answers these for this run only and nothing is written, so
+// no way the process ends (a signal, a kill, a locked log) can leave the stored
+// settings changed.
+struct RunOnlySettings {
     DAO* dao = nullptr;
-    bool outdoor = true, metric = true;
-    ~SettingsRestore()
+    RunOnlySettings(DAO* store, bool indoor, bool imperial) : dao(store)
     {
-        if (dao) {
-            dao->setOutdoor(outdoor);
-            dao->setMetricSystem(metric);
-        }
+        dao->setRunOnlyOutdoor(!indoor);
+        dao->setRunOnlyMetricSystem(!imperial);
     }
+    ~RunOnlySettings() { dao->clearRunOnlySettings(); }
+    RunOnlySettings(const RunOnlySettings&) = delete;
+    RunOnlySettings& operator=(const RunOnlySettings&) = delete;
 };
 
 class WorkoutRun {
 public:
-    WorkoutRun(const RunOptions& options) : m_options(options) {}
+    explicit WorkoutRun(const RunOptions& options) : m_options(options) {}
+    // It keeps a reference: a temporary option set would be gone before run().
+    WorkoutRun(RunOptions&&) = delete;
     int run();
 
 private:
     void frame();
+    void skipIdleBackground();
     void pace();
     void status(bool force);
     void printResults();
@@ -155,13 +158,17 @@ private:
     int m_lastPlainMinute = -1;
     QTraining* m_training = nullptr;
 };
+static_assert(!std::is_constructible_v<WorkoutRun, RunOptions&&>, "a run must not keep a temporary's options");
 
 void WorkoutRun::frame()
 {
     QEngine* engine = QEngine::sharedObject();
     auto* director = stage::Director::sharedDirector();
+    if (m_inBackground)
+        skipIdleBackground();
     director->mainLoop(FrameTime);
     desktop::HostTimeline::shared().pump();
+    desktop::SoundsAndroidMusic::shared().pump();
 
     if (m_background && !m_backgroundDone && engine->getTrainingLog()) {
         double since = stage::SimulationClock::shared().now() - engine->getTrainingLog()->getTimeStamp();
@@ -182,6 +189,21 @@ void WorkoutRun::frame()
     pace();
 }
 
+// In the background nothing ticks or draws but the host's own timers, so the clock
+// goes straight to the next of them (or the end of the background): a phone left
+// in a drawer for days costs a step per host event, not a frame per 1/60 s.
+void WorkoutRun::skipIdleBackground()
+{
+    auto& clock = stage::SimulationClock::shared();
+    double until = m_backgroundStart + m_background->second;
+    double next = desktop::HostTimeline::shared().nextTime();
+    if (next >= 0 && next < until)
+        until = next;
+    double gap = until - clock.now() - FrameTime;
+    if (gap > 0)
+        clock.advance(gap);
+}
+
 // Sleeps so that simulated time runs m_speed times real time; "max" never sleeps.
 void WorkoutRun::pace()
 {
@@ -198,9 +220,10 @@ void WorkoutRun::pace()
 void WorkoutRun::status(bool force)
 {
     QEngine* engine = QEngine::sharedObject();
-    auto now = std::chrono::steady_clock::now();
     int stage = engine->getcurrentExercise();
     int minute = engine->fullTimePassed() / 60;
+    // Asked only of a terminal: the clock costs more than the rest of a frame.
+    const auto now = m_tty ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     if (m_tty) {
         if (!force && now - m_lastStatus < std::chrono::milliseconds(100))
             return;
@@ -224,9 +247,9 @@ void WorkoutRun::status(bool force)
         line = text;
         if (engine->getTrackingGPS()) {
             bool metric = DAO::sharedObject()->isMetricSystem();
-            int paceSeconds = static_cast<int>(engine->getCurrentPace() * 60 * (metric ? 1.0 : 1.60934));
-            line += "  " + distanceText(engine->getTotalDistance()) + (metric ? " km  " : " mi  ")
-                    + ConvertingUtils::GetTimeStringFromSeconds(paceSeconds) + (metric ? " min/km" : " min/mi");
+            line += "  " + ConvertingUtils::distanceText(engine->getTotalDistance()) + (metric ? " km  " : " mi  ")
+                    + ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace())
+                    + (metric ? " min/km" : " min/mi");
         }
         if (m_inBackground)
             line += "  (in the background)";
@@ -240,6 +263,8 @@ void WorkoutRun::status(bool force)
     m_lastStage = stage;
     m_lastPlainMinute = minute;
     std::printf("%s\n", line.c_str());
+    // Piped, each line goes out as it is made: a reader (or a killed run) sees it.
+    std::fflush(stdout);
 }
 
 void WorkoutRun::printResults()
@@ -249,33 +274,19 @@ void WorkoutRun::printResults()
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
-    // The results screen's rows: running is jog and run, walking is warm-up, walk
-    // and cool-down.
-    long runMetres = 0, walkMetres = 0;
-    long runSeconds = 0, walkSeconds = 0;
-    if (stored->getExersises())
-        for (auto& log : *stored->getExersises()) {
-            int kind = log->getExerciseType();
-            if (kind == ExerciseTypeJog || kind == ExerciseTypeRun) {
-                runMetres += log->getDistance();
-                runSeconds += log->getDuration();
-            } else if (kind == ExerciseTypeWarmUp || kind == ExerciseTypeWalk || kind == ExerciseTypeCoolDown) {
-                walkMetres += log->getDistance();
-                walkSeconds += log->getDuration();
-            }
-        }
+    const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
     std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(),
                 m_training->getWeek(), m_training->getDay(), stored->getPercentCompleted());
     std::printf("%-9s %10s %8s %10s\n", "", metric ? "km" : "mi", "time", metric ? "min/km" : "min/mi");
-    auto row = [&](const char* name, long metres, long seconds) {
-        std::printf("%-9s %10s %8s %10s\n", name, distanceText(static_cast<double>(metres)).c_str(),
-                    ConvertingUtils::GetTimeStringFromSeconds(static_cast<int>(seconds)).c_str(),
-                    paceText(static_cast<double>(metres), static_cast<int>(seconds)).c_str());
+    auto row = [&](const char* name, const WorkoutTotals::Row& figures) {
+        std::printf("%-9s %10s %8s %10s\n", name, figures.distanceText().c_str(), figures.durationText().c_str(),
+                    figures.paceText().c_str());
     };
-    row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), runMetres, runSeconds);
-    row(LocalizedText::get("LOG_WALK", "Walking").c_str(), walkMetres, walkSeconds);
-    row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), runMetres + walkMetres, runSeconds + walkSeconds);
+    row(LocalizedText::get("LOG_RUNNING", "Running").c_str(), totals.running);
+    row(LocalizedText::get("LOG_WALK", "Walking").c_str(), totals.walking);
+    row(LocalizedText::get("LOG_TOTAL", "Total").c_str(), totals.total());
+    std::fflush(stdout);
 }
 
 int WorkoutRun::run()
@@ -301,6 +312,9 @@ int WorkoutRun::run()
         if (!track)
             throw Failure{error};
     }
+    std::error_code musicError;
+    if (!m_options.music.empty() && !std::filesystem::is_directory(m_options.music, musicError))
+        throw Failure{"--music " + m_options.music + ": not a folder"};
     std::optional<stage::LanguageType> language;
     if (!m_options.lang.empty()) {
         language = stage::parseLanguageCode(m_options.lang);
@@ -308,7 +322,7 @@ int WorkoutRun::run()
             throw Failure{"--lang " + m_options.lang + ": not a language code such as en, de or pt"};
     }
 
-    std::string data = m_options.data.empty() ? defaultDataDirectory() : m_options.data;
+    std::string data = dataDirectoryOrDefault(m_options.data);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (!std::filesystem::is_directory(data, ec))
@@ -344,6 +358,7 @@ int WorkoutRun::run()
     auto& gps = desktop::GpsUtilsHost::shared();
     gps.reset();
     gps.setTrack(std::move(track));
+    gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     gps.setSpeedSource([] {
         QEngine* engine = QEngine::sharedObject();
         if (engine->getWorkoutState() != WorkoutRunning || !engine->getCurrentTrainingExercise())
@@ -360,10 +375,11 @@ int WorkoutRun::run()
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
+    if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
+        std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
+                    ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
 
-    SettingsRestore restore{dao, dao->isOutdoor(), dao->isMetricSystem()};
-    dao->setOutdoor(!m_options.indoor);
-    dao->setMetricSystem(!m_options.imperial);
+    RunOnlySettings runOnly(dao, m_options.indoor, m_options.imperial);
 
     m_training = dao->getTraining(TrainingTypeVelora, sequence);
     if (!m_training)
@@ -390,6 +406,11 @@ int WorkoutRun::run()
     if (!m_options.headless)
         window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
     CueAudio audio(window.get());
+    std::optional<MusicPlayback> music;
+    if (!m_options.music.empty()) {
+        music.emplace(m_options.music, window != nullptr);
+        music->handOverForWorkout();
+    }
     driver.open(window.get());
 
     m_realStart = std::chrono::steady_clock::now();
@@ -418,6 +439,8 @@ int WorkoutRun::run()
         std::printf("\n");
     // The run screen goes, and with it location delivery.
     gps.stopDelivery();
+    if (driver.resultsShown())
+        driver.showResults([&] { frame(); });
     printResults();
     leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
     return 0;
@@ -449,6 +472,7 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--frame", options.screen.frame, "Screen size in pixels (320x480, 480x800, 720x1280...)")
         ->default_str("480x800");
     run->add_flag("--headless", options.headless, "Never open a window");
+    run->add_option("--music", options.music, "Play the stored music choice from this folder (no music stored: all of it shuffled)");
     return run;
 }
 
@@ -459,7 +483,7 @@ int runWorkout(const RunOptions& options)
         WorkoutRun run(options);
         code = run.run();
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "velora run: %s\n", failure.message.c_str());
+        std::fprintf(stderr, "velora run: %s\n", failure.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velora run: %s\n", e.what());
     }

@@ -30,6 +30,7 @@ struct RunOptions {
     std::optional<double> clock; // start of the simulation clock (epoch seconds)
     RunScreenActions screen;   // presses on the run screen, its pictures and frame
     bool headless = false;     // no window even with a display
+    std::string music;         // empty: no music player
 };
 
 // Adds the subcommand; its callback runs nothing, main() calls runWorkout.

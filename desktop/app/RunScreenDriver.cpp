@@ -1,5 +1,7 @@
 #include "RunScreenDriver.h"
 
+#include "DesktopOptions.h"
+
 #include "app/SceneFlow.h"
 #include "app/ScreenClasses.h"
 #include "data/QTrainingExercise.h"
@@ -7,6 +9,8 @@
 #include "engine/QEngine.h"
 #include "screens/Screens.h"
 #include "screens/run/SlideUnlockView.h"
+#include "screens/achievements/AchievmentPopup.h"
+#include "screens/results/ResultsController.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Director.h"
@@ -29,6 +33,8 @@ constexpr double AnswerDelay = 0.5;
 constexpr double CountdownShotDelay = 1.2;
 constexpr double LockedShotDelay = 1.0;
 constexpr double EndShotDelay = 0.5;
+// Long enough for the medal to come and go (1 s in, 3 s up, 1 s out).
+constexpr double ResultsSettle = 6.0;
 
 double parseTime(const std::string& flag, const std::string& text)
 {
@@ -47,16 +53,6 @@ std::pair<double, double> parseSpan(const std::string& flag, const std::string& 
         || at < 0 || seconds <= 0)
         throw std::invalid_argument(flag + " " + text + ": give AT:SECONDS, e.g. 120:30 (at 120 s, for 30 s)");
     return {at, seconds};
-}
-
-std::pair<int, int> parseFrame(const std::string& text)
-{
-    int width = 0, height = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 200 || height < 200
-        || width > 4096 || height > 4096)
-        throw std::invalid_argument("--frame " + text + ": give WIDTHxHEIGHT in pixels, e.g. 480x800");
-    return {width, height};
 }
 
 stage::Point centreOf(const stage::Node* node)
@@ -117,10 +113,9 @@ void RunScreenDriver::open(stage::Window* window)
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
     stage::FileUtils::shared().setSearchPaths(ScreenClasses::searchPaths(screenClass));
     Screens::registerAll();
-    TrainingController::setResultsSceneFactory([this](int) {
+    TrainingController::setResultsSceneFactory([this](int logId) {
         m_resultsShown = true;
-        // The results screen lands with its own work; until then its place is empty.
-        return stage::Scene::create();
+        return ResultsController::scene(logId, true);
     });
     if (m_window || !m_shotsDir.empty())
         m_renderer = std::make_unique<stage::Renderer>();
@@ -247,6 +242,31 @@ void RunScreenDriver::shots()
             m_finishedAt = now;
         else if (now - m_finishedAt >= EndShotDelay)
             shoot("end");
+    }
+}
+
+void RunScreenDriver::showResults(const std::function<void()>& mainLoopFrame)
+{
+    // The screen slides in, the medal pops up and leaves on its own, the map stays.
+    auto& clock = stage::SimulationClock::shared();
+    const double start = clock.now();
+    while (clock.now() - start < ResultsSettle) {
+        mainLoopFrame();
+        const double t = clock.now() - start;
+        stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+        auto* results = scene && scene->getChildrenCount() > 0
+                            ? dynamic_cast<ResultsController*>(scene->getChildren().front().get())
+                            : nullptr;
+        if (results && results->getAchPopup() && results->getAchPopup()->getAppearanceEnded())
+            shoot("achievement");
+        if (t >= ResultsSettle - 0.5)
+            shoot("results");
+        if (m_window) {
+            if (!m_window->pollEvents(m_view))
+                return;
+            m_renderer->renderRunningScene();
+            m_window->present(*m_renderer);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "stage/Scene.h"
 #include "stage/View.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -59,6 +60,9 @@ public:
     bool frame();
     // The run screen has handed over to the results.
     bool resultsShown() const { return m_resultsShown; }
+    // A few seconds of the results screen, one main-loop frame at a time, with its
+    // pictures ("achievement" while the medal is up, "results" at the end).
+    void showResults(const std::function<void()>& mainLoopFrame);
     // Pictures written so far.
     const std::vector<std::string>& shots() const { return m_written; }
 

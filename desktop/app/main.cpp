@@ -4,7 +4,9 @@
 #include "AccountCommand.h"
 #include "AppCommand.h"
 #include "ExportCommand.h"
+#include "HistoryCommand.h"
 #include "RunCommand.h"
+#include "ScriptCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +26,11 @@ int main(int argc, char** argv)
     addHostFailOption(*run);
     ExportOptions exportOptions;
     CLI::App* exportCommand = addExportCommand(app, exportOptions);
+    HistoryOptions historyOptions;
+    CLI::App* history = addHistoryCommand(app, historyOptions);
+    ScriptOptions scriptOptions;
+    CLI::App* script = addScriptCommand(app, scriptOptions);
+    addHostFailOption(*script);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -46,6 +53,10 @@ int main(int argc, char** argv)
         return runWorkout(runOptions);
     if (exportCommand->parsed())
         return exportWorkouts(exportOptions);
+    if (history->parsed())
+        return printHistory(historyOptions);
+    if (script->parsed())
+        return runScript(scriptOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }

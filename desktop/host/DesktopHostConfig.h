@@ -10,6 +10,8 @@
 //   config.setLocale("de_DE.UTF-8");          // language "de", region "DE"
 //   desktop::registerDesktopHost(*registry, config);
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,17 @@ struct DesktopHostConfig {
     // Where host classes record events that have no other effect (adverts,
     // analytics); may be null.
     HostLog* hostLog = nullptr;
+    // Host actions (the store page, support, the invitation e-mail, web pages) go
+    // to the outbox always, and to the desktop's browser or mail program only when set.
+    bool openLinks = false;
+    // Answers a yes/no question of the host (deleting every workout): true for
+    // confirm; nullopt when nobody can answer, which counts as no.
+    std::function<std::optional<bool>(const std::string& title, const std::string& confirm,
+                                      const std::string& cancel)>
+        ask;
+    // The maker's pages the phone's host knows by itself.
+    std::string supportPage = "https://www.korvane.com/support";
+    std::string moreAppsPage = "https://www.korvane.com/apps";
 
     // Takes language and region from a POSIX or BCP 47 locale name: "de_DE.UTF-8",
     // "pt-BR", "en". Text it cannot read leaves both unchanged.

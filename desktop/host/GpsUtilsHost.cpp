@@ -1,6 +1,9 @@
 #include "desktop/host/GpsUtilsHost.h"
 
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/MapOverlay.h"
+#include "stage/Director.h"
+#include "stage/View.h"
 #include "host/Registry.h"
 #include "host/RegistryObject.h"
 #include "host/exports/Callbacks.h"
@@ -17,6 +20,10 @@ namespace {
 constexpr const char* DeliveryKey = "gps-delivery";
 // What a phone reports for a clean fix when the file says nothing.
 constexpr float DefaultAccuracy = 5.0f;
+// A phone's receiver reports at most ten fixes a second; a file recorded faster is
+// replayed as one would report it, each fix at least this long after the last one
+// delivered, so a dense file costs what its workout costs.
+constexpr double MinFixInterval = 0.1;
 
 double now() { return stage::SimulationClock::shared().now(); }
 } // namespace
@@ -40,10 +47,27 @@ void GpsUtilsHost::reset()
     m_replayStarted = false;
     m_replayStart = 0;
     m_nextIndex = 0;
+    m_lastFileTime.reset();
     m_lastRouteTime = 0;
     m_last.reset();
     m_delivered.clear();
     m_map = MapState();
+    mapChanged();
+}
+
+void GpsUtilsHost::mapChanged()
+{
+    ++m_mapRevision;
+    // The map is painted over the stage's frame: a frame that draws only on change
+    // must see it move.
+    stage::Director::setNeedsRedraw();
+    if (m_mapChanged)
+        m_mapChanged();
+}
+
+void GpsUtilsHost::drawMap(cairo_t* cr, int width, int height) const
+{
+    MapOverlay::draw(cr, width, height, m_map, metric());
 }
 
 void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
@@ -52,6 +76,7 @@ void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
     m_track = std::move(track);
     m_replayStarted = false;
     m_nextIndex = 0;
+    m_lastFileTime.reset();
 }
 
 float GpsUtilsHost::geodesicDistance(double lat1, double lon1, double lat2, double lon2)
@@ -102,10 +127,18 @@ void GpsUtilsHost::scheduleNext()
         const double first = fixes.front().time;
         if (m_nextIndex >= fixes.size())
             return;
-        GpxFix fix = fixes[m_nextIndex];
+        size_t index = m_nextIndex;
+        if (m_lastFileTime)
+            while (index < fixes.size() && fixes[index].time < *m_lastFileTime + MinFixInterval - 1e-9)
+                ++index;
+        if (index >= fixes.size())
+            return;
+        GpxFix fix = fixes[index];
+        const double fileTime = fix.time;
         fix.time = m_replayStart + (fix.time - first);
-        timeline.at(fix.time, DeliveryKey, [this, fix] {
-            ++m_nextIndex;
+        timeline.at(fix.time, DeliveryKey, [this, fix, index, fileTime] {
+            m_nextIndex = index + 1;
+            m_lastFileTime = fileTime;
             deliver(fix);
             scheduleNext();
         });
@@ -174,25 +207,44 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
             m_map.height = args[5].asInt();
             m_map.size = args[6].asInt();
             m_map.fromShare = args[7].asBool();
+            m_map.visible = true;
+            mapChanged();
         }
         return host::Value();
     });
     registry.add(cls, "hideMap", "()V", [this](const auto&) {
         m_map.shown = false;
+        mapChanged();
         return host::Value();
     });
     registry.add(cls, "shiftMapPixels", "(I)V", [this](const std::vector<host::Value>& args) {
         m_map.shift = args.empty() ? 0 : args[0].asInt();
+        mapChanged();
         return host::Value();
+    });
+    registry.add(cls, "setMapVisible", "(Z)V", [this](const std::vector<host::Value>& args) {
+        m_map.visible = args.empty() || args[0].asBool(true);
+        mapChanged();
+        return host::Value();
+    });
+    registry.add(cls, "getCurrentMap", "()[B", [this](const auto&) {
+        stage::View* view = stage::Director::getInstance()->getOpenGLView();
+        if (!view)
+            return host::Value();
+        const stage::Size frame = view->getFrameSize();
+        std::vector<uint8_t> png = MapOverlay::stillPicture(int(frame.width), int(frame.height), m_map, metric());
+        return png.empty() ? host::Value() : host::Value(host::Value::Bytes(std::move(png)));
     });
 
     registry.add(PointsHostClass, "removePointsArray", "()V", [this](const auto&) {
         m_map.points.clear();
+        mapChanged();
         return host::Value();
     });
     registry.add(PointsHostClass, "addNewPointToArray", "(DDDI)V", [this](const std::vector<host::Value>& args) {
         if (args.size() >= 4)
             m_map.points.push_back({args[0].asDouble(), args[1].asDouble(), args[2].asDouble(), args[3].asInt()});
+        // One change for the whole list: loadMap follows it.
         return host::Value();
     });
 }

@@ -2,7 +2,8 @@
 
 // GpsUtilsHost: the desktop's location service, host class com/korvane/utils/GpsUtils.
 // Fixes come from a GPX file, replayed on the simulation clock from the moment
-// delivery first starts (each fix at its offset from the file's first fix), or,
+// delivery first starts (each fix at its offset from the file's first fix, at most
+// ten a second, as a phone's receiver reports them), or,
 // without a file, from a runner on the built-in park loop, one fix a second at the
 // speed the speed source gives. Every delivered fix becomes the last location and
 // is announced through the exported locationChanged callback, as a phone's host
@@ -15,7 +16,9 @@
 
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/GpxTrack.h"
+#include "stage/CairoForward.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +68,7 @@ public:
     };
     struct MapState {
         bool shown = false;
+        bool visible = true; // false while a popup covers the screen
         double top = 0, bottom = 0, left = 0, right = 0; // margins in device pixels
         int width = 0, height = 0, size = 0;              // design units, line size
         bool fromShare = false;
@@ -72,11 +76,21 @@ public:
         std::vector<MapPoint> points;
     };
     const MapState& map() const { return m_map; }
+    // Goes up by one on every change of the map state: the overlay is drawn again
+    // only when it has moved. The listener, if any, hears each change.
+    uint64_t mapRevision() const { return m_mapRevision; }
+    void setMapChangedListener(std::function<void()> listener) { m_mapChanged = std::move(listener); }
+    // The unit setting for the scale bar (metric when not set).
+    void setMetricSource(std::function<bool()> source) { m_metricSource = std::move(source); }
+    bool metric() const { return m_metricSource ? m_metricSource() : true; }
+    // Draws the map over a frame; installed as the renderer's frame overlay.
+    void drawMap(cairo_t* cr, int width, int height) const;
 
 private:
     GpsUtilsHost();
     void scheduleNext();
     void deliver(GpxFix fix);
+    void mapChanged();
 
     std::optional<GpxTrack> m_track;
     std::unique_ptr<BuiltInRoute> m_route;
@@ -86,10 +100,15 @@ private:
     bool m_replayStarted = false;
     double m_replayStart = 0; // simulation time of the file's first fix
     size_t m_nextIndex = 0;
+    // The file time of the last fix delivered.
+    std::optional<double> m_lastFileTime;
     double m_lastRouteTime = 0;
     std::optional<GpxFix> m_last;
     std::vector<GpxFix> m_delivered;
     MapState m_map;
+    uint64_t m_mapRevision = 0;
+    std::function<void()> m_mapChanged;
+    std::function<bool()> m_metricSource;
 };
 
 } // namespace desktop

@@ -2,7 +2,8 @@
 
 // GpxTrack: the fixes of a GPX file, in file order, for replaying a recorded run.
 // Every track point must carry a time; the replay places each fix at its offset
-// from the first one.
+// from the first one. The file is streamed: only the fixes are kept, as numbers,
+// so memory and time grow with the number of points, and nesting costs no stack.
 //
 //   std::string error;
 //   auto track = desktop::GpxTrack::load("run.gpx", error);
@@ -26,11 +27,13 @@ struct GpxFix {
 
 class GpxTrack {
 public:
+    using Fixes = std::vector<GpxFix>;
+
     // The track of a file, or nullopt with a one-line reason in error.
     static std::optional<GpxTrack> load(const std::string& path, std::string& error);
     static std::optional<GpxTrack> parse(const std::string& text, std::string& error);
 
-    const std::vector<GpxFix>& fixes() const { return m_fixes; }
+    const Fixes& fixes() const { return m_fixes; }
     // Seconds from the first fix to the last.
     double duration() const;
 
@@ -38,7 +41,7 @@ public:
     static std::optional<double> parseTime(const std::string& text);
 
 private:
-    std::vector<GpxFix> m_fixes;
+    Fixes m_fixes;
 };
 
 } // namespace desktop

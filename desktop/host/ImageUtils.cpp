@@ -1,6 +1,7 @@
 #include "desktop/host/ImageUtils.h"
 
 #include "host/Registry.h"
+#include "stage/Image.h"
 #include "stage/Log.h"
 
 #include <cairo.h>
@@ -12,6 +13,189 @@
 
 namespace desktop {
 
+namespace {
+
+// Four ring colours at one side, with room for a change of screen class.
+constexpr size_t MaxRings = 8;
+// Pixels whose edge ramp is wider than this (near the centre) are checked on
+// every arc; the others only where the edge moved.
+constexpr float NarrowRamp = 2.0f;
+
+// The part of a pixel the slice [0, angle] covers, from the pixel centre's angle
+// theta (degrees clockwise from twelve) and half the angle the pixel spans.
+float coverage(float theta, float half, int angle)
+{
+    if (angle <= 0)
+        return 0;
+    if (angle >= 360)
+        return 1;
+    auto ramp = [half](float v) { return std::clamp(v / (2 * half) + 0.5f, 0.0f, 1.0f); };
+    // Cut by the moving edge and by the start edge at twelve.
+    float covered = std::min(ramp(angle - theta), ramp(theta));
+    // A pixel just left of twelve reaches over it into the first degrees.
+    if (theta > 360 - half)
+        covered = std::min(1.0f, covered + std::min(ramp(angle - (theta - 360)), ramp(theta - 360)));
+    return covered;
+}
+
+} // namespace
+
+struct ImageUtils::Ring {
+    struct Edge {
+        float from, to; // the angles over which the pixel's coverage changes
+        uint32_t pixel;
+    };
+    std::vector<uint8_t> source;
+    int side = 0;
+    // The ring at side x side, straight RGBA.
+    std::vector<uint8_t> straight;
+    std::vector<float> theta, half;
+    // Narrow edges by whole degree of `from` (offset by Below): edges of degree d
+    // are narrowBy[narrowStart[d]] up to narrowStart[d + 1].
+    static constexpr int Below = 4;
+    static constexpr int Degrees = 360 + 2 * Below;
+    std::vector<Edge> narrowBy;
+    std::vector<uint32_t> narrowStart;
+    std::vector<Edge> wide;
+    // The last arc cut from this ring.
+    std::vector<uint8_t> arc;
+    int arcAngle = 0;
+
+    bool build(const std::vector<uint8_t>& picture, int size);
+    static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
+    void setPixel(uint32_t pixel, int angle);
+    void cut(int angle);
+};
+
+bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
+{
+    std::string error;
+    stage::Image decoded;
+    if (!decoded.loadFromBytes(picture, &error)) {
+        stage::log("ImageUtils: cannot cut an arc from that picture: %s", error.c_str());
+        return false;
+    }
+    source = picture;
+    side = size;
+
+    // Scaled once with cairo's good filter; decoded pixels are premultiplied ARGB
+    // words, cairo's own layout.
+    cairo_surface_t* from = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(decoded.pixels()),
+                                                                CAIRO_FORMAT_ARGB32, decoded.width(), decoded.height(),
+                                                                decoded.width() * 4);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(target);
+    cairo_scale(cr, static_cast<double>(side) / decoded.width(), static_cast<double>(side) / decoded.height());
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+
+    const size_t count = static_cast<size_t>(side) * side;
+    straight.assign(count * 4, 0);
+    theta.assign(count, 0);
+    half.assign(count, 0);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const double centre = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < side; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            if (!a)
+                continue;
+            const auto pixel = static_cast<uint32_t>(static_cast<size_t>(y) * side + x);
+            uint8_t* out = straight.data() + size_t(pixel) * 4;
+            auto unpremultiplied = [a](uint32_t c) { return static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+            out[0] = unpremultiplied((p >> 16) & 0xff);
+            out[1] = unpremultiplied((p >> 8) & 0xff);
+            out[2] = unpremultiplied(p & 0xff);
+            out[3] = static_cast<uint8_t>(a);
+
+            const double dx = x + 0.5 - centre, dy = centre - (y + 0.5);
+            const double r2 = dx * dx + dy * dy;
+            double t = std::atan2(dx, dy) * 180 / std::numbers::pi;
+            if (t < 0)
+                t += 360;
+            // The pixel's width across the radius, as an angle.
+            const double h = r2 > 0 ? std::min(90.0, 0.5 * (std::fabs(dx) + std::fabs(dy)) / r2 * 180 / std::numbers::pi) : 180.0;
+            theta[pixel] = static_cast<float>(t);
+            half[pixel] = static_cast<float>(h);
+            auto& list = h <= NarrowRamp ? narrowBy : wide;
+            list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), pixel});
+            if (t > 360 - h)
+                list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), pixel});
+        }
+    }
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(from);
+    // A counting sort by whole degree: an arc looks at the few degrees it crossed.
+    narrowStart.assign(Degrees + 1, 0);
+    for (const Edge& e : narrowBy)
+        ++narrowStart[bucket(e.from) + 1];
+    for (int d = 0; d < Degrees; ++d)
+        narrowStart[d + 1] += narrowStart[d];
+    std::vector<Edge> sorted(narrowBy.size());
+    std::vector<uint32_t> next(narrowStart.begin(), narrowStart.end() - 1);
+    for (const Edge& e : narrowBy)
+        sorted[next[bucket(e.from)]++] = e;
+    narrowBy = std::move(sorted);
+    arc.assign(count * 4, 0);
+    arcAngle = 0;
+    return true;
+}
+
+void ImageUtils::Ring::setPixel(uint32_t pixel, int angle)
+{
+    const uint8_t* from = straight.data() + size_t(pixel) * 4;
+    uint8_t* to = arc.data() + size_t(pixel) * 4;
+    const auto alpha = static_cast<uint8_t>(std::lround(from[3] * coverage(theta[pixel], half[pixel], angle)));
+    if (!alpha) {
+        std::fill(to, to + 4, uint8_t(0));
+        return;
+    }
+    std::copy(from, from + 3, to);
+    to[3] = alpha;
+}
+
+void ImageUtils::Ring::cut(int angle)
+{
+    angle = std::clamp(angle, 0, 360);
+    if (angle == arcAngle)
+        return;
+    // The full ring is the one angle the edge formula does not give: it is the
+    // ring itself, and leaving it starts again from nothing.
+    if (angle == 360) {
+        arc = straight;
+        arcAngle = 360;
+        return;
+    }
+    // A new stage on a ring last seen near its end: nothing and up is shorter.
+    if (arcAngle == 360 || angle < arcAngle - angle) {
+        std::fill(arc.begin(), arc.end(), uint8_t(0));
+        arcAngle = 0;
+        if (angle == 0)
+            return;
+    }
+    // Only pixels whose coverage ramp the edge crossed on its way.
+    const auto low = static_cast<float>(std::min(angle, arcAngle));
+    const auto high = static_cast<float>(std::max(angle, arcAngle));
+    const int last = bucket(high);
+    for (int d = bucket(low - 2 * NarrowRamp); d <= last; ++d)
+        for (uint32_t i = narrowStart[d]; i < narrowStart[d + 1]; ++i)
+            if (const Edge& e = narrowBy[i]; e.from <= high && e.to >= low)
+                setPixel(e.pixel, angle);
+    for (const Edge& e : wide)
+        if (e.from <= high && e.to >= low)
+            setPixel(e.pixel, angle);
+    arcAngle = angle;
+}
+
+ImageUtils::ImageUtils() = default;
+ImageUtils::~ImageUtils() = default;
+
 ImageUtils& ImageUtils::shared()
 {
     static ImageUtils instance;
@@ -20,8 +204,7 @@ ImageUtils& ImageUtils::shared()
 
 void ImageUtils::reset()
 {
-    m_sourceBytes.clear();
-    m_source = stage::Image();
+    m_rings.clear();
     m_width = 0;
 }
 
@@ -33,10 +216,26 @@ void ImageUtils::registerIn(host::Registry& registry)
         const auto& bytes = args[0].asBytes();
         // The length travels with the bytes (a Java array carries its own); never read past either.
         const size_t length = std::min(bytes.size(), static_cast<size_t>(std::max(0, args[1].asInt())));
+        if (length == bytes.size())
+            return host::Value(arcedImage(bytes, args[2].asInt(), args[3].asInt()));
         std::vector<uint8_t> picture(bytes.begin(), bytes.begin() + static_cast<long>(length));
         return host::Value(arcedImage(picture, args[2].asInt(), args[3].asInt()));
     });
     registry.add(HostClass, "getImageWidth", "()I", [this](const std::vector<host::Value>&) { return host::Value(m_width); });
+}
+
+ImageUtils::Ring* ImageUtils::ringFor(const std::vector<uint8_t>& picture, int side)
+{
+    for (auto& ring : m_rings)
+        if (ring->side == side && ring->source == picture)
+            return ring.get();
+    auto ring = std::make_unique<Ring>();
+    if (!ring->build(picture, side))
+        return nullptr;
+    if (m_rings.size() >= MaxRings)
+        m_rings.erase(m_rings.begin());
+    m_rings.push_back(std::move(ring));
+    return m_rings.back().get();
 }
 
 std::vector<uint8_t> ImageUtils::arcedImage(const std::vector<uint8_t>& picture, int angle, int side)
@@ -44,64 +243,12 @@ std::vector<uint8_t> ImageUtils::arcedImage(const std::vector<uint8_t>& picture,
     m_width = 0;
     if (side <= 0 || side > MaxSide)
         return {};
-    if (picture != m_sourceBytes || m_source.empty()) {
-        std::string error;
-        stage::Image decoded;
-        if (!decoded.loadFromBytes(picture, &error)) {
-            stage::log("ImageUtils: cannot cut an arc from that picture: %s", error.c_str());
-            m_sourceBytes.clear();
-            m_source = stage::Image();
-            return {};
-        }
-        m_sourceBytes = picture;
-        m_source = std::move(decoded);
-    }
-
-    // The decoded pixels are premultiplied ARGB words, cairo's own layout.
-    cairo_surface_t* source = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(m_source.pixels()), CAIRO_FORMAT_ARGB32, m_source.width(), m_source.height(),
-        m_source.width() * 4);
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(target);
-    const double centre = side / 2.0;
-    const double degrees = std::clamp(angle, 0, 360);
-    if (degrees > 0) {
-        if (degrees < 360) {
-            const double top = -std::numbers::pi / 2;
-            cairo_move_to(cr, centre, centre);
-            // Past the corners, so the slice covers the whole square.
-            cairo_arc(cr, centre, centre, side, top, top + degrees * std::numbers::pi / 180);
-            cairo_close_path(cr);
-            cairo_clip(cr);
-        }
-        cairo_scale(cr, static_cast<double>(side) / m_source.width(), static_cast<double>(side) / m_source.height());
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-
-    std::vector<uint8_t> rgba(static_cast<size_t>(side) * side * 4);
-    const unsigned char* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    for (int y = 0; y < side; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        uint8_t* out = rgba.data() + static_cast<size_t>(y) * side * 4;
-        for (int x = 0; x < side; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            auto straight = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
-            out[4 * x] = straight((p >> 16) & 0xff);
-            out[4 * x + 1] = straight((p >> 8) & 0xff);
-            out[4 * x + 2] = straight(p & 0xff);
-            out[4 * x + 3] = static_cast<uint8_t>(a);
-        }
-    }
-    cairo_surface_destroy(target);
-    cairo_surface_destroy(source);
+    Ring* ring = ringFor(picture, side);
+    if (!ring)
+        return {};
+    ring->cut(angle);
     m_width = side;
-    return rgba;
+    return ring->arc;
 }
 
 } // namespace desktop

@@ -5,14 +5,17 @@
 // side, and answers the picture scaled to side x side and cut to a pie slice of
 // that angle, clockwise from twelve o'clock, as straight RGBA bytes (rows top to
 // bottom). getImageWidth "()I" is the side of the last answer (0 after a failure).
-// The last decoded picture is kept, so the dial's ten refreshes a second decode
-// its ring once.
+//
+// The dial asks for a new arc every second of a stage, so each ring is decoded and
+// scaled once per side and kept as straight RGBA; an arc only changes the alpha of
+// the pixels the slice's edge moved over since the ring's last arc (pixels sorted
+// by angle), with an antialiased edge. No disk read and no whole-picture pixel
+// conversion happens per arc.
 //
 //   desktop::ImageUtils::shared().registerIn(*registry);
 
-#include "stage/Image.h"
-
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace host {
@@ -28,6 +31,7 @@ public:
     static constexpr int MaxSide = 2048;
 
     static ImageUtils& shared();
+    ~ImageUtils();
 
     void registerIn(host::Registry& registry);
     void reset();
@@ -36,12 +40,15 @@ public:
     // out of range.
     std::vector<uint8_t> arcedImage(const std::vector<uint8_t>& picture, int angle, int side);
     int imageWidth() const { return m_width; }
+    // Rings kept decoded (one per picture and side).
+    size_t keptRings() const { return m_rings.size(); }
 
 private:
-    ImageUtils() = default;
+    struct Ring;
+    ImageUtils();
+    Ring* ringFor(const std::vector<uint8_t>& picture, int side);
 
-    std::vector<uint8_t> m_sourceBytes;
-    stage::Image m_source;
+    std::vector<std::unique_ptr<Ring>> m_rings;
     int m_width = 0;
 };
 

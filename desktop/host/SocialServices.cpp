@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace desktop {
@@ -137,7 +138,6 @@ SocialServices& SocialServices::shared()
 void SocialServices::reset()
 {
     m_failures.clear();
-    m_prompt = nullptr;
     m_written.clear();
 }
 
@@ -180,11 +180,14 @@ bool SocialServices::login(const std::string& service)
     SocialAccounts stored = accounts();
     if (stored.account(service))
         return stored.signIn(service);
-    if (!m_prompt)
+    if (!m_config || !m_config->ask)
         return false;
-    std::optional<SocialAccounts::Account> given = m_prompt(service);
+    const char* user = std::getenv("USER");
+    const std::string name = user && *user ? user : "Velora Runner";
+    const std::optional<bool> yes =
+        m_config->ask("Log in to " + service + " as " + name + "? Nothing leaves this computer.", "Log in", "Cancel");
     std::string error;
-    if (!given || !stored.login(service, *given, &error)) {
+    if (!yes || !*yes || !stored.login(service, {name, std::string(), true, std::string()}, &error)) {
         if (!error.empty())
             stage::log("SocialServices: %s", error.c_str());
         return false;

@@ -46,11 +46,6 @@ public:
     bool addFailure(std::string_view spec, std::string* error);
     bool fails(const std::string& service, const std::string& action) const;
 
-    // Asks for an account when a login finds none (the window's dialog); none: the
-    // login fails as a cancelled one would.
-    using LoginPrompt = std::function<std::optional<SocialAccounts::Account>(const std::string& service)>;
-    void setLoginPrompt(LoginPrompt prompt) { m_prompt = std::move(prompt); }
-
     // Every file the outbox got, in order.
     const std::vector<std::filesystem::path>& written() const { return m_written; }
 
@@ -60,7 +55,8 @@ public:
 private:
     SocialServices() = default;
 
-    // Signs in with the stored account or the prompt's; false when there is none.
+    // Signs in with the stored account, or asks (the window's dialog, --confirm)
+    // whether to log in as the user; false when there is none.
     bool login(const std::string& service);
     // Writes the record and the route of a workout (logId < 0: none); false when
     // the outbox cannot be written.
@@ -70,7 +66,6 @@ private:
 
     DesktopHostConfig* m_config = nullptr; // outlives the registry's handlers
     std::set<std::string> m_failures;
-    LoginPrompt m_prompt;
     std::vector<std::filesystem::path> m_written;
 };
 

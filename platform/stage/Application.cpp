@@ -52,4 +52,6 @@ LanguageType Application::getCurrentLanguage() const { return g_language; }
 
 void Application::setCurrentLanguage(LanguageType language) { g_language = language; }
 
+LanguageType Application::currentLanguage() { return g_language; }
+
 } // namespace stage

@@ -44,6 +44,8 @@ public:
     // Set by the host (the device setting, or --lang on the desktop); English until then.
     LanguageType getCurrentLanguage() const;
     static void setCurrentLanguage(LanguageType language);
+    // The same value with no application object (before the launch, in tests).
+    static LanguageType currentLanguage();
 
 protected:
     Application();

@@ -193,7 +193,11 @@ void Button::zoom(bool in)
     runAction(action);
 }
 
-void Button::needsLayout() { layoutTitleAndBackground(true); }
+void Button::needsLayout()
+{
+    layoutTitleAndBackground(true);
+    Director::setNeedsRedraw();
+}
 
 void Button::layoutTitleAndBackground(bool centreTitle)
 {

@@ -141,6 +141,7 @@ void Director::setNextScene()
             previous->cleanup();
     }
     m_runningScene = next;
+    setNeedsRedraw();
     // A scene that a transition brought in has been entered already.
     if (next && !next->isRunning()) {
         next->onEnter();

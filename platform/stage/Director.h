@@ -30,6 +30,8 @@
 #include "stage/Geometry.h"
 #include "stage/RefPtr.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -86,6 +88,16 @@ public:
     float getAnimationInterval() const { return m_animationInterval; }
     void setAnimationInterval(float seconds);
 
+    // Drawing only on change. Every change to what is on screen grows one revision:
+    // nodes, sprites, labels and textures do it in their setters (so actions and
+    // touches, which go through them, do too), and so does a scene change. A
+    // renderer that already drew the current revision skips the frame. Anything
+    // else that paints over the frame (a host overlay such as the map, a drawing
+    // that animates itself) calls setNeedsRedraw(); it may be called from any
+    // thread.
+    static void setNeedsRedraw() noexcept { s_redrawRevision.fetch_add(1, std::memory_order_relaxed); }
+    static uint64_t getRedrawRevision() noexcept { return s_redrawRevision.load(std::memory_order_relaxed); }
+
     // Draws the running scene at the end of each animated frame (the window sets it).
     void setRenderCallback(std::function<void(Scene*)> render) { m_render = std::move(render); }
 
@@ -138,6 +150,7 @@ private:
     bool m_paused = false;
     bool m_ended = false;
     bool m_purgeInNextLoop = false;
+    inline static std::atomic<uint64_t> s_redrawRevision{1};
 };
 
 } // namespace stage

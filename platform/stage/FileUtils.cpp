@@ -77,7 +77,10 @@ void FileUtils::setResourceRoot(const std::string& path)
 
 void FileUtils::purgeCachedEntries()
 {
+    ++m_generation;
     m_cache.clear();
+    m_misses.clear();
+    m_folders.reset();
     m_loggedMisses.clear();
     m_loggedMissingFolders.clear();
 }
@@ -88,16 +91,10 @@ std::string FileUtils::resolveSearchPath(const std::string& path) const
     return p.is_absolute() ? p.string() : (fs::path(m_root) / p).string();
 }
 
-std::string FileUtils::find(std::string_view name, bool logMiss)
+const std::vector<std::string>& FileUtils::searchFolders()
 {
-    if (name.empty())
-        return {};
-    if (fs::path(name).is_absolute())
-        return std::string(name);
-    std::string key(name);
-    if (auto hit = m_cache.find(key); hit != m_cache.end())
-        return hit->second;
-
+    if (m_folders)
+        return *m_folders;
     std::vector<std::string> folders;
     for (auto& searchPath : m_searchPaths) {
         std::string folder = resolveSearchPath(searchPath);
@@ -109,11 +106,27 @@ std::string FileUtils::find(std::string_view name, bool logMiss)
         folders.push_back(std::move(folder));
     }
     folders.push_back(m_root);
+    return *(m_folders = std::move(folders));
+}
 
-    for (auto& folder : folders) {
-        fs::path candidate = (fs::path(folder) / key).lexically_normal();
-        if (isRegularFile(candidate))
-            return m_cache[key] = candidate.string();
+std::string FileUtils::find(std::string_view name, bool logMiss)
+{
+    if (name.empty())
+        return {};
+    if (name.front() == '/')
+        return std::string(name);
+    // A name is looked up on disk once per set of search paths: screens ask for
+    // the same pictures ten times a second.
+    if (auto hit = m_cache.find(name); hit != m_cache.end())
+        return hit->second;
+    std::string key(name);
+    if (!m_misses.contains(key)) {
+        for (auto& folder : searchFolders()) {
+            fs::path candidate = (fs::path(folder) / key).lexically_normal();
+            if (isRegularFile(candidate))
+                return m_cache[key] = candidate.string();
+        }
+        m_misses.insert(key);
     }
     if (logMiss && m_loggedMisses.insert(key).second)
         log("FileUtils: \"%s\" not found in %zu search paths or the resource root %s", key.c_str(),
@@ -132,8 +145,9 @@ std::string FileUtils::fullPathForFilename(std::string_view name)
 
 bool FileUtils::isFileExist(std::string_view name)
 {
-    std::string path = find(name, false);
-    return !path.empty() && isRegularFile(path);
+    if (!name.empty() && name.front() == '/')
+        return isRegularFile(fs::path(name));
+    return !find(name, false).empty();
 }
 
 std::vector<uint8_t> FileUtils::getFileData(std::string_view name)

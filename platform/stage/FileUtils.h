@@ -15,6 +15,7 @@
 //   std::vector<uint8_t> bytes = files.getFileData("fonts/Arial.ttf");
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,20 +50,33 @@ public:
     // "velora"), worked out on next use.
     void setWritablePath(const std::string& path);
 
-    // Forgets found paths and which misses were already logged.
+    // A relative name is looked up on disk once per search-path set and resource
+    // root; a file that appears or goes later is seen after this, or after a new
+    // set. Forgets found paths, misses and which misses were already logged.
     void purgeCachedEntries();
+    // Grows whenever what names resolve to may have changed (new search paths, a
+    // new root, a purge), so callers' own name caches know to forget.
+    uint64_t getResolveGeneration() const { return m_generation; }
 
 private:
     FileUtils();
     std::string find(std::string_view name, bool logMiss);
     std::string resolveSearchPath(const std::string& path) const;
+    // The search paths that are folders, then the root.
+    const std::vector<std::string>& searchFolders();
 
     std::string m_root;
     std::vector<std::string> m_searchPaths;
-    std::unordered_map<std::string, std::string> m_cache;
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> m_cache;
+    std::set<std::string, std::less<>> m_misses;
+    std::optional<std::vector<std::string>> m_folders;
     std::set<std::string, std::less<>> m_loggedMisses;
     std::set<std::string, std::less<>> m_loggedMissingFolders;
     std::string m_writablePath;
+    uint64_t m_generation = 1;
 };
 
 } // namespace stage

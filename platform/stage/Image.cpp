@@ -24,12 +24,21 @@ void setError(std::string* error, std::string text)
 // from a corrupt header.
 constexpr int kMaxSide = 16384;
 
+// (c * a + 127) / 255 without a division; exact for every 8-bit c and a.
+inline uint8_t premultiply(uint32_t c, uint32_t a)
+{
+    const uint32_t v = c * a + 127;
+    return static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+}
+
 inline uint32_t packPremultiplied(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
+    if (a == 0)
+        return 0;
     if (a != 255) {
-        r = static_cast<uint8_t>((r * a + 127) / 255);
-        g = static_cast<uint8_t>((g * a + 127) / 255);
-        b = static_cast<uint8_t>((b * a + 127) / 255);
+        r = premultiply(r, a);
+        g = premultiply(g, a);
+        b = premultiply(b, a);
     }
     return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
 }

@@ -83,6 +83,7 @@ void Label::enableShadow(Point offset, Color3B color, uint8_t opacity)
     m_shadowOffset = offset;
     m_shadowColor = color;
     m_shadowOpacity = opacity;
+    Director::setNeedsRedraw();
 }
 
 void Label::draw(Canvas& canvas)

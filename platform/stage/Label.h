@@ -49,7 +49,12 @@ public:
 
     // A copy of the text drawn under it, offset in design units.
     void enableShadow(Point offset, Color3B color, uint8_t opacity);
-    void disableShadow() { m_shadow = false; }
+    void disableShadow()
+    {
+        if (m_shadow)
+            Director::setNeedsRedraw();
+        m_shadow = false;
+    }
     bool hasShadow() const { return m_shadow; }
 
     int getLineCount() const { return m_layout.lineCount(); }

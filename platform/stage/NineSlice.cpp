@@ -45,6 +45,7 @@ void NineSlice::setCapInsets(const Rect& capInsets)
     m_capInsets = capInsets;
     updateInsets();
     m_dirty = true;
+    Director::setNeedsRedraw();
 }
 
 void NineSlice::setInsets(float left, float top, float right, float bottom)

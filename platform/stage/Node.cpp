@@ -36,6 +36,7 @@ void Node::insertChild(Node* child, int zOrder)
 {
     child->m_zOrder = zOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
+    Director::setNeedsRedraw();
     auto at = std::upper_bound(m_children.begin(), m_children.end(), zOrder,
                                [](int z, const RefPtr<Node>& c) { return z < c->m_zOrder; });
     m_children.emplace(at, child);
@@ -91,6 +92,7 @@ void Node::detachChild(Node* child, bool cleanup)
     auto it = std::find(m_children.begin(), m_children.end(), keep);
     if (it != m_children.end())
         m_children.erase(it);
+    Director::setNeedsRedraw();
 }
 
 void Node::removeChild(Node* child, bool cleanup)
@@ -144,6 +146,9 @@ void Node::setZOrder(int zOrder)
 
 void Node::setPosition(Point position)
 {
+    // Timers set the same place again and again; only a move is a change.
+    if (position == m_position)
+        return;
     m_position = position;
     markTransformDirty();
 }

@@ -20,6 +20,7 @@
 // action) are handled: a removed child is skipped, an added child is entered once.
 
 #include "stage/Create.h"
+#include "stage/Director.h"
 #include "stage/Geometry.h"
 #include "stage/Ref.h"
 #include "stage/RefPtr.h"
@@ -105,16 +106,36 @@ public:
     virtual void setRotation(float degrees);
     float getRotation() const { return m_rotation; }
 
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible)
+    {
+        if (visible != m_visible)
+            Director::setNeedsRedraw();
+        m_visible = visible;
+    }
     bool isVisible() const { return m_visible; }
-    virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
+    virtual void setOpacity(uint8_t opacity)
+    {
+        if (opacity != m_opacity)
+            Director::setNeedsRedraw();
+        m_opacity = opacity;
+    }
     uint8_t getOpacity() const { return m_opacity; }
     // Opacity multiplied by the displayed opacity of every ancestor chain link whose
     // parent cascades (off by default, as a fading layer fades only itself).
     uint8_t getDisplayedOpacity() const;
-    void setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
+    void setCascadeOpacityEnabled(bool enabled)
+    {
+        if (enabled != m_cascadeOpacity)
+            Director::setNeedsRedraw();
+        m_cascadeOpacity = enabled;
+    }
     bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
-    virtual void setColor(Color3B color) { m_color = color; }
+    virtual void setColor(Color3B color)
+    {
+        if (color != m_color)
+            Director::setNeedsRedraw();
+        m_color = color;
+    }
     const Color3B& getColor() const { return m_color; }
 
     // Transforms. Node space has its origin at the lower-left corner of the content.
@@ -177,7 +198,11 @@ protected:
 private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
-    void markTransformDirty() { m_transformDirty = true; }
+    void markTransformDirty()
+    {
+        m_transformDirty = true;
+        Director::setNeedsRedraw();
+    }
 
     std::vector<RefPtr<Node>> m_children;
     Node* m_parent = nullptr; // not retained: the parent owns us

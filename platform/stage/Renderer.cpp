@@ -63,7 +63,28 @@ void Renderer::render(Node* root, int width, int height, const AffineTransform& 
     } else {
         m_stats = {};
     }
+    if (const FrameOverlay& overlay = frameOverlay()) {
+        cairo_save(m_cr);
+        // In frame pixels, whatever the last node left in the context.
+        cairo_identity_matrix(m_cr);
+        cairo_reset_clip(m_cr);
+        cairo_new_path(m_cr);
+        overlay(m_cr, width, height);
+        cairo_restore(m_cr);
+    }
     cairo_surface_flush(m_surface);
+}
+
+Renderer::FrameOverlay& Renderer::frameOverlay()
+{
+    static FrameOverlay overlay;
+    return overlay;
+}
+
+void Renderer::setFrameOverlay(FrameOverlay overlay)
+{
+    frameOverlay() = std::move(overlay);
+    Director::setNeedsRedraw();
 }
 
 AffineTransform Renderer::designToFrame(const View& view)
@@ -86,10 +107,23 @@ bool Renderer::renderRunningScene()
     View* view = director ? director->getOpenGLView() : nullptr;
     Node* scene = director ? director->getRunningScene() : nullptr;
     if (!view) {
+        m_drawnRevision = 0;
         render(nullptr, std::max(1, m_width), std::max(1, m_height), AffineTransform::identity());
         return false;
     }
-    render(scene, *view);
+    const Size frame = view->getFrameSize();
+    const int width = std::max(1, int(frame.width + 0.5f)), height = std::max(1, int(frame.height + 0.5f));
+    const AffineTransform transform = designToFrame(*view);
+    // Taken before drawing: a node that changes while it is drawn (an animation
+    // of its own) asks for the next frame too.
+    const uint64_t revision = Director::getRedrawRevision();
+    if (!m_drawEveryFrame && m_frames > 0 && revision == m_drawnRevision && scene == m_drawnScene
+        && width == m_width && height == m_height && transform == m_drawnTransform)
+        return scene != nullptr;
+    render(scene, width, height, transform);
+    m_drawnRevision = revision;
+    m_drawnScene = scene;
+    m_drawnTransform = transform;
     return scene != nullptr;
 }
 

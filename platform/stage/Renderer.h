@@ -15,6 +15,7 @@
 #include "stage/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,12 @@ public:
     // Through a view: its frame size, scale and viewport.
     void render(Node* root, const View& view);
     // The director's running scene through the director's view. False, with the
-    // frame cleared, when there is no scene or view.
+    // frame cleared, when there is no scene or view. When nothing changed since this
+    // renderer last drew it (same redraw revision, scene, view and settings, see
+    // Director::setNeedsRedraw), the last frame stands and nothing is drawn.
     bool renderRunningScene();
+    // Draws on every call, changed or not (to compare against).
+    void setDrawEveryFrame(bool always) { m_drawEveryFrame = always; }
 
     // Design points (origin lower left) to frame pixels (origin top left).
     static AffineTransform designToFrame(const View& view);
@@ -56,12 +61,27 @@ public:
     // was rendered yet). False, logged, when it cannot.
     bool snapshot(const std::string& pngPath);
 
-    void setClearColor(Color4B color) { m_clearColor = color; }
-    void setFilter(Canvas::Filter filter) { m_filter = filter; }
+    // What a host draws over every frame in frame pixels (a native map view, say),
+    // after the scene; one for the process, since windows and snapshots each
+    // have their own renderer. An empty function draws nothing.
+    using FrameOverlay = std::function<void(cairo_t* cr, int width, int height)>;
+    static void setFrameOverlay(FrameOverlay overlay);
+
+    void setClearColor(Color4B color)
+    {
+        m_clearColor = color;
+        m_drawnRevision = 0;
+    }
+    void setFilter(Canvas::Filter filter)
+    {
+        m_filter = filter;
+        m_drawnRevision = 0;
+    }
     const Canvas::Stats& lastStats() const { return m_stats; }
     uint64_t frameCount() const { return m_frames; }
 
 private:
+    static FrameOverlay& frameOverlay();
     void ensureFrame(int width, int height);
     void clear();
 
@@ -74,6 +94,11 @@ private:
     Canvas::Filter m_filter = Canvas::Filter::Bilinear;
     Canvas::Stats m_stats;
     uint64_t m_frames = 0;
+    // What the last frame of renderRunningScene showed.
+    uint64_t m_drawnRevision = 0;
+    const Node* m_drawnScene = nullptr;
+    AffineTransform m_drawnTransform{};
+    bool m_drawEveryFrame = false;
 };
 
 } // namespace stage

@@ -63,7 +63,12 @@ public:
     // Off: the content never leaves its bounds, not even under the finger.
     void setBounceable(bool bounceable) { m_bounceable = bounceable; }
     bool isBounceable() const { return m_bounceable; }
-    void setClippingToBounds(bool clipping) { m_clipping = clipping; }
+    void setClippingToBounds(bool clipping)
+    {
+        if (clipping != m_clipping)
+            Director::setNeedsRedraw();
+        m_clipping = clipping;
+    }
     bool isClippingToBounds() const { return m_clipping; }
 
     // Stops any glide or animation; not bounceable, the offset is clamped first.

@@ -37,6 +37,10 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
 
 void Sprite::setTexture(Texture2D* texture)
 {
+    // The run screen sets its icons ten times a second; the same picture is no change.
+    if (texture && texture == m_texture && m_rect == Rect({0, 0}, texture->getContentSize())
+        && getContentSize() == m_rect.size)
+        return;
     m_texture = texture;
     setTextureRect(texture ? Rect({0, 0}, texture->getContentSize()) : Rect());
 }
@@ -47,6 +51,7 @@ void Sprite::setTextureRect(const Rect& rect)
 {
     m_rect = rect;
     setContentSize(rect.size);
+    Director::setNeedsRedraw();
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)

@@ -43,8 +43,18 @@ public:
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& name);
 
-    void setFlipX(bool flip) { m_flipX = flip; }
-    void setFlipY(bool flip) { m_flipY = flip; }
+    void setFlipX(bool flip)
+    {
+        if (flip != m_flipX)
+            Director::setNeedsRedraw();
+        m_flipX = flip;
+    }
+    void setFlipY(bool flip)
+    {
+        if (flip != m_flipY)
+            Director::setNeedsRedraw();
+        m_flipY = flip;
+    }
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }
 

@@ -1,5 +1,7 @@
 #include "stage/Texture2D.h"
 
+#include "stage/Director.h"
+
 #include <cairo.h>
 
 namespace stage {
@@ -32,8 +34,31 @@ bool Texture2D::init(Image image, const std::string& path)
         return false;
     m_image = std::move(image);
     m_path = path;
+    m_width = m_image.width();
+    m_height = m_image.height();
     makeBase();
     return true;
+}
+
+bool Texture2D::init(std::vector<uint8_t> rgba, int width, int height)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4)
+        return false;
+    m_pendingRGBA = std::move(rgba);
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+void Texture2D::realize() const
+{
+    if (m_pendingRGBA.empty())
+        return;
+    Image image;
+    if (image.loadFromRGBA(m_pendingRGBA.data(), m_width, m_height))
+        m_image = std::move(image);
+    m_pendingRGBA = {};
+    const_cast<Texture2D*>(this)->makeBase();
 }
 
 Texture2D::~Texture2D()
@@ -81,12 +106,17 @@ void Texture2D::setImage(Image image)
     if (image.empty())
         return;
     m_image = std::move(image);
+    m_pendingRGBA = {};
+    m_width = m_image.width();
+    m_height = m_image.height();
     ++m_generation;
     makeBase();
+    Director::setNeedsRedraw();
 }
 
 cairo_pattern_t* Texture2D::pattern(Color3B tint)
 {
+    realize();
     if (tint == Color3B::white())
         return m_pattern;
     for (auto& v : m_variants)

@@ -27,12 +27,24 @@ public:
         return stage::create<Texture2D>(std::move(image), path);
     }
 
-    int getPixelsWide() const { return m_image.width(); }
-    int getPixelsHigh() const { return m_image.height(); }
-    Size getContentSize() const { return {float(m_image.width()), float(m_image.height())}; }
+    // Straight RGBA bytes (4 a pixel, rows top to bottom) kept as they are until
+    // the texture is first drawn or read: a picture replaced before anyone draws it
+    // (the dial, headless) costs no conversion. nullptr for a bad size.
+    static Texture2D* createWithRGBA(std::vector<uint8_t> rgba, int width, int height)
+    {
+        return stage::create<Texture2D>(std::move(rgba), width, height);
+    }
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return {float(m_width), float(m_height)}; }
     // The file this texture was decoded from; empty for textures made from bytes.
     const std::string& getPath() const { return m_path; }
-    const Image& getImage() const { return m_image; }
+    const Image& getImage() const
+    {
+        realize();
+        return m_image;
+    }
 
     // Decodes the file again, keeping this object (sprites hold it). A texture made
     // from bytes keeps its pixels. False, with the old pixels kept, on failure.
@@ -51,6 +63,7 @@ public:
 protected:
     Texture2D() = default;
     bool init(Image image, const std::string& path);
+    bool init(std::vector<uint8_t> rgba, int width, int height);
 
 private:
     struct Variant {
@@ -61,8 +74,13 @@ private:
     };
     void releaseVariants();
     void makeBase();
+    // Converts pending straight bytes into the drawable image.
+    void realize() const;
 
-    Image m_image;
+    mutable Image m_image;
+    mutable std::vector<uint8_t> m_pendingRGBA;
+    int m_width = 0;
+    int m_height = 0;
     std::string m_path;
     uint32_t m_generation = 0;
     cairo_surface_t* m_surface = nullptr;

@@ -38,9 +38,18 @@ std::string TextureCache::keyFor(const std::string& name) const
         return {};
     if (m_textures.count(name))
         return name;
-    // Asking first keeps a missing picture to our own single log line.
     auto& files = FileUtils::shared();
-    return files.isFileExist(name) ? files.fullPathForFilename(name) : std::string();
+    if (m_keysGeneration != files.getResolveGeneration()) {
+        m_keys.clear();
+        m_keysGeneration = files.getResolveGeneration();
+    }
+    if (auto known = m_keys.find(name); known != m_keys.end())
+        return known->second;
+    // Asking first keeps a missing picture to our own single log line.
+    std::string key = files.isFileExist(name) ? files.fullPathForFilename(name) : std::string();
+    if (m_keys.size() > 4096)
+        m_keys.clear();
+    return m_keys[name] = key;
 }
 
 void TextureCache::logOnce(const std::string& name, const std::string& why)

@@ -56,6 +56,10 @@ private:
     void logOnce(const std::string& name, const std::string& why);
 
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    // Names already resolved to their key, for the file search paths of this
+    // generation: screens set the same pictures by name many times a second.
+    mutable std::unordered_map<std::string, std::string> m_keys;
+    mutable uint64_t m_keysGeneration = 0;
     std::unordered_set<std::string> m_reported;
 };
 

@@ -32,6 +32,14 @@ class StandardTouchDelegate;
 class TargetedTouchDelegate;
 class Touch;
 
+// Both kinds of delegate at once. The plain delegate types are ruled out first, so
+// the check never asks about the incomplete classes themselves (clang refuses that).
+template <class T>
+concept IsBothDelegates = !std::is_same_v<T, TargetedTouchDelegate> && !std::is_same_v<T, StandardTouchDelegate>
+                          && !std::is_same_v<T, const TargetedTouchDelegate>
+                          && !std::is_same_v<T, const StandardTouchDelegate>
+                          && std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>;
+
 class TouchDispatcher : public Ref {
     STAGE_CREATABLE
 public:
@@ -48,14 +56,14 @@ public:
 
     // A class that is both kinds of delegate (a Layer) is removed from both lists.
     template <class T>
-        requires(std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>)
+        requires(IsBothDelegates<T>)
     void removeDelegate(T* delegate)
     {
         removeDelegate(static_cast<TargetedTouchDelegate*>(delegate));
         removeDelegate(static_cast<StandardTouchDelegate*>(delegate));
     }
     template <class T>
-        requires(std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>)
+        requires(IsBothDelegates<T>)
     void setPriority(int priority, T* delegate)
     {
         setPriority(priority, static_cast<TargetedTouchDelegate*>(delegate));
@@ -63,7 +71,7 @@ public:
     }
 
     template <class T>
-        requires(std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>)
+        requires(IsBothDelegates<T>)
     bool hasDelegate(const T* delegate) const
     {
         return hasDelegate(static_cast<const TargetedTouchDelegate*>(delegate))

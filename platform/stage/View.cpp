@@ -1,5 +1,6 @@
 #include "stage/View.h"
 
+#include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
@@ -122,6 +123,8 @@ void View::handleTouches(Phase phase, int num, const int ids[], const float xs[]
 {
     if (num <= 0 || !ids || !xs || !ys)
         return;
+    // A touch may highlight what it lands on; the frame after it is drawn.
+    Director::setNeedsRedraw();
 
     // The Touch objects stay alive for the whole dispatch, even once forgotten here.
     std::vector<RefPtr<Touch>> batch;

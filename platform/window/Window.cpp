@@ -208,7 +208,22 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
 
 void Window::present(const Renderer& renderer)
 {
+    // A frame the renderer did not draw again is on screen already: no upload.
+    if (&renderer == m_presentedRenderer && renderer.frameCount() == m_presentedFrame && !m_exposed)
+        return;
+    if (&renderer == m_presentedRenderer && renderer.frameCount() == m_presentedFrame && m_sdl->texture) {
+        m_exposed = false;
+        auto& sdl = *m_sdl;
+        SDL_RenderClear(sdl.renderer);
+        SDL_Rect dest{0, 0, m_width, m_height};
+        SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dest);
+        SDL_RenderPresent(sdl.renderer);
+        return;
+    }
+    m_exposed = false;
     present(renderer.data(), renderer.width(), renderer.height(), renderer.stride());
+    m_presentedRenderer = &renderer;
+    m_presentedFrame = renderer.frameCount();
 }
 
 bool Window::readPixels(std::vector<uint32_t>& out, int& width, int& height)
@@ -253,17 +268,6 @@ void Window::touch(int phase, View* view, float x, float y)
     }
 }
 
-bool Window::ask(const std::string& title, const std::string& text, const std::string& yes, const std::string& no)
-{
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), text.c_str(), 2, buttons, nullptr};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
-}
-
 bool Window::pollEvents(View* view)
 {
     if (!m_open)
@@ -275,6 +279,8 @@ bool Window::pollEvents(View* view)
             m_open = false;
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                m_exposed = true;
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 m_open = false;
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_mouseDown) {

@@ -52,7 +52,8 @@ public:
     uint32_t getWindowId() const;
 
     // Shows premultiplied ARGB32 pixels (the renderer's frame). A frame of another
-    // size is scaled to the window.
+    // size is scaled to the window. The renderer's overload uploads nothing when
+    // that renderer drew no new frame since it last showed one.
     void present(const uint8_t* argb, int width, int height, int stride);
     void present(const Renderer& renderer);
     // The pixels last shown at the window's size, as ARGB32 words (for tests).
@@ -62,8 +63,6 @@ public:
     // is given). Returns false once the window was asked to close; the close
     // handler runs then (by default it ends the director).
     bool pollEvents(View* view);
-    // A modal question over the windows: true when yes was chosen.
-    static bool ask(const std::string& title, const std::string& text, const std::string& yes, const std::string& no);
     bool isOpen() const { return m_open; }
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
@@ -91,6 +90,10 @@ private:
     int m_audioRate = 0;
     int m_audioChannels = 0;
     std::function<void()> m_onClose;
+    // The renderer frame on screen, and whether the desktop asked to show it again.
+    const Renderer* m_presentedRenderer = nullptr;
+    uint64_t m_presentedFrame = 0;
+    bool m_exposed = false;
 };
 
 } // namespace stage

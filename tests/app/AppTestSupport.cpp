@@ -33,24 +33,6 @@ void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string queryValue(const fs::path& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    std::string value = "(error)";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                auto* text = sqlite3_column_text(statement, 0);
-                value = text ? reinterpret_cast<const char*>(text) : "NULL";
-            }
-            sqlite3_finalize(statement);
-        }
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 void execSql(const fs::path& file, const std::string& sql) { testsupport::execSql(file, sql); }
 
 void AppTest::SetUp()

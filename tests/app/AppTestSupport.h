@@ -4,6 +4,7 @@
 // a fresh temporary folder, the packaged databases of the build, and a process that
 // can be "started" again on the same folder. Time moves only in 1/60 s frames.
 
+#include "SqlQuery.h"
 #include "app/AppDelegate.h"
 #include "host/Registry.h"
 #include "stage/Log.h"
@@ -35,7 +36,7 @@ public:
 std::vector<uint8_t> readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 // One value of a query as text, with the bare C API.
-std::string queryValue(const std::filesystem::path& file, const std::string& sql);
+using testsupport::queryValue;
 void execSql(const std::filesystem::path& file, const std::string& sql);
 
 class AppTest : public ::testing::Test {

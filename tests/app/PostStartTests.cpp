@@ -202,7 +202,7 @@ TEST_F(PostStartTest, MusicPlayingOnTheDeviceAtStartBecomesTheStoredChoice)
     startOnce();
     std::string packagedChoice = queryValue(file("logdb.sqlite"), query);
     ASSERT_NE(packagedChoice, "4") << "the packaged log must not start on the device's queue";
-    ASSERT_NE(packagedChoice, "(error)");
+    ASSERT_EQ(packagedChoice.rfind("<", 0), std::string::npos) << packagedChoice;
 
     registry->addValue(sounds, "isMusicPlaying", "()Z", true);
     startOnce();

@@ -16,7 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 using namespace datatest;
 namespace fs = std::filesystem;
@@ -282,24 +284,52 @@ TEST_F(FailureTest, TransactionDroppedBySQLiteStillKeepsTheWorkout)
     }
 }
 
-// Another program reading the log (a backup, a database browser) makes the final
-// COMMIT fail as busy. The save is then lost, as its first insert would be, but the
-// connection must not stay inside the open transaction: every later write would sit
-// uncommitted in it and vanish when the app ends.
+// Another program reading the log (a backup, a database browser) holds its lock
+// while the workout is saved. A reader that lets go within the busy timeout costs
+// nothing: the workout is stored.
+TEST_F(FailureTest, ReaderThatLetsGoSoonDoesNotCostTheWorkout)
+{
+    dao().saveTraining(workoutWithPoints(1, 1));
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(logFile().c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM traininglog;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread letGo([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    stage::Log::Capture log;
+    SaveOutcome saved = dao().saveTraining(workoutWithPoints(2, 2));
+    letGo.join();
+    sqlite3_close(reader);
+    EXPECT_TRUE(saved.complete()) << saved.describe();
+    EXPECT_EQ(reports(log), 0u);
+    EXPECT_EQ(queryValue(logFile(), "SELECT count(*) FROM gpslog"), "5");
+}
+
+// A reader that holds on past the timeout makes the COMMIT fail as busy. The save
+// then says it stored nothing, and the connection must not stay inside the open
+// transaction: every later write would sit uncommitted in it and vanish when the
+// app ends.
 TEST_F(FailureTest, BusyCommitLeavesNoTransactionOpen)
 {
+    DAO::setBusyTimeout(50);
+    reopen();
     dao().saveTraining(workoutWithPoints(1, 1));
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(logFile().c_str(), &reader), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM traininglog;", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         stage::Log::Capture log;
-        dao().saveTraining(workoutWithPoints(2, 2));
-        EXPECT_EQ(reports(log), 1u);
+        SaveOutcome saved = dao().saveTraining(workoutWithPoints(2, 2));
+        EXPECT_FALSE(saved.workoutStored);
+        EXPECT_EQ(saved.describe(), "the workout was not stored");
+        EXPECT_GE(reports(log), 1u);
         EXPECT_TRUE(log.contains("error: database is locked"));
+        EXPECT_TRUE(log.contains("saving it again row by row")) << "a failed COMMIT is retried";
     }
     sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(reader);
+    DAO::setBusyTimeout(3000);
 
     stage::Log::Capture log;
     dao().setVolumeLevel(9);

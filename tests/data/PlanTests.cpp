@@ -147,13 +147,18 @@ TEST_F(PlanTest, CompletingADayOpensTheNextOneAndDeletingClosesItAgain)
     EXPECT_EQ(dao().getAvailableTipsExercises(1)->count(), 1u);
 }
 
-TEST_F(PlanTest, HeaderMissingFromTheLanguageTableStaysNone)
+// A translation that lacks a tip shows the English one instead of nothing.
+TEST_F(PlanTest, HeaderMissingFromTheLanguageTableFallsBackToEnglish)
 {
     stage::Application::setCurrentLanguage(stage::LanguageType::Portuguese);
     auto* headers = dao().getAvailableTipsHeaders(1);
     ASSERT_EQ(headers->count(), 2u);
-    EXPECT_FALSE(headers->at(0)->getHeader());
+    EXPECT_EQ(headers->at(0)->getHeader(), "Before you start");
     EXPECT_EQ(headers->at(1)->getHeader(), "Sapatos");
+    auto* missingEverywhere = QTip::create();
+    missingEverywhere->setQuoteId(999);
+    dao().setQuoteForTip(missingEverywhere);
+    EXPECT_EQ(missingEverywhere->getQuote(), "") << "no row in either table";
 }
 
 TEST_F(PlanTest, LanguagesWithoutATableReadEnglish)

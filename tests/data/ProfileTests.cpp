@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace datatest;
 
 namespace {
@@ -113,6 +116,70 @@ TEST_F(ProfileTest, UnitChoiceIsMetricWhenTheHostCannotTell)
     hostBackend.setLocaleMetric(std::nullopt);
     EXPECT_TRUE(dao().isMetricSystem());
     EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "1");
+}
+
+TEST_F(ProfileTest, SettingsTheScreensReadAreHeldInMemoryAndWrittenThrough)
+{
+    struct Case {
+        const char* column;
+        std::function<std::string(DAO&)> read;
+        std::function<void(DAO&)> change;
+        std::string changed; // the stored value after the change
+    };
+    const Case cases[] = {
+        {"outdoor", [](DAO& d) { return std::to_string(d.isOutdoor()); }, [](DAO& d) { d.setOutdoor(false); }, "0"},
+        {"gps_on", [](DAO& d) { return std::to_string(d.isGpsOn()); }, [](DAO& d) { d.setGpsOn(false); }, "0"},
+        {"metric_system", [](DAO& d) { return std::to_string(d.isMetricSystem()); },
+         [](DAO& d) { d.setMetricSystem(false); }, "0"},
+        {"volume_progress", [](DAO& d) { return std::to_string(d.getVolumeLevel()); },
+         [](DAO& d) { d.setVolumeLevel(35); }, "35"},
+    };
+    for (const Case& c : cases) {
+        const std::string held = c.read(dao());
+        // Written behind the store's back: the held value still answers.
+        execSql(logFile(), std::string("UPDATE user_profile SET ") + c.column + "=7");
+        EXPECT_EQ(c.read(dao()), held) << c.column;
+        // A change goes to the log at once.
+        c.change(dao());
+        EXPECT_EQ(queryValue(logFile(), std::string("SELECT ") + c.column + " FROM user_profile"), c.changed) << c.column;
+        // After deleting all logs the log is the source again.
+        execSql(logFile(), std::string("UPDATE user_profile SET ") + c.column + "=1");
+        dao().deleteAllTrainingLogs();
+        EXPECT_EQ(c.read(dao()), "1") << c.column;
+    }
+}
+
+TEST_F(ProfileTest, RunOnlySettingsAnswerForTheRunAndAreNeverStored)
+{
+    dao().setRunOnlyOutdoor(false);
+    dao().setRunOnlyMetricSystem(false);
+    EXPECT_FALSE(dao().isOutdoor());
+    EXPECT_FALSE(dao().isMetricSystem());
+    EXPECT_EQ(queryValue(logFile(), "SELECT outdoor FROM user_profile"), "1");
+    EXPECT_EQ(queryValue(logFile(), "SELECT metric_system FROM user_profile"), "-1");
+    dao().clearRunOnlySettings();
+    EXPECT_TRUE(dao().isOutdoor());
+
+    // The user's own choice during the run is stored and replaces the override.
+    dao().setRunOnlyOutdoor(true);
+    dao().setOutdoor(false);
+    EXPECT_FALSE(dao().isOutdoor());
+    dao().clearRunOnlySettings();
+    EXPECT_FALSE(dao().isOutdoor());
+    EXPECT_EQ(queryValue(logFile(), "SELECT outdoor FROM user_profile"), "0");
+}
+
+TEST_F(ProfileTest, AFailedWriteIsNotHeldAsIfStored)
+{
+    EXPECT_EQ(dao().getVolumeLevel(), 80);
+    dao().setLogReadOnlyForTests(true);
+    stage::Log::Capture log;
+    dao().setVolumeLevel(20);
+    dao().setGpsOn(false);
+    EXPECT_TRUE(log.contains("Exception Occured"));
+    dao().setLogReadOnlyForTests(false);
+    EXPECT_EQ(dao().getVolumeLevel(), 80);
+    EXPECT_TRUE(dao().isGpsOn());
 }
 
 TEST_F(ProfileTest, MusicStateReadsNullTextsAsEmpty)

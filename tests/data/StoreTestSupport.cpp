@@ -133,26 +133,6 @@ void buildPlan(const std::string& file) { buildDatabase(file, {"schema-qtraining
 void buildTips(const std::string& file) { buildDatabase(file, {"schema-tips.sql"}); }
 void buildLog(const std::string& file) { buildDatabase(file, {"schema-logdb.sql", "init-logdb.sql"}); }
 
-std::string queryValue(const std::string& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    std::string value = "<no row>";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                auto* text = sqlite3_column_text(statement, 0);
-                value = text ? reinterpret_cast<const char*>(text) : "NULL";
-            }
-        } else {
-            value = std::string("<error: ") + sqlite3_errmsg(db) + ">";
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 void fillSamplePlan(const std::string& planFile, const std::string& tipsFile)
 {
     execSql(planFile, R"(

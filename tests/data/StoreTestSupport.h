@@ -4,6 +4,7 @@
 // three databases built from resources/sql, a host backend that answers the file
 // and locale calls, and a fresh store for each test.
 
+#include "SqlQuery.h"
 #include "data/DAO.h"
 #include "host/HostObject.h"
 #include "host/Registry.h"
@@ -72,7 +73,7 @@ void buildPlan(const std::string& file);
 void buildTips(const std::string& file);
 void buildLog(const std::string& file);
 // One row, one column, as text ("NULL" for NULL).
-std::string queryValue(const std::string& file, const std::string& sql);
+using testsupport::queryValue;
 
 // A small plan of type 1 with four days at positions 0..3 (ids 1..4), stages for
 // the first three, sounds and tip links, and English and Portuguese tips.

@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include "ChildProgram.h"
+#include "SqlQuery.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,21 +46,7 @@ void writeText(const fs::path& path, const std::string& text)
     out << text;
 }
 
-std::string queryValue(const fs::path& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    std::string value = "(error)";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-            if (sqlite3_step(statement) == SQLITE_ROW)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            sqlite3_finalize(statement);
-        }
-    }
-    sqlite3_close(db);
-    return value;
-}
+using testsupport::queryValue;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -76,18 +65,21 @@ protected:
         fs::remove_all(m_root, ignored);
     }
 
-    // Runs velora headless with the arguments; the data directory unless one is given.
-    Result velora(const std::string& args, bool withData = true, const std::string& prefix = "--headless ")
+    enum class Window { Never, WhenThereIsADisplay };
+
+    // Runs velora with the arguments, headless unless a window is allowed, on the
+    // test's data directory unless told not to.
+    Result velora(std::vector<std::string> args, bool withData = true, Window window = Window::Never)
     {
-        fs::path out = m_root / "stdout.txt", err = m_root / "stderr.txt";
-        std::string command = std::string("'") + VELORA_PROGRAM + "' " + prefix +
-                              (withData ? "--data '" + data.string() + "' " : "") + args + " >'" + out.string() +
-                              "' 2>'" + err.string() + "'";
+        if (withData)
+            args.insert(args.begin(), {"--data", data.string()});
+        if (window == Window::Never)
+            args.insert(args.begin(), "--headless");
+        testsupport::ProgramResult run = testsupport::ChildProgram::run(VELORA_PROGRAM, args);
         Result result;
-        int status = std::system(command.c_str());
-        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readText(out);
-        result.err = readText(err);
+        result.code = run.code;
+        result.out = std::move(run.out);
+        result.err = std::move(run.err);
         return result;
     }
 
@@ -99,7 +91,7 @@ protected:
 
 TEST_F(ProgramTest, FirstThenSecondStart)
 {
-    Result first = velora("");
+    Result first = velora({});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.err, "");
     EXPECT_NE(first.out.find("screen class 2 (hdpi)"), std::string::npos) << first.out;
@@ -116,7 +108,7 @@ TEST_F(ProgramTest, FirstThenSecondStart)
     EXPECT_EQ(queryValue(data / "logdb.sqlite", "SELECT app_runs FROM user_profile"), "0");
 
     auto planTime = fs::last_write_time(data / "qtraining.sqlite");
-    Result second = velora("");
+    Result second = velora({});
     ASSERT_EQ(second.code, 0) << second.err;
     EXPECT_NE(second.out.find("provisioning: copied none; kept qtraining.sqlite, tips.sqlite, logdb.sqlite"),
               std::string::npos)
@@ -130,7 +122,7 @@ TEST_F(ProgramTest, FirstThenSecondStart)
 
 TEST_F(ProgramTest, ShortRunStopsBeforeTheStartUpWaitEnds)
 {
-    Result result = velora("--seconds 1 --frame 360x640");
+    Result result = velora({"--seconds", "1", "--frame", "360x640"});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.out.find("screen class 1 (mdpi)"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("design: 320 x 465, no border, content scale 1.125"), std::string::npos) << result.out;
@@ -143,7 +135,7 @@ TEST_F(ProgramTest, UnwritableFolderGivesOneMessageAndTheAppRuns)
 {
     writeText(m_root / "blocker", "not a folder");
     data = m_root / "blocker" / "data";
-    Result result = velora("");
+    Result result = velora({});
     EXPECT_EQ(result.code, 0);
     ASSERT_EQ(result.errLines().size(), 1u) << result.err;
     EXPECT_NE(result.err.find("velora: "), std::string::npos);
@@ -158,7 +150,7 @@ TEST_F(ProgramTest, DamagedFileGivesOneMessageAndIsLeftAlone)
     fs::create_directories(data);
     std::string damaged(3000, 'x');
     writeText(data / "logdb.sqlite", damaged);
-    Result result = velora("");
+    Result result = velora({});
     EXPECT_EQ(result.code, 0);
     ASSERT_EQ(result.errLines().size(), 1u) << result.err;
     EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
@@ -173,7 +165,7 @@ TEST_F(ProgramTest, WindowShowsTheAppInRealTime)
 {
     // SDL's dummy driver needs no display and still takes frames.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Result result = velora("--seconds 3.5", true, "");
+    Result result = velora({"--seconds", "3.5"}, true, Window::WhenThereIsADisplay);
     unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(result.code, 0) << result.err;
     if (result.out.find("headless") != std::string::npos)
@@ -185,21 +177,23 @@ TEST_F(ProgramTest, WindowShowsTheAppInRealTime)
 
 TEST_F(ProgramTest, BadFlagsGiveOneLineAndAnError)
 {
-    for (const char* args : {"--frame 480", "--frame 0x800", "--lang xx", "--seconds 0", "--nonsense"}) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frame", "480"}, {"--frame", "0x800"}, {"--lang", "xx"}, {"--seconds", "0"}, {"--nonsense"}};
+    for (const auto& args : cases) {
         Result result = velora(args);
-        EXPECT_NE(result.code, 0) << args;
-        EXPECT_EQ(result.errLines().size(), 1u) << args << ": " << result.err;
-        EXPECT_EQ(result.out, "") << args;
-        EXPECT_FALSE(fs::exists(data)) << args;
+        EXPECT_NE(result.code, 0) << args[0];
+        EXPECT_EQ(result.errLines().size(), 1u) << args[0] << ": " << result.err;
+        EXPECT_EQ(result.out, "") << args[0];
+        EXPECT_FALSE(fs::exists(data)) << args[0];
     }
 }
 
 TEST_F(ProgramTest, VersionAndHelp)
 {
-    Result version = velora("--version", false);
+    Result version = velora({"--version"}, false);
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, std::string("velora ") + VELORA_VERSION + "\n");
-    Result help = velora("--help", false);
+    Result help = velora({"--help"}, false);
     EXPECT_EQ(help.code, 0);
     for (const char* flag : {"--data", "--frame", "--lang", "--seconds"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
@@ -208,7 +202,7 @@ TEST_F(ProgramTest, VersionAndHelp)
 TEST_F(ProgramTest, LanguageAndDiagnosticLog)
 {
     fs::path logFile = m_root / "diagnostic.log";
-    Result result = velora("--lang fr --log '" + logFile.string() + "'");
+    Result result = velora({"--lang", "fr", "--log", logFile.string()});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.out.find("language: fr"), std::string::npos) << result.out;
     std::string log = readText(logFile);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 class HostDelivery : public ::testing::Test {
@@ -93,6 +95,32 @@ TEST_F(HostDelivery, AGpxFileIsReplayedFromTheStartOfDelivery)
     EXPECT_FLOAT_EQ(host::callStatic(gps.HostClass, "getLocationAccuracy", "()F").asFloat(), 150.0f);
     run(10);
     EXPECT_EQ(m_fixTimes.size(), 3u); // the file has ended
+}
+
+// A file recorded far faster than a receiver reports: at most ten fixes a second
+// reach the core, each at least 0.1 s after the one before, in file order.
+TEST_F(HostDelivery, ADenseFileIsReplayedAtMostTenFixesASecond)
+{
+    std::string text = "<gpx><trk><trkseg>";
+    for (int i = 0; i < 5000; ++i) {
+        char point[160];
+        std::snprintf(point, sizeof point, "<trkpt lat=\"%.6f\" lon=\"20\"><time>2020-01-01T00:00:%02d.%03dZ</time></trkpt>",
+                      10 + i * 1e-6, i * 2 / 1000, i * 2 % 1000);
+        text += point;
+    }
+    text += "</trkseg></trk></gpx>";
+    std::string error;
+    auto& gps = desktop::GpsUtilsHost::shared();
+    gps.setTrack(desktop::GpxTrack::parse(text, error));
+    ASSERT_TRUE(gps.hasTrack()) << error;
+    host::callStatic(gps.HostClass, "startRecievingLocationEvents", "()V");
+    run(11);
+    // 10 s of fixes 2 ms apart: the first, then one every 0.1 s.
+    ASSERT_EQ(m_fixTimes.size(), 100u);
+    for (size_t i = 1; i < m_fixTimes.size(); ++i) {
+        EXPECT_EQ(m_fixTimes[i] - m_fixTimes[i - 1], 100) << i;
+        EXPECT_NEAR(m_fixLatitudes[i] - m_fixLatitudes[i - 1], 50e-6, 1e-9) << i;
+    }
 }
 
 TEST_F(HostDelivery, StoppingDeliveryStopsTheFixes)

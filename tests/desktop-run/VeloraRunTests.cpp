@@ -2,7 +2,9 @@
 // directory, and the stored rows and the host log are checked against the plan,
 // the GPX file and the cue rules.
 
+#include "ChildProgram.h"
 #include "desktop/host/GpxTrack.h"
+#include "engine/FixCheck.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,46 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
+using Result = testsupport::ProgramResult;
 
-// Runs the program with arguments (no shell), collecting its output.
-Result velora(const std::vector<std::string>& args)
-{
-    fs::path dir = fs::temp_directory_path() / ("velora-run-out-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    std::string out = (dir / "out").string(), err = (dir / "err").string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen(out.c_str(), "w", stdout);
-        std::freopen(err.c_str(), "w", stderr);
-        std::vector<char*> argv;
-        std::string program = VELORA_PROGRAM;
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Result r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::string& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    r.out = slurp(out);
-    r.err = slurp(err);
-    fs::remove_all(dir);
-    return r;
-}
+Result velora(const std::vector<std::string>& args) { return testsupport::ChildProgram::run(VELORA_PROGRAM, args); }
 
 using Row = std::vector<std::string>;
 
@@ -202,7 +168,8 @@ TEST_F(VeloraRun, DayOneOnTheRecordedRunStoresTheFileAndPlaysEveryCueOnItsSecond
     EXPECT_DOUBLE_EQ(std::stod(workouts[0][3]), 100.0);
 
     // The points are a stretch of the file's fixes, one after another, rounded to
-    // six decimals.
+    // six decimals, less the fixes no runner could have reached from the last one
+    // kept (the recording jumps 57 m in 1.1 s once).
     std::string error;
     auto track = desktop::GpxTrack::load(fixture(), error);
     ASSERT_TRUE(track) << error;
@@ -215,27 +182,36 @@ TEST_F(VeloraRun, DayOneOnTheRecordedRunStoresTheFileAndPlaysEveryCueOnItsSecond
         std::snprintf(text, sizeof text, "%.6f", v);
         return std::stod(text);
     };
+    auto matches = [&](const desktop::GpxFix& fix, const std::vector<std::string>& point) {
+        return rounded(fix.latitude) == std::stod(point[0]) && rounded(fix.longitude) == std::stod(point[1]);
+    };
+    auto metresBetween = [](const desktop::GpxFix& a, const desktop::GpxFix& b) {
+        double metres = 0;
+        GeographicLib::Geodesic::WGS84().Inverse(a.latitude, a.longitude, b.latitude, b.longitude, metres);
+        return static_cast<double>(static_cast<float>(metres));
+    };
     size_t first = fixes.size();
     for (size_t i = 0; i < fixes.size(); ++i)
-        if (rounded(fixes[i].latitude) == std::stod(points[0][0]) && rounded(fixes[i].longitude) == std::stod(points[0][1])) {
+        if (matches(fixes[i], points[0])) {
             first = i;
             break;
         }
     ASSERT_LT(first + points.size(), fixes.size());
-    double expected = 0, storedSum = 0;
-    for (size_t k = 0; k < points.size(); ++k) {
-        const auto& fix = fixes[first + k];
-        EXPECT_DOUBLE_EQ(std::stod(points[k][0]), rounded(fix.latitude)) << k;
-        EXPECT_DOUBLE_EQ(std::stod(points[k][1]), rounded(fix.longitude)) << k;
-        storedSum += std::stod(points[k][2]);
-        if (k > 0) {
-            const auto& previous = fixes[first + k - 1];
-            double metres = 0;
-            GeographicLib::Geodesic::WGS84().Inverse(fix.latitude, fix.longitude, previous.latitude,
-                                                     previous.longitude, metres);
-            expected += static_cast<float>(metres);
+    double expected = 0, storedSum = std::stod(points[0][2]);
+    size_t kept = first, refused = 0;
+    for (size_t k = 1; k < points.size(); ++k) {
+        size_t i = kept + 1;
+        for (; i < fixes.size() && !matches(fixes[i], points[k]); ++i) {
+            double reach = FixCheck::MaxRunnerSpeed * (fixes[i].time - fixes[kept].time) + FixCheck::NoiseMetres;
+            EXPECT_GT(metresBetween(fixes[i], fixes[kept]), reach) << "fix " << i << " was left out";
+            ++refused;
         }
+        ASSERT_LT(i, fixes.size()) << "point " << k << " is not a fix of the file";
+        expected += metresBetween(fixes[i], fixes[kept]);
+        storedSum += std::stod(points[k][2]);
+        kept = i;
     }
+    EXPECT_EQ(refused, 2u);
     EXPECT_NEAR(storedSum, expected, 0.01);
     EXPECT_EQ(std::stol(workouts[0][1]), static_cast<long>(expected));
 
@@ -309,6 +285,56 @@ TEST_F(VeloraRun, TheBackgroundSkipsTheCuesOfLateStagesAndCatchesUp)
     EXPECT_EQ(steps, 30);
 }
 
+// A million fixes 2 ms apart, all inside the workout (generated here, 81 MB): the
+// file streams in, the replay reports ten a second as a receiver would, and the
+// workout is stored with the distance of the path.
+TEST_F(VeloraRun, AMillionFixesTwoMillisecondsApartStoreTheWorkoutAtOnce)
+{
+    fs::path file = m_dir / "million-2ms.gpx";
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_TRUE(out);
+        std::fputs("<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n", out);
+        for (long i = 0; i < 1000000; ++i) {
+            long ms = i * 2;
+            // Due north at 1.39 m/s (2.5e-8 degrees every 2 ms).
+            std::fprintf(out, "<trkpt lat=\"%.8f\" lon=\"8.8\"><time>2020-10-26T%02ld:%02ld:%02ld.%03ldZ</time></trkpt>\n",
+                         53.1 + static_cast<double>(i) * 2.5e-8, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+        }
+        std::fputs("</trkseg></trk></gpx>\n", out);
+        std::fclose(out);
+    }
+    Result r = velora({"run", "--day", "1", "--gpx", file.string(), "--speed", "max", "--headless", "--data",
+                       data().string()});
+    fs::remove(file);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(query(log(), "SELECT competedPercent FROM traininglog")[0][0], "100.0");
+    int total = 0;
+    for (auto& stage : dayOneStages())
+        total += stage.second;
+    long points = std::stol(query(log(), "SELECT count(*) FROM gpslog")[0][0]);
+    EXPECT_NEAR(static_cast<double>(points), total * 10.0, 20.0);
+    // About 1.39 m/s for the whole workout.
+    long metres = std::stol(query(log(), "SELECT distance FROM traininglog")[0][0]);
+    EXPECT_NEAR(static_cast<double>(metres), total * 1.39, total * 1.39 * 0.01);
+}
+
+// A phone forgotten in a drawer for 31 years: the clock skips the idle background,
+// the workout is stored whole, and the run ends at once.
+TEST_F(VeloraRun, ABackgroundOfDecadesEndsAtOnceWithTheWorkoutStored)
+{
+    Result r = velora({"run", "--day", "1", "--speed", "max", "--headless", "--background", "400:1e9", "--data",
+                       data().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Workout stored"), std::string::npos) << r.out;
+    EXPECT_EQ(query(log(), "SELECT competedPercent FROM traininglog")[0][0], "100.0");
+    auto stages = dayOneStages();
+    auto stored = query(log(), "SELECT duration FROM exerciselog ORDER BY id");
+    ASSERT_EQ(stored.size(), stages.size());
+    for (size_t i = 0; i < stages.size(); ++i)
+        EXPECT_EQ(std::stoi(stored[i][0]), stages[i].second);
+}
+
 TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
 {
     // A workout already stored must survive every failed run.
@@ -336,6 +362,8 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
         {{"--day", "3:4"}, "day 1 to 3"},
         {{"--speed", "fast"}, "--speed"},
         {{"--speed", "0"}, "--speed"},
+        {{"--speed", "1e-300"}, "from 0.01 to 1000000"},
+        {{"--speed", "1e300"}, "from 0.01 to 1000000"},
         {{"--background", "10"}, "AT:SECONDS"},
         {{"--lang", "xx"}, "--lang"},
     };
@@ -359,4 +387,85 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
     Result version = velora({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_NE(version.out.find("velora"), std::string::npos);
+}
+
+namespace {
+
+// Starts the program with its output on a pipe; the caller reads and reaps it.
+pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        if (!std::freopen("/dev/null", "w", stderr))
+            _exit(126);
+        std::string program = VELORA_PROGRAM;
+        std::vector<std::string> copy = args;
+        std::vector<char*> argv{program.data()};
+        for (auto& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    readEnd = fds[0];
+    return pid;
+}
+
+// Reads lines until one starts with `prefix` (true) or the pipe closes (false).
+bool readUntilLine(int fd, const std::string& prefix)
+{
+    std::string line;
+    char c = 0;
+    while (read(fd, &c, 1) == 1) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (line.rfind(prefix, 0) == 0)
+            return true;
+        line.clear();
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
+{
+    ASSERT_EQ(velora({"run", "--day", "1", "--indoor", "--speed", "max", "--data", data().string()}).code, 0);
+    auto stored = [&] {
+        return query(log(), "SELECT outdoor, metric_system FROM user_profile");
+    };
+    const auto before = stored();
+    ASSERT_EQ(before.size(), 1u);
+
+    Result imperial = velora({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()});
+    ASSERT_EQ(imperial.code, 0) << imperial.err;
+    EXPECT_NE(imperial.out.find("min/mi"), std::string::npos) << imperial.out;
+    EXPECT_EQ(stored(), before);
+
+    // Stopped halfway by any signal, even one it cannot catch: the settings stand,
+    // and the lines printed so far reached the pipe as they were made.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        int out = -1;
+        pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "120", "--data", data().string()}, out);
+        ASSERT_GT(pid, 0);
+        const bool startLine = readUntilLine(out, "Week 1 Day 1");
+        const bool statusLine = readUntilLine(out, "Warm up");
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(out);
+        EXPECT_TRUE(startLine) << "signal " << signal;
+        EXPECT_TRUE(statusLine) << "signal " << signal << ": a status line arrives while the run goes on";
+        EXPECT_TRUE(WIFSIGNALED(status)) << "signal " << signal;
+        EXPECT_EQ(stored(), before) << "signal " << signal;
+    }
 }

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "EngineTeardown.h"
 #include "WorkoutTestBed.h"
 
 #include "data/SoundTypes.h"
@@ -66,17 +67,7 @@ void EngineFixture::SetUp()
 
 void EngineFixture::TearDown()
 {
-    QEngine* e = QEngine::sharedObject();
-    // Leave the shared engine idle for the next test.
-    if (e->getWorkoutState() == WorkoutRunning || e->getWorkoutState() == WorkoutPaused)
-        e->setWorkoutState(WorkoutFinished);
-    e->setIsBackGroundMode(false);
-    stage::NotificationCenter::shared().removeAllObservers(e);
-    stage::NotificationCenter::shared().removeAllObservers(testsupport::listenerTag());
-    stage::Director::sharedDirector()->reset();
-    stage::AutoreleasePool::shared().drain();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::leaveEngineIdle();
     m_registry = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(m_dir, ec);

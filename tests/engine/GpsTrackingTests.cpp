@@ -5,13 +5,18 @@
 #include "data/QGPSLog.h"
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
+#include "engine/FixCheck.h"
 #include "engine/QEngine.h"
 #include "engine/QGPS.h"
 #include "host/Bridge.h"
+#include "host/exports/Callbacks.h"
 #include "stage/Log.h"
 #include "stage/Director.h"
 #include "stage/SimulationClock.h"
 #include "stage/View.h"
+
+#include <climits>
+#include <cmath>
 
 using namespace enginetest;
 
@@ -27,12 +32,17 @@ protected:
     {
         return QEngine::sharedObject()->getTrainingLog()->getExersises()->at(i);
     }
-    // A fix that arrives through the host callback and the 0.05 s notification.
+    // A fix that arrives through the host callback and the 0.05 s notification,
+    // after the previous one by as long as the fastest runner needs for the way.
     void arrive(double latitude)
     {
+        if (m_lastArrival)
+            frames(std::fabs(latitude - *m_lastArrival) * 100000 / FixCheck::MaxRunnerSpeed);
+        m_lastArrival = latitude;
         deliverFix(latitude, 13.0);
         frames(0.1);
     }
+    std::optional<double> m_lastArrival;
 };
 
 } // namespace
@@ -62,6 +72,7 @@ TEST_F(GpsTracking, AFixAtTheStartIsTheFirstPointAndDistancesRunOnFromIt)
     makeDay({{4, 60}});
     engine()->initializeWorkout(1);
     setFix(Fix{52.0, 13.0, 30, stage::SimulationClock::shared().now()});
+    m_lastArrival = 52.0;
     start();
     ASSERT_EQ(points(0)->count(), 1u);
     EXPECT_FALSE(engine()->getRestartingLocation());
@@ -151,6 +162,116 @@ TEST_F(GpsTracking, InTheBackgroundAFixReachesTheEngineAtOnce)
     deliverFix(52.0, 13.0);
     EXPECT_EQ(points(0)->count(), 1u);
     EXPECT_TRUE(capture->contains("background mode"));
+}
+
+// Fixes a receiver can report but nobody can run: none of them adds distance.
+TEST_F(GpsTracking, FixesWithoutARealTimeOrPositionOrBeyondARunnersReachAreRefused)
+{
+    struct Case {
+        const char* what;
+        Fix fix; // time relative to now
+    };
+    const double nan = std::nan("");
+    const std::vector<Case> cases = {
+        {"latitude not a number", {nan, 13.0, 30, 1}},
+        {"longitude infinite", {52.0001, INFINITY, 30, 1}},
+        {"latitude past the pole", {91, 13.0, 30, 1}},
+        {"latitude 0, longitude 0 in the middle of a track", {0, 0, 30, 1}},
+        {"a kilometre in a second", {52.01, 13.0, 30, 1}},
+        {"a step back in time far away", {52.001, 13.0, 30, -100}},
+    };
+    makeDay({{4, 3600}});
+    engine()->initializeWorkout(1);
+    start();
+    double latitude = 52.0;
+    arrive(latitude);
+    for (const auto& c : cases) {
+        const size_t kept = points(0)->count();
+        const double distance = engine()->getTotalDistance();
+        frames(1);
+        Fix fix = c.fix;
+        fix.time += stage::SimulationClock::shared().now();
+        auto capture = stage::Log::capture();
+        setFix(fix);
+        exports::GpsUtils::locationChanged();
+        frames(0.1);
+        EXPECT_EQ(points(0)->count(), kept) << c.what;
+        EXPECT_DOUBLE_EQ(engine()->getTotalDistance(), distance) << c.what;
+        EXPECT_TRUE(capture->contains("refused")) << c.what;
+        // The next honest fix is measured from the last one kept.
+        latitude += 0.0001;
+        arrive(latitude);
+        EXPECT_NEAR(engine()->getTotalDistance(), distance + 10, 1e-6) << c.what;
+    }
+}
+
+TEST_F(GpsTracking, AFixIsReadableOnlyWithANumberForItsTimeAndPlace)
+{
+    const double nan = std::nan("");
+    struct Case {
+        double latitude, longitude, time;
+        bool readable;
+    };
+    for (const Case& c : std::vector<Case>{{52, 13, 1e9, true},
+                                           {-90, 180, 0, true},
+                                           {52, 13, nan, false},
+                                           {52, 13, INFINITY, false},
+                                           {nan, 13, 1e9, false},
+                                           {52, -180.5, 1e9, false}}) {
+        QGPSLog* fix = QGPSLog::create();
+        fix->setLatitude(c.latitude);
+        fix->setLongitude(c.longitude);
+        fix->setTimeStamp(c.time);
+        EXPECT_EQ(FixCheck::isReadable(fix), c.readable) << c.latitude << " " << c.longitude << " " << c.time;
+    }
+    EXPECT_FALSE(FixCheck::isReadable(nullptr));
+    EXPECT_TRUE(FixCheck::isReachable(FixCheck::NoiseMetres, 0));
+    EXPECT_TRUE(FixCheck::isReachable(FixCheck::MaxRunnerSpeed * 10 + FixCheck::NoiseMetres, 10));
+    EXPECT_FALSE(FixCheck::isReachable(FixCheck::MaxRunnerSpeed * 10 + FixCheck::NoiseMetres + 1, 10));
+    EXPECT_FALSE(FixCheck::isReachable(nan, 10));
+    EXPECT_FALSE(FixCheck::isReachable(-1, 10));
+    EXPECT_FALSE(FixCheck::isReachable(1, nan));
+}
+
+TEST_F(GpsTracking, AFarFixThatStaysStartsANewSegmentAfterAFewRefusals)
+{
+    makeDay({{4, 600}});
+    engine()->initializeWorkout(1);
+    start();
+    arrive(52.0);
+    arrive(52.0001);
+    // Carried 5 km away in a few seconds, and staying there.
+    for (int i = 0; i < FixCheck::RefusalsBeforeNewSegment; ++i) {
+        frames(1);
+        deliverFix(52.05 + i * 0.00001, 13.0);
+        frames(0.1);
+    }
+    ASSERT_EQ(points(0)->count(), 3u);
+    EXPECT_DOUBLE_EQ(points(0)->at(2)->getDistanceFromPrevious(), 0);
+    EXPECT_NEAR(engine()->getTotalDistance(), 10, 1e-6);
+    frames(1);
+    deliverFix(52.05005, 13.0);
+    frames(0.1);
+    EXPECT_NEAR(engine()->getTotalDistance(), 10 + 1, 1e-6);
+}
+
+// The stored distance is whole metres in an int: it stops at the bound, never wraps.
+TEST_F(GpsTracking, AStoredDistanceBeyondTheIntRangeIsNeverNegative)
+{
+    makeDay({{4, 5}});
+    engine()->initializeWorkout(1);
+    start();
+    arrive(52.0);
+    QGPSLog* far = QGPSLog::create();
+    far->setLatitude(52.0);
+    far->setLongitude(13.0);
+    far->setTimeStamp(stage::SimulationClock::shared().now());
+    far->setDistanceFromPrevious(3e9);
+    points(0)->add(far);
+    frames(6);
+    ASSERT_EQ(engine()->getWorkoutState(), WorkoutFinished);
+    EXPECT_EQ(engine()->getTrainingLog()->getDistance(), INT_MAX);
+    EXPECT_EQ(rowCount("traininglog"), 1);
 }
 
 TEST_F(GpsTracking, IndoorWorkoutsDoNotAskForLocations)

@@ -2,6 +2,7 @@
 // the halfway and three-quarter seconds, pausing, skipping, finishing.
 
 #include "EngineFixture.h"
+#include "stage/Director.h"
 
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
@@ -122,6 +123,33 @@ TEST_F(WorkoutClock, ReturningFromTheBackgroundCatchesUpWithoutStageCues)
     // The clock runs on in the foreground, on time again.
     runUntil(492);
     EXPECT_EQ(cueKinds(), (std::vector<int>{10, 13}));
+}
+
+// A phone forgotten in a drawer: one step finishes every stage at once, however
+// long the background lasted, even past what an int of seconds holds.
+TEST_F(WorkoutClock, ABackgroundOfAnyLengthCatchesUpInOneStep)
+{
+    makeDay({{0, 300}, {4, 60}, {3, 300}});
+    const double lengths[] = {700, 1e9, 1e10, 1e300};
+    for (double length : lengths) {
+        engine()->initializeWorkout(1);
+        start();
+        runUntil(10.5);
+        engine()->applicationDidEnterBackground();
+        auto* director = stage::Director::sharedDirector();
+        director->stopAnimation();
+        stage::SimulationClock::shared().advance(length);
+        director->startAnimation();
+        engine()->applicationWillEnterForeground(nullptr);
+        ASSERT_EQ(engine()->getWorkoutState(), WorkoutFinished) << length;
+        ASSERT_EQ(stageLogCount(), 3u) << length;
+        EXPECT_EQ(stageLog(0)->getDuration(), 300) << length;
+        EXPECT_EQ(stageLog(1)->getDuration(), 60) << length;
+        EXPECT_EQ(stageLog(2)->getDuration(), 300) << length;
+        EXPECT_DOUBLE_EQ(engine()->getTrainingLog()->getPercentCompleted(), 100.0) << length;
+        EXPECT_EQ(engine()->getMinsLeft(), 0) << length;
+    }
+    EXPECT_EQ(rowCount("traininglog"), 4);
 }
 
 TEST_F(WorkoutClock, HalfwayAndThreeQuarterCuesPlayOnTheirExactSecondsOnce)

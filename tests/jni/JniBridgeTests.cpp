@@ -1,14 +1,22 @@
+#include "app/AppStart.h"
+#include "app/ScreenClasses.h"
+#include "data/LocalizedText.h"
 #include "host/Bridge.h"
 #include "host/Backend.h"
+#include "host/exports/FrameThread.h"
 #include "host/exports/Handlers.h"
+#include "host/exports/StageRenderer.h"
 #include "host/jni/Jni.h"
 #include "host/jni/JniRuntime.h"
+#include "stage/Application.h"
 #include "stage/AutoreleasePool.h"
+#include "stage/FileUtils.h"
 #include "stage/Log.h"
 
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -139,7 +147,7 @@ TEST_F(Jni, MapsAndListsInBothDirections)
     host::Value odd = host::callStatic(TestHost, "oddKeys", "()Ljava/util/HashMap;");
     EXPECT_EQ(odd["7"], host::Value("seven")) << "keys that are not text are written as text";
     EXPECT_TRUE(capture.contains("null key"));
-    EXPECT_TRUE(capture.contains("nested too deeply")) << "a map that holds itself is cut off";
+    EXPECT_TRUE(capture.contains("holds itself")) << "a map that holds itself is cut off";
 }
 
 TEST_F(Jni, AMissingClassOrMethodGivesTheNeutralOrStatedValue)
@@ -213,6 +221,36 @@ TEST_F(Jni, CallbacksFromJavaReachTheInstalledHandlers)
     EXPECT_EQ(fb, 12);
 }
 
+TEST_F(Jni, TheLanguageTheHostTellsChoosesTheTexts)
+{
+    constexpr const char* Helper = AppStart::LanguageClass;
+    struct Case {
+        const char* hostSays;
+        stage::LanguageType expected;
+        const char* yes;
+    };
+    // An unknown code keeps the language the app had; so does an empty answer.
+    const Case cases[] = {
+        {"fr", stage::LanguageType::French, "Oui"},
+        {"pt_BR", stage::LanguageType::Portuguese, "Sim"},
+        {"xx", stage::LanguageType::Portuguese, "Sim"},
+        {"", stage::LanguageType::Portuguese, "Sim"},
+        {"en", stage::LanguageType::English, "Yes"},
+    };
+    auto& files = stage::FileUtils::shared();
+    std::vector<std::string> savedPaths = files.getSearchPaths();
+    files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
+    for (const Case& c : cases) {
+        host::callStatic(Helper, "setLanguage", "(Ljava/lang/String;)V", {c.hostSays});
+        AppStart::takeHostLanguage();
+        stage::LanguageType language = stage::Application::currentLanguage();
+        EXPECT_EQ(language, c.expected) << c.hostSays;
+        LocalizedText::setLanguage(language);
+        EXPECT_EQ(LocalizedText::get("YES", "Yes"), c.yes) << c.hostSays;
+    }
+    files.setSearchPaths(savedPaths);
+}
+
 TEST_F(Jni, CallsFromAThreadTheHostDidNotStart)
 {
     host::Value answer;
@@ -241,6 +279,85 @@ TEST_F(Jni, GarbageFromTheHostGivesNeutralValuesNotACrash)
     EXPECT_EQ(host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;",
                                {host::Value::Bytes{1, 2}}),
               host::Value("byte[2]"));
+}
+
+} // namespace
+
+namespace {
+
+// Frames on this thread while a Java thread of the host and a native thread the
+// host never started call back: every event runs on this thread between frames,
+// every getter answers at once outside a frame. Plain fields: ThreadSanitizer
+// watches them.
+TEST_F(Jni, CallbacksFromASecondJavaThreadAndANativeThreadRunBesideTheFrames)
+{
+    const auto frameThread = std::this_thread::get_id();
+    bool inFrame = false, offThread = false, duringFrame = false;
+    int steps = 0, answers = 0;
+    auto& h = exports::handlers();
+    h.renderFrame = [&](double) {
+        inFrame = true;
+        inFrame = false;
+    };
+    h.notifySmthChanged = [&] {
+        offThread |= std::this_thread::get_id() != frameThread;
+        duringFrame |= inFrame;
+        ++steps;
+    };
+    h.getCurrentTimeLeftChanged = [&] {
+        duringFrame |= inFrame;
+        ++answers;
+        return std::string("01:15");
+    };
+    exports::FrameThread::reset();
+    exports::StageRenderer::setFixedFrameInterval(1.0 / 60);
+    exports::StageRenderer::nativeRender();
+
+    const int count = 300;
+    host::callStatic(TestHost, "startCallbackThread", "(I)V", {count});
+    std::atomic<bool> nativeDone{false};
+    std::thread native([&] {
+        host::callStatic(TestHost, "fireCallbacks", "(I)V", {count});
+        nativeDone = true;
+    });
+    while (!nativeDone.load() || !host::callStatic(TestHost, "callbackThreadDone", "()Z").asBool())
+        exports::StageRenderer::nativeRender();
+    exports::StageRenderer::nativeRender();
+    native.join();
+
+    EXPECT_EQ(steps, 2 * count);
+    EXPECT_EQ(answers, 2 * count);
+    EXPECT_FALSE(offThread);
+    EXPECT_FALSE(duringFrame);
+    EXPECT_EQ(host::callStatic(TestHost, "wrongAnswers", "()I"), host::Value(0));
+    exports::StageRenderer::setFixedFrameInterval(0);
+    exports::FrameThread::reset();
+}
+
+} // namespace
+
+namespace {
+
+// Two references in Java, an endless tree to a reader that follows them: the inner
+// lists are cut at once, not unfolded 24 levels deep.
+TEST_F(Jni, AListThatHoldsItselfIsReadOnce)
+{
+    stage::Log::Capture capture;
+    host::Value list = host::callStatic(TestHost, "selfTwice", "()Ljava/util/ArrayList;");
+    ASSERT_EQ(list.type(), host::Value::Type::List);
+    EXPECT_EQ(list, host::Value(host::Value::List{host::Value(), host::Value()}));
+    EXPECT_TRUE(capture.contains("holds itself"));
+    // Deep without a cycle: cut at the depth limit.
+    host::Value deep = host::callStatic(TestHost, "nested", "(I)Ljava/util/ArrayList;", {40});
+    EXPECT_TRUE(capture.contains("nested too deeply"));
+    int levels = 0;
+    for (const host::Value* at = &deep; at->type() == host::Value::Type::List && !at->asList().empty();
+         at = &at->asList().front())
+        ++levels;
+    EXPECT_EQ(levels, 25);
+    // Nothing of the cut read stays behind for the next answer.
+    host::Value mixed = host::callStatic(TestHost, "mixed", "()Ljava/util/ArrayList;");
+    EXPECT_FALSE(mixed.asList().empty());
 }
 
 } // namespace

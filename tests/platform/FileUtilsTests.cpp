@@ -79,6 +79,27 @@ TEST_F(FileUtilsTest, FoundPathsAreCachedUntilPurged)
     EXPECT_EQ(files.fullPathForFilename("LocalizedEn.txt"), (root / "Velora/hdpi/LocalizedEn.txt").string());
 }
 
+TEST_F(FileUtilsTest, ANameIsLookedUpOnDiskOncePerSearchPathSet)
+{
+    // A miss is remembered too: pictures asked ten times a second cost no disk.
+    EXPECT_FALSE(files.isFileExist("late.png"));
+    write("Velora/late.png", "late");
+    EXPECT_FALSE(files.isFileExist("late.png"));
+    const std::string found = files.fullPathForFilename("banner.png");
+    fs::remove(root / "Velora/hdpi/Free/banner.png");
+    EXPECT_EQ(files.fullPathForFilename("banner.png"), found);
+
+    // A new set of search paths (another screen class) looks again.
+    files.setSearchPaths({"Velora"});
+    EXPECT_TRUE(files.isFileExist("late.png"));
+    EXPECT_FALSE(files.isFileExist("banner.png"));
+    write("Velora/hdpi/only-here.png", "hdpi");
+    EXPECT_FALSE(files.isFileExist("only-here.png"));
+    files.addSearchPath("Velora/hdpi");
+    EXPECT_EQ(files.fullPathForFilename("only-here.png"), (root / "Velora/hdpi/only-here.png").string());
+    EXPECT_EQ(files.fullPathForFilename("popup-back.png"), (root / "Velora/popup-back.png").string());
+}
+
 TEST_F(FileUtilsTest, AbsoluteNamesPassThrough)
 {
     std::string absolute = (root / "fonts/Arial.ttf").string();

@@ -10,6 +10,8 @@
 #include "stage/Image.h"
 #include "ui/KVLabelTTF.h"
 
+#include <algorithm>
+
 namespace runtest {
 namespace {
 
@@ -50,6 +52,45 @@ TEST_F(DialPieces, HostCutsTheRingClockwiseFromTwelve)
     EXPECT_TRUE(cutter.arcedImage({1, 2, 3}, 90, side).empty());
     EXPECT_EQ(cutter.imageWidth(), 0);
     EXPECT_TRUE(cutter.arcedImage(ring, 90, 0).empty());
+}
+
+TEST_F(DialPieces, AnArcCutFromTheLastOneEqualsOneCutAfresh)
+{
+    auto& cutter = desktop::ImageUtils::shared();
+    const std::vector<uint8_t> red = stage::FileUtils::shared().getFileData("center-red.png");
+    const std::vector<uint8_t> green = stage::FileUtils::shared().getFileData("center-green.png");
+    ASSERT_FALSE(red.empty());
+    ASSERT_FALSE(green.empty());
+    const int side = 220;
+    cutter.reset();
+    const std::vector<uint8_t> ring = cutter.arcedImage(red, 360, side);
+    const std::vector<uint8_t> none = cutter.arcedImage(red, 0, side);
+    EXPECT_EQ(std::count(none.begin(), none.end(), uint8_t(0)), static_cast<long>(none.size()));
+    // Second by second through a stage, a skip back, a ring of another kind in
+    // between, the full ring and beyond, and back to the start.
+    struct Step {
+        const std::vector<uint8_t>* picture;
+        int angle;
+    };
+    std::vector<Step> steps;
+    for (int angle = 0; angle < 40; ++angle)
+        steps.push_back({&red, angle});
+    for (int angle : {45, 90, 89, 7, 300, 359, 360, 400, 359, 1, 0, -5, 180})
+        steps.push_back({&red, angle});
+    steps.push_back({&green, 200});
+    steps.push_back({&red, 181});
+    steps.push_back({&green, 3});
+    std::vector<std::vector<uint8_t>> cut;
+    for (const Step& step : steps)
+        cut.push_back(cutter.arcedImage(*step.picture, step.angle, side));
+    EXPECT_EQ(cutter.keptRings(), 2u) << "each ring is decoded once";
+    for (size_t i = 0; i < steps.size(); ++i) {
+        cutter.reset();
+        EXPECT_EQ(cutter.arcedImage(*steps[i].picture, steps[i].angle, side), cut[i])
+            << "step " << i << " at " << steps[i].angle << " degrees";
+    }
+    cutter.reset();
+    EXPECT_EQ(cutter.arcedImage(red, 360, side), ring);
 }
 
 TEST_F(DialPieces, GarbageFromTheHostGivesNoTextureAndNoCache)

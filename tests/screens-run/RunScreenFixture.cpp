@@ -1,5 +1,7 @@
 #include "RunScreenFixture.h"
 
+#include "EngineTeardown.h"
+#include "SceneDriver.h"
 #include "WorkoutTestBed.h"
 
 #include "app/SceneFlow.h"
@@ -64,19 +66,10 @@ void RunScreenFixture::SetUp()
 
 void RunScreenFixture::TearDown()
 {
-    QEngine* e = QEngine::sharedObject();
-    if (e->getWorkoutState() == WorkoutRunning || e->getWorkoutState() == WorkoutPaused)
-        e->setWorkoutState(WorkoutFinished);
-    e->setIsBackGroundMode(false);
-    stage::NotificationCenter::shared().removeAllObservers(e);
-    stage::NotificationCenter::shared().removeAllObservers(testsupport::listenerTag());
-    stage::Director::sharedDirector()->reset();
     m_scene = nullptr;
-    stage::AutoreleasePool::shared().drain();
+    testsupport::leaveEngineIdle();
     QImageManipulation::clearCache();
     TrainingController::setResultsSceneFactory(nullptr);
-    DAO::resetForTests();
-    host::setBackend(nullptr);
     m_registry = nullptr;
     m_view = nullptr;
     m_scene = nullptr;
@@ -91,18 +84,8 @@ void RunScreenFixture::makeDay(const std::vector<std::pair<int, int>>& stages)
 
 void RunScreenFixture::useFrame(int width, int height)
 {
-    const int screenClass = ScreenClasses::forFrameWidth(static_cast<float>(width));
-    m_view = stage::View::create();
-    m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
-    auto* director = stage::Director::sharedDirector();
-    director->setOpenGLView(m_view);
-    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));
-    auto& files = stage::FileUtils::shared();
-    files.setResourceRoot(VELORA_BUILD_RESOURCE_ROOT);
-    files.setSearchPaths(ScreenClasses::searchPaths(screenClass));
-    stage::TextureCache::getInstance()->removeAllTextures();
+    m_view = testsupport::useFrame(width, height);
+    m_finger.setView(m_view);
     QImageManipulation::clearCache();
 }
 
@@ -129,13 +112,7 @@ void RunScreenFixture::openScreenAtOnce()
     frames(1.0 / 60);
 }
 
-void RunScreenFixture::frames(double seconds)
-{
-    const int count = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
-    auto* director = stage::Director::sharedDirector();
-    for (int i = 0; i < count; ++i)
-        director->mainLoop(1.0f / 60);
-}
+void RunScreenFixture::frames(double seconds) { testsupport::runFrames(seconds); }
 
 void RunScreenFixture::startWorkout()
 {
@@ -144,26 +121,9 @@ void RunScreenFixture::startWorkout()
     ASSERT_EQ(engine()->getWorkoutState(), WorkoutRunning);
 }
 
-void RunScreenFixture::press(stage::Point at)
-{
-    stage::Point p = m_view->convertDesignPointToFrame(at);
-    int id = ++m_touchId;
-    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
-}
-
-void RunScreenFixture::move(stage::Point to)
-{
-    stage::Point p = m_view->convertDesignPointToFrame(to);
-    int id = m_touchId;
-    m_view->handleTouchesMove(1, &id, &p.x, &p.y);
-}
-
-void RunScreenFixture::release(stage::Point at)
-{
-    stage::Point p = m_view->convertDesignPointToFrame(at);
-    int id = m_touchId;
-    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
-}
+void RunScreenFixture::press(stage::Point at) { m_finger.press(at); }
+void RunScreenFixture::move(stage::Point to) { m_finger.move(to); }
+void RunScreenFixture::release(stage::Point at) { m_finger.release(at); }
 
 void RunScreenFixture::tap(stage::Point at)
 {

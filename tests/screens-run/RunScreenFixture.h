@@ -5,6 +5,8 @@
 // autolock answer; the countdown only records), a view of a chosen frame size, and
 // time in frames of 1/60 s. Touches go in through the view, in design points.
 
+#include "SceneDriver.h"
+
 #include "host/Registry.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
@@ -70,7 +72,7 @@ protected:
     std::optional<float> m_accuracy;
     bool m_outdoor = true;
     bool m_metric = true;
-    int m_touchId = 0;
+    testsupport::Finger m_finger;
 };
 
 } // namespace runtest

@@ -2,11 +2,14 @@
 // screen's buttons, pictures are written, and what is stored does not depend on
 // the speed the simulation runs at.
 
+#include "ChildProgram.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,25 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The exit status; what the program printed goes to the file out, for a failure's message.
 int velora(const std::vector<std::string>& args, const fs::path& out)
 {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen(out.c_str(), "w", stdout);
-        std::freopen((out.string() + ".err").c_str(), "w", stderr);
-        std::vector<char*> argv;
-        std::string program = VELORA_PROGRAM;
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    testsupport::ProgramResult run = testsupport::ChildProgram::run(VELORA_PROGRAM, args);
+    std::ofstream(out) << run.out << run.err;
+    return run.code;
 }
 
 // Every stored row of the workout's stages, as text.

@@ -3,6 +3,8 @@
 // temporary directory), and its layout checked: everything on the panel, nothing
 // overlapping, nothing off the screen.
 
+#include "SceneGeometry.h"
+#include "ShotFiles.h"
 #include "UiFixture.h"
 
 #include "ui/PopupController.h"
@@ -20,6 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::inside;
+using testsupport::overlap;
+using testsupport::worldBox;
 
 struct Shot {
     const char* name;
@@ -52,34 +57,10 @@ const Shot kShots[] = {
      "You've just completed your training plan.\nGreat work!"},
 };
 
-fs::path shotsDir()
-{
-    if (const char* dir = std::getenv("VELORA_SHOTS_DIR"))
-        return fs::path(dir) / "ui";
-    return fs::temp_directory_path() / "velora-shots" / "ui";
-}
+using testsupport::overlap;
+using testsupport::worldBox;
 
-stage::Rect worldBox(const stage::Node* node)
-{
-    const stage::Rect box = node->boundingBox();
-    const stage::Node* parent = node->getParent();
-    const stage::Point a = parent->convertToWorldSpace(box.origin);
-    const stage::Point b = parent->convertToWorldSpace({box.origin.x + box.size.width, box.origin.y + box.size.height});
-    return {a, {b.x - a.x, b.y - a.y}};
-}
-
-bool inside(const stage::Rect& inner, const stage::Rect& outer)
-{
-    return inner.origin.x >= outer.origin.x - 0.5f && inner.origin.y >= outer.origin.y - 0.5f
-        && inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + 0.5f
-        && inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + 0.5f;
-}
-
-bool overlap(const stage::Rect& a, const stage::Rect& b)
-{
-    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width
-        && a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
-}
+fs::path shotsDir() { return testsupport::shotsDir("ui"); }
 
 class PopupShots : public uitest::UiTest, public ::testing::WithParamInterface<int> {};
 

@@ -65,8 +65,21 @@ void run(std::string_view method, const std::function<void(A...)>& installed, vo
 void touch(std::string_view method, const std::function<void(int, float, float)>& handler,
            void (*fallback)(int, float, float), int id, float x, float y)
 {
+    if (!FrameThread::isCurrent()) {
+        // A host that sends touches from its UI thread: handled with the next frame.
+        FrameThread::post([method, &handler, fallback, id, x, y] { touch(method, handler, fallback, id, x, y); });
+        return;
+    }
+    FrameThread::Lock frame = FrameThread::enterFrame();
     detail::report(ClassPath, method, {host::Value(id), host::Value(x), host::Value(y)});
     run(method, handler, fallback, id, x, y);
+}
+
+// The frame thread's own entry, or the frame lock for a host that pauses and
+// resumes from another thread (a pause must not wait for a frame that never comes).
+FrameThread::Lock enterFromAnyThread()
+{
+    return FrameThread::isCurrent() ? FrameThread::enterFrame() : FrameThread::lock();
 }
 
 stage::View* view() { return stage::Director::sharedDirector()->getOpenGLView(); }
@@ -137,6 +150,7 @@ void defaultTouchesCancel(int id, float x, float y)
 
 void nativeInit(int width, int height)
 {
+    FrameThread::Lock frame = FrameThread::enterFrame();
     State& s = state();
     s.width = width;
     s.height = height;
@@ -149,6 +163,7 @@ void nativeInit(int width, int height)
 
 void nativeRender()
 {
+    FrameThread::Lock frame = FrameThread::enterFrame();
     State& s = state();
     auto now = std::chrono::steady_clock::now();
     double dt = DefaultInterval;
@@ -164,12 +179,16 @@ void nativeRender()
 
 void nativeOnPause()
 {
+    FrameThread::Lock frame = enterFromAnyThread();
     detail::report(ClassPath, "nativeOnPause", {});
     run("nativeOnPause", handlers().rendererPause, &defaultPause);
+    FrameThread::setPaused(true);
 }
 
 void nativeOnResume()
 {
+    FrameThread::Lock frame = enterFromAnyThread();
+    FrameThread::setPaused(false);
     state().previous.reset();
     detail::report(ClassPath, "nativeOnResume", {});
     run("nativeOnResume", handlers().rendererResume, &defaultResume);

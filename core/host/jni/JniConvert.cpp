@@ -6,6 +6,8 @@
 #include "stage/Log.h"
 
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace host::jni {
 
@@ -13,6 +15,38 @@ namespace {
 // Deeper structures than this are cut off: a map that holds itself must not
 // recurse forever.
 constexpr int MaxDepth = 24;
+// Values read from one Java answer at most. A list that holds itself twice is tiny
+// in Java but would unfold into 2^24 values within the depth limit; the budget
+// keeps every conversion linear in what it reads.
+constexpr long MaxValuesPerAnswer = 1000000;
+thread_local long t_valuesLeft = MaxValuesPerAnswer;
+// The containers being read, outermost first: one that holds itself is cut there.
+thread_local std::vector<jobject> t_openContainers;
+
+// Marks a container open while its items are read.
+class OpenContainer {
+public:
+    OpenContainer(JNIEnv* env, jobject container) : m_cycle(false)
+    {
+        for (jobject open : t_openContainers)
+            if (env->IsSameObject(open, container)) {
+                m_cycle = true;
+                return;
+            }
+        t_openContainers.push_back(container);
+    }
+    ~OpenContainer()
+    {
+        if (!m_cycle)
+            t_openContainers.pop_back();
+    }
+    OpenContainer(const OpenContainer&) = delete;
+    OpenContainer& operator=(const OpenContainer&) = delete;
+    bool isCycle() const { return m_cycle; }
+
+private:
+    bool m_cycle;
+};
 
 struct Known {
     jclass string = nullptr, boolean = nullptr, integer = nullptr, longClass = nullptr, floatClass = nullptr,
@@ -509,8 +543,15 @@ Value unboxed(JNIEnv* env, jobject object, std::string_view context, int depth)
     const Known* k = known(env);
     if (!object || !k)
         return {};
+    if (depth == 0)
+        t_valuesLeft = MaxValuesPerAnswer;
     if (depth > MaxDepth) {
         logMismatch(context, "a value nested too deeply; cut off");
+        return {};
+    }
+    if (--t_valuesLeft < 0) {
+        if (t_valuesLeft == -1)
+            logMismatch(context, "more values than one answer may hold; the rest are null");
         return {};
     }
     auto number = [&](jmethodID id, auto call) {
@@ -562,6 +603,14 @@ Value unboxed(JNIEnv* env, jobject object, std::string_view context, int depth)
         return listOfArray(env, shortArray, object, context);
     if (isA(env, object, k->chars))
         return listOfArray(env, charArray, object, context);
+    const bool container = isA(env, object, k->objects) || isA(env, object, k->map) || isA(env, object, k->collection);
+    std::optional<OpenContainer> open;
+    if (container)
+        open.emplace(env, object);
+    if (open && open->isCycle()) {
+        logMismatch(context, "a list or map that holds itself; the inner one is null");
+        return {};
+    }
     if (isA(env, object, k->objects)) {
         LocalFrame frame(env, 16);
         if (!frame.ok())

@@ -1,6 +1,7 @@
 #include "screens/run/BlinkingLabel.h"
 
 #include "stage/Canvas.h"
+#include "stage/Director.h"
 
 bool BlinkingLabel::init(const std::string& text, const std::string& fontFile, float fontSize)
 {
@@ -19,6 +20,8 @@ void BlinkingLabel::visit(stage::Canvas& canvas)
     m_currentMove += band;
     if (m_currentMove > size.width)
         m_currentMove = -band;
+    // The band moves each time it is drawn, so it asks for the next frame.
+    stage::Director::setNeedsRedraw();
     // The band in design coordinates, screen-aligned like a scissor box.
     const stage::Point lowerLeft = convertToWorldSpace({0, 0});
     const stage::Point upperRight = convertToWorldSpace({size.width, size.height});

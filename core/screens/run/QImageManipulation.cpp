@@ -3,25 +3,46 @@
 #include "app/ViewFactory.h"
 #include "host/Bridge.h"
 #include "stage/FileUtils.h"
-#include "stage/Image.h"
 #include "stage/Log.h"
 #include "stage/RefPtr.h"
+
+#include <map>
 
 namespace {
 
 // Larger than any ring the app draws; a bigger answer is garbage, not a picture.
 constexpr int MaxSide = 4096;
+// Four ring colours a screen class; more means the search paths changed.
+constexpr size_t MaxKeptFiles = 8;
 
 struct Cache {
     std::string file;
     int angle = 0;
     stage::RefPtr<stage::Texture2D> texture;
+    // The ring files' bytes by their full path: read from disk once, not on every
+    // arc (the full path changes with the screen class's search paths).
+    std::map<std::string, std::vector<uint8_t>> files;
 };
 
 Cache& cache()
 {
     static Cache instance;
     return instance;
+}
+
+const std::vector<uint8_t>* pictureBytes(Cache& kept, const char* file)
+{
+    std::string path = stage::FileUtils::shared().fullPathForFilename(file);
+    if (path.empty())
+        return nullptr;
+    if (auto hit = kept.files.find(path); hit != kept.files.end())
+        return &hit->second;
+    std::vector<uint8_t> bytes = stage::FileUtils::shared().getFileData(path);
+    if (bytes.empty())
+        return nullptr;
+    if (kept.files.size() >= MaxKeptFiles)
+        kept.files.clear();
+    return &(kept.files[path] = std::move(bytes));
 }
 
 } // namespace
@@ -45,27 +66,21 @@ stage::Texture2D* QImageManipulation::getMaskedRoundedImage(const char* file, in
     if (kept.texture && kept.angle == angle && kept.file == file)
         return kept.texture;
 
-    std::vector<uint8_t> bytes = stage::FileUtils::shared().getFileData(file);
-    if (bytes.empty())
+    const std::vector<uint8_t>* bytes = pictureBytes(kept, file);
+    if (!bytes)
         return nullptr;
-    const int length = static_cast<int>(bytes.size());
+    const int length = static_cast<int>(bytes->size());
     const int size = ringSizeForScreenClass(ViewFactory::getScreenDencity());
-    host::Value answer = host::callStatic(HostClass, "getArcedImage", "([BIII)[B",
-                                          {host::Value(std::move(bytes)), length, angle, size});
+    host::Value answer = host::callStatic(HostClass, "getArcedImage", "([BIII)[B", {host::Value(*bytes), length, angle, size});
     const int side = host::callStatic(HostClass, "getImageWidth", "()I").asInt();
-    const auto& pixels = answer.asBytes();
-    if (side <= 0 || side > MaxSide || pixels.size() != static_cast<size_t>(side) * side * 4) {
+    const size_t received = answer.asBytes().size();
+    if (side <= 0 || side > MaxSide || received != static_cast<size_t>(side) * side * 4) {
         stage::log("QImageManipulation: the host's arc of %s at %d degrees is not a %dx%d RGBA picture (%zu bytes)",
-                   file, angle, side, side, pixels.size());
+                   file, angle, side, side, received);
         return nullptr;
     }
-    stage::Image image;
-    std::string error;
-    if (!image.loadFromRGBA(pixels.data(), side, side, &error)) {
-        stage::log("QImageManipulation: %s", error.c_str());
-        return nullptr;
-    }
-    kept.texture = stage::Texture2D::createWithImage(std::move(image));
+    // The pixels stay as the host gave them until the dial is drawn.
+    kept.texture = stage::Texture2D::createWithRGBA(answer.takeBytes(), side, side);
     if (!kept.texture)
         return nullptr;
     kept.file = file;

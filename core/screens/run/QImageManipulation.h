@@ -3,7 +3,8 @@
 // QImageManipulation: pictures the host makes for the core. The run screen's dial
 // is a ring picture cut to an arc of the stage's progress; the host cuts it (at the
 // ring size of the screen class) and hands back square RGBA pixels, which become a
-// texture here. The last answer is kept, so asking again for the same picture and
+// texture here (converted when first drawn). The ring files are read from disk once.
+// The last answer is kept, so asking again for the same picture and
 // whole degree costs no host call (the dial is refreshed ten times a second but
 // moves by a degree far less often).
 //

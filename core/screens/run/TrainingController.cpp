@@ -103,6 +103,16 @@ int TrainingController::getTrainingDay()
 
 void TrainingController::startPauseWorkoutPressed() { QEngine::sharedObject()->startPauseWorkout(); }
 
+stage::Array<QTrainingExercise>* TrainingController::plannedStages() const { return QEngine::sharedObject()->getExercises(); }
+
+int TrainingController::plannedSeconds() const { return QEngine::sharedObject()->getTotalExTime(); }
+
+int TrainingController::currentStageIndex() const { return QEngine::sharedObject()->getcurrentExercise(); }
+
+void TrainingController::nextStageButtonPressed() { QEngine::sharedObject()->toNextExrcise(); }
+
+void TrainingController::previousStageButtonPressed() { QEngine::sharedObject()->toPreviousExrcise(); }
+
 bool TrainingController::init()
 {
     if (!stage::Layer::init())
@@ -182,21 +192,35 @@ void TrainingController::updateViewData(stage::Ref*)
 {
     if (!m_view)
         return;
-    TrainingView* view = m_view;
     QEngine* engine = QEngine::sharedObject();
-    const WorkoutState state = engine->getWorkoutState();
-    QTrainingExercise* exercise = engine->getCurrentTrainingExercise();
-    const int stageCount = engine->getExercises() ? static_cast<int>(engine->getExercises()->count()) : 0;
-    const int index = engine->getcurrentExercise();
-    const int done = engine->getCurrentExerciseDuration();
-    const int planned = exercise ? exercise->getDuration() : 0;
+    Refresh now;
+    now.state = engine->getWorkoutState();
+    now.exercise = engine->getCurrentTrainingExercise();
+    now.stageCount = engine->getExercises() ? static_cast<int>(engine->getExercises()->count()) : 0;
+    now.index = engine->getcurrentExercise();
+    now.done = engine->getCurrentExerciseDuration();
+    now.planned = now.exercise ? now.exercise->getDuration() : 0;
     // A stage's time is read between clock steps; it never shows below zero.
-    const int left = std::max(0, planned - done);
+    now.left = std::max(0, now.planned - now.done);
 
-    // 1. What each state shows.
-    const bool started = state != WorkoutNotStarted;
-    const bool inProgress = state == WorkoutRunning || state == WorkoutPaused;
-    const bool locked = view->getIsLocked();
+    showElementsOfState(now);
+    leaveAtTheNaturalEnd(now);
+    enableShownStageButtons();
+    showDialAndStageName(now);
+    m_view->setLocationAccuracy(QGPS::isGPSAvailable() ? QGPS::getCurrentLocationAccuracy() : LocationAccuracyNone);
+    showDistanceAndPace();
+    setText(m_view->getTimeLeftLabel(),
+            TrainingView::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {engine->getMinsLeft()}));
+    // Past the last stage the last number stays.
+    setText(m_view->getCurExerciseLabel(), std::to_string(now.index == now.stageCount ? now.index : now.index + 1));
+    showGpsElements(engine->getTrackingGPS());
+}
+
+void TrainingController::showElementsOfState(const Refresh& now)
+{
+    TrainingView* view = m_view;
+    const bool started = now.state != WorkoutNotStarted;
+    const bool inProgress = now.state == WorkoutRunning || now.state == WorkoutPaused;
     for (stage::Node* node : {static_cast<stage::Node*>(view->getCurrentActionLabel()),
                               static_cast<stage::Node*>(view->getCurrentModeIcon()),
                               static_cast<stage::Node*>(view->getOfLabel()),
@@ -205,10 +229,10 @@ void TrainingController::updateViewData(stage::Ref*)
                               static_cast<stage::Node*>(view->getLockButton())})
         setShown(node, started);
     setShown(view->getNextExerciseButton(), inProgress);
-    setShown(view->getPreviousExerciseButton(), inProgress && index > 0);
+    setShown(view->getPreviousExerciseButton(), inProgress && now.index > 0);
     setShown(view->getEndButton(), true);
     stage::Sprite* stateIcon = view->getWorkoutStateIcon();
-    switch (state) {
+    switch (now.state) {
     case WorkoutNotStarted:
         setShown(stateIcon, false);
         stateIcon->setTexture(TrainingView::StatePlayPicture);
@@ -216,72 +240,72 @@ void TrainingController::updateViewData(stage::Ref*)
         break;
     case WorkoutRunning:
     case WorkoutPaused:
-        setShown(stateIcon, !locked);
-        stateIcon->setTexture(state == WorkoutRunning ? TrainingView::StatePausePicture : TrainingView::StatePlayPicture);
-        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(left));
+        setShown(stateIcon, !view->getIsLocked());
+        stateIcon->setTexture(now.state == WorkoutRunning ? TrainingView::StatePausePicture : TrainingView::StatePlayPicture);
+        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(now.left));
         break;
     case WorkoutFinished:
         setShown(stateIcon, false);
-        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(left));
+        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(now.left));
         view->getStartButton()->setEnabled(false);
         break;
     }
+}
 
-    // 3. The natural end: the results a second later, once the screen is unlocked.
-    if (state == WorkoutFinished) {
-        view->centralizeCurrentModeIcon();
-        if (!locked && !view->getIsFinishScheduled()) {
-            view->setIsFinishScheduled(true);
-            scheduleOnce(FinishKey, [this](float dt) { finishPressed(dt); }, ResultsDelay);
-        }
+void TrainingController::leaveAtTheNaturalEnd(const Refresh& now)
+{
+    if (now.state != WorkoutFinished)
+        return;
+    m_view->centralizeCurrentModeIcon();
+    // The results a second later, once the screen is unlocked.
+    if (!m_view->getIsLocked() && !m_view->getIsFinishScheduled()) {
+        m_view->setIsFinishScheduled(true);
+        scheduleOnce(FinishKey, [this](float dt) { finishPressed(dt); }, ResultsDelay);
     }
+}
 
-    // 4. A stage button pressed a moment ago works again while it shows.
-    for (stage::Button* button : {view->getNextExerciseButton(), view->getPreviousExerciseButton()})
+void TrainingController::enableShownStageButtons()
+{
+    // A stage button pressed a moment ago works again while it shows.
+    for (stage::Button* button : {m_view->getNextExerciseButton(), m_view->getPreviousExerciseButton()})
         if (button->isEnabled() != button->isVisible())
             button->setEnabled(button->isVisible());
+}
 
-    if (exercise) {
-        // 5. The dial.
-        const int kind = exercise->getExerciseType();
-        float fraction = 1.0f;
-        if (state != WorkoutFinished && planned > 0)
-            fraction = static_cast<float>(static_cast<double>(done) / planned);
-        view->setRoundProgress(static_cast<ExerciseTypes>(kind), fraction);
-        // 6. The stage name.
-        ExerciseTypeText name = exerciseTypeText(kind);
-        if (*name.key)
-            setText(view->getCurrentActionLabel(), localized(name.key, name.english));
-    }
+void TrainingController::showDialAndStageName(const Refresh& now)
+{
+    if (!now.exercise)
+        return;
+    const int kind = now.exercise->getExerciseType();
+    float fraction = 1.0f;
+    if (now.state != WorkoutFinished && now.planned > 0)
+        fraction = static_cast<float>(static_cast<double>(now.done) / now.planned);
+    m_view->setRoundProgress(static_cast<ExerciseTypes>(kind), fraction);
+    ExerciseTypeText name = exerciseTypeText(kind);
+    if (*name.key)
+        setText(m_view->getCurrentActionLabel(), localized(name.key, name.english));
+}
 
-    // 7. The signal.
-    view->setLocationAccuracy(QGPS::isGPSAvailable() ? QGPS::getCurrentLocationAccuracy() : LocationAccuracyNone);
-
-    // 8 to 10. Distance and pace in the chosen unit.
+void TrainingController::showDistanceAndPace()
+{
+    QEngine* engine = QEngine::sharedObject();
     DAO* dao = DAO::sharedObject();
     const bool metric = dao ? dao->isMetricSystem() : true;
-    const double distance = engine->getTotalDistance() / (metric ? 1000.0 : ConvertingUtils::kMetresPerMile);
-    std::string distanceText = ConvertingUtilsLocale::ConvertDoubleLocalized(distance, 2).value_or("");
-    if (distanceText.empty()) {
-        char plain[32];
-        std::snprintf(plain, sizeof plain, "%.2f", distance);
-        distanceText = plain;
+    const double metres = engine->getTotalDistance();
+    const double shown = metres / (metric ? 1000.0 : ConvertingUtils::kMetresPerMile);
+    // The distance moves once a fix, not ten times a second: the host formats it only then.
+    if (!m_shownDistance || *m_shownDistance != shown) {
+        setText(m_view->getTotalDistanceLabel(), ConvertingUtils::distanceText(metres));
+        m_shownDistance = shown;
     }
-    setText(view->getTotalDistanceLabel(), distanceText);
-    const int pace = static_cast<int>(engine->getCurrentPace() * 60 * (metric ? 1.0 : ConvertingUtils::kKilometresPerMile));
-    setText(view->getCurrentPaceLabel(), ConvertingUtils::GetTimeStringFromSeconds(pace));
-    setText(view->getTotalDistanceTagLabel(), metric ? localized("KM", "KM") : localized("MI", "MI"));
-    setText(view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
+    setText(m_view->getCurrentPaceLabel(), ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace()));
+    setText(m_view->getTotalDistanceTagLabel(), metric ? localized("KM", "KM") : localized("MI", "MI"));
+    setText(m_view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
+}
 
-    // 11. Minutes left in the workout.
-    setText(view->getTimeLeftLabel(),
-            TrainingView::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {engine->getMinsLeft()}));
-
-    // 12. The stage number; past the last stage the last number stays.
-    setText(view->getCurExerciseLabel(), std::to_string(index == stageCount ? index : index + 1));
-
-    // 13. GPS elements only while tracking.
-    const bool tracking = engine->getTrackingGPS();
+void TrainingController::showGpsElements(bool tracking)
+{
+    TrainingView* view = m_view;
     for (stage::Node* node : {static_cast<stage::Node*>(view->getGpsLevelIcon()),
                               static_cast<stage::Node*>(view->getGpsTagLabel()),
                               static_cast<stage::Node*>(view->getCurrentDistanceIcon()),

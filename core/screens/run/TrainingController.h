@@ -12,6 +12,7 @@
 // music panels) are handed in through the factories below; without them the
 // results are an empty scene and the panels do not open.
 
+#include "engine/WorkoutState.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
@@ -19,8 +20,11 @@
 #include "ui/PopupControllerDelegate.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class PopupController;
+class QTrainingExercise;
 
 class TrainingController : public stage::Layer, public PopupControllerDelegate {
     STAGE_CREATABLE
@@ -52,6 +56,15 @@ public:
     void okButtonPressed(PopupController* popup) override;
     virtual void viewUpdating(float dt);
 
+    // What the view asks of the workout (its delegate's side).
+    std::pair<int, int> weekAndDay() const { return {getTrainingWeek(), getTrainingDay()}; }
+    stage::Array<QTrainingExercise>* plannedStages() const;
+    int plannedSeconds() const;
+    int currentStageIndex() const;
+    void startPauseButtonPressed() { startPauseWorkoutPressed(); }
+    void nextStageButtonPressed();
+    void previousStageButtonPressed();
+
     // The end button (and the natural end, a second after it): asks, or leaves.
     void finishPressed(float dt);
     void showSettingsButtonPressed();
@@ -75,10 +88,25 @@ protected:
     bool init() override;
 
 private:
+    // What one refresh reads of the engine.
+    struct Refresh {
+        WorkoutState state = WorkoutNotStarted;
+        QTrainingExercise* exercise = nullptr;
+        int stageCount = 0, index = 0, done = 0, planned = 0, left = 0;
+    };
+    // The refresh's steps, in order.
+    void showElementsOfState(const Refresh& now);
+    void leaveAtTheNaturalEnd(const Refresh& now);
+    void enableShownStageButtons();
+    void showDialAndStageName(const Refresh& now);
+    void showDistanceAndPace();
+    void showGpsElements(bool tracking);
     void countdown();
     void openPanel(const PanelFactory& factory);
     void goToResults();
 
     double m_enteringTime = 0;
     stage::RefPtr<TrainingView> m_view;
+    // The distance the label shows, in the unit shown.
+    std::optional<double> m_shownDistance;
 };

@@ -5,7 +5,6 @@
 #include "data/QTrainingExercise.h"
 #include "engine/Analytics.h"
 #include "engine/PlatformUtils.h"
-#include "engine/QEngine.h"
 #include "screens/run/SlideUnlockView.h"
 #include "screens/run/TrainingController.h"
 #include "stage/NineSlice.h"
@@ -186,12 +185,10 @@ void TrainingView::setButtonPictures(stage::Button* button, const char* normal, 
 void TrainingView::onEnter()
 {
     stage::Layer::onEnter();
-    m_headerLabel->setString(fillNumbers(LocalizedText::get("RUN_HEADER", "WEEK %d DAY %d"),
-                                         {TrainingController::getTrainingWeek(), TrainingController::getTrainingDay()})
-                                 .c_str());
-    QEngine* engine = QEngine::sharedObject();
-    const int stages = engine->getExercises() ? static_cast<int>(engine->getExercises()->count()) : 0;
-    m_totalExerciseLabel->setString(std::to_string(stages).c_str());
+    const auto [week, day] = m_delegate ? m_delegate->weekAndDay() : std::pair(0, 0);
+    m_headerLabel->setString(fillNumbers(LocalizedText::get("RUN_HEADER", "WEEK %d DAY %d"), {week, day}).c_str());
+    auto* stages = m_delegate ? m_delegate->plannedStages() : nullptr;
+    m_totalExerciseLabel->setString(std::to_string(stages ? static_cast<int>(stages->count()) : 0).c_str());
     addBoundaryMarks();
 }
 
@@ -200,9 +197,8 @@ void TrainingView::addBoundaryMarks()
     // Entering again (back from a panel) must not stack a second set of marks.
     while (stage::Node* old = m_progressNode->getChildByTag(BoundaryTag))
         old->removeFromParent();
-    QEngine* engine = QEngine::sharedObject();
-    auto* stages = engine->getExercises();
-    const int total = engine->getTotalExTime();
+    auto* stages = m_delegate ? m_delegate->plannedStages() : nullptr;
+    const int total = m_delegate ? m_delegate->plannedSeconds() : 0;
     if (!stages || stages->count() < 2 || total <= 0 || !m_firstProgressPoint || !m_lastProgressPoint)
         return;
     const stage::Point first = *m_firstProgressPoint;
@@ -213,7 +209,8 @@ void TrainingView::addBoundaryMarks()
         auto* mark = stage::Sprite::create(BoundaryPicture);
         mark->setAnchorPoint({0.5f, 0.5f});
         mark->setPosition(static_cast<float>(static_cast<int>(first.x + static_cast<double>(sum) / total * span)), first.y);
-        m_progressNode->addChild(mark, 2, BoundaryTag);
+        // Under the segments: a finished stage's colour covers its marks.
+        m_progressNode->addChild(mark, BoundaryZOrder, BoundaryTag);
     }
 }
 
@@ -231,16 +228,15 @@ void TrainingView::updateCurrentProgress()
     for (int kind : {ExerciseTypeWarmUp, ExerciseTypeJog, ExerciseTypeWalk, ExerciseTypeCoolDown})
         textures->removeTextureForKey(segmentPictureForKind(kind));
 
-    QEngine* engine = QEngine::sharedObject();
-    auto* stages = engine->getExercises();
-    const int total = engine->getTotalExTime();
+    auto* stages = m_delegate ? m_delegate->plannedStages() : nullptr;
+    const int total = m_delegate ? m_delegate->plannedSeconds() : 0;
     if (!stages || total <= 0)
         return;
     const stage::Point first = *m_firstProgressPoint;
     const int width = static_cast<int>(m_lastProgressPoint->x - first.x + 1);
     int x = static_cast<int>(first.x);
     int sum = 0;
-    const int done = std::min(engine->getcurrentExercise(), static_cast<int>(stages->count()));
+    const int done = std::min(m_delegate->currentStageIndex(), static_cast<int>(stages->count()));
     for (int i = 0; i < done; ++i) {
         QTrainingExercise* stageDone = stages->at(static_cast<size_t>(i));
         sum += stageDone->getDuration();
@@ -251,7 +247,7 @@ void TrainingView::updateCurrentProgress()
             segment->setPreferredSize({static_cast<float>(next - x), segment->getOriginalSize().height});
             segment->setAnchorPoint({0, 0.5f});
             segment->setPosition(static_cast<float>(x), first.y);
-            m_progressNode->addChild(segment, 1);
+            m_progressNode->addChild(segment, SegmentZOrder);
             m_statusSprites->add(segment);
         }
         x = next;
@@ -276,7 +272,11 @@ void TrainingView::setLocationAccuracy(LocationAccuracyTypes accuracy)
         m_gpsLevelIcon->setTexture(picture);
 }
 
-void TrainingView::startButtonPressed() { TrainingController::startPauseWorkoutPressed(); }
+void TrainingView::startButtonPressed()
+{
+    if (m_delegate)
+        m_delegate->startPauseButtonPressed();
+}
 
 void TrainingView::endButtonPressed()
 {
@@ -302,14 +302,16 @@ void TrainingView::settingsButtonPressed()
 void TrainingView::nextExerciseButtonPressed()
 {
     m_nextExerciseButton->setEnabled(false);
-    QEngine::sharedObject()->toNextExrcise();
+    if (m_delegate)
+        m_delegate->nextStageButtonPressed();
     updateCurrentProgress();
 }
 
 void TrainingView::previousExerciseButtonPressed()
 {
     m_previousExerciseButton->setEnabled(false);
-    QEngine::sharedObject()->toPreviousExrcise();
+    if (m_delegate)
+        m_delegate->previousStageButtonPressed();
     updateCurrentProgress();
 }
 
@@ -372,7 +374,7 @@ void TrainingView::deCentralizeCurrentModeIcon() { m_currentModeIcon->setPositio
 bool TrainingView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    auto tall = [](stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); };
+    auto tall = [&layout](stage::Point p) { return layout.raiseOnTallFrame ? UIUtils::getIphone5Point(p.x, p.y) : p; };
     auto place = [](stage::Node* node, stage::Point anchor, stage::Point position) {
         node->setAnchorPoint(anchor);
         node->setPosition(position);

@@ -7,6 +7,8 @@
 // and previous stage, end, music, settings, lock). Locking covers the screen with a
 // slide-to-unlock slider. The view holds no workout logic: its controller fills it
 // from the engine ten times a second; the view forwards presses and draws progress.
+// Whatever the view needs of the workout (week and day, the planned stages, the
+// stage reached) it asks its delegate; without one it shows no workout.
 //
 // The variants (TrainingViewIPhone, TrainingViewHDPI, TrainingViewXHDPI, made by
 // the view factory as view id 1) place the elements for their screen class.
@@ -37,8 +39,11 @@ public:
     ~TrainingView() override;
 
     // Where a screen class puts everything, in its design units. Points marked
-    // tall move up on a 1136-pixel-high frame (UIUtils::getIphone5Point).
+    // tall move up on a 1136-pixel-high frame (UIUtils::getIphone5Point) when the
+    // class asks for it: only the small class is drawn on such a frame with room
+    // above; a large class's 640 x 1136 frame fits its design already.
     struct Layout {
+        bool raiseOnTallFrame = false;
         stage::Point firstProgress, lastProgress;
         stage::Point musicButton, settingsButton;                      // tall
         stage::Point header;                                           // tall
@@ -184,6 +189,9 @@ public:
     static constexpr const char* BlockedBackPicture = "main-run/player-back.png";
     static constexpr const char* BlockedUndergroundPicture = "main-run/center-underground-blocked.png";
     static constexpr int BoundaryTag = 0x0b0d;
+    // In the progress node: the stage marks lie under the coloured segments.
+    static constexpr int BoundaryZOrder = 0;
+    static constexpr int SegmentZOrder = 1;
 
 protected:
     TrainingView() = default;

@@ -9,6 +9,7 @@
 const TrainingView::Layout& TrainingViewIPhone::layout()
 {
     static const Layout rows{
+        .raiseOnTallFrame = true,
         .firstProgress = {24, 348},
         .lastProgress = {295, 348},
         .musicButton = {34, 443},

@@ -1,6 +1,7 @@
 #include "screens/share/ShareView.h"
 
 #include "app/UIUtils.h"
+#include "app/ViewFactory.h"
 #include "data/LocalizedText.h"
 #include "screens/share/ShareController.h"
 #include "stage/NineSlice.h"
@@ -43,7 +44,7 @@ bool ShareView::init()
                                            NavPressedPicture, {80, 50});
     m_socBackSprite = stage::Sprite::create("share/share-soc-back.png");
     m_labelBackSprite = stage::Sprite::create("share/share-input-back.png");
-    m_shareMapSwitch = MapShareSwitch::create();
+    m_shareMapSwitch = ViewFactory::createViewAs<SwitchControl>(ViewFactory::SwitchControlId);
     m_fbButton = stage::Button::create();
     m_twitterButton = stage::Button::create();
     m_shareField = stage::TextField::create(LocalizedText::get("ADD_MESSAGE", "Add a message(optional)..."),
@@ -69,7 +70,7 @@ bool ShareView::init()
     on(m_publishButton, [](ShareController& c) { c.publishButtonPressed(); });
     on(m_fbButton, [](ShareController& c) { c.fbPressed(); });
     on(m_twitterButton, [](ShareController& c) { c.twitterPressed(); });
-    m_shareMapSwitch->setChangedHandler([this](bool state) { switchControlStateChanged(state); });
+    m_shareMapSwitch->setDelegate(this);
     m_shareField->setDelegate(this);
     m_shareField->setTextColor({255, 255, 255});
     m_shareField->setPlaceholderColor({150, 170, 180});
@@ -144,11 +145,13 @@ bool ShareView::applyLayout(const Layout& layout)
             line->setPosition(tall(at));
             addChild(line);
         }
-    m_shareMapSwitch->setPosition(tall(layout.mapSwitch));
+    // The row gives the lower-left corner; the control is placed by its centre.
+    const stage::Size switchSize = m_shareMapSwitch->getContentSize();
+    m_shareMapSwitch->setPosition(tall(layout.mapSwitch) + stage::Point(switchSize.width / 2, switchSize.height / 2));
     return true;
 }
 
-void ShareView::switchControlStateChanged(bool on)
+void ShareView::switchControlStateChanged(bool on, SwitchControl*)
 {
     if (m_delegate)
         m_delegate->switchControlStateChanged(on);

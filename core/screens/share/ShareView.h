@@ -13,7 +13,8 @@
 //   view->setDelegate(controller);
 //   view->setPostToFB(true);
 
-#include "screens/share/MapShareSwitch.h"
+#include "screens/controls/SwitchControl.h"
+#include "screens/controls/SwitchControlDelegate.h"
 #include "stage/Button.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
@@ -23,7 +24,7 @@
 
 class ShareController;
 
-class ShareView : public stage::Layer, public stage::TextFieldDelegate {
+class ShareView : public stage::Layer, public stage::TextFieldDelegate, public SwitchControlDelegate {
 public:
     // Every point moves up on a 1136-pixel-high frame.
     struct Layout {
@@ -69,11 +70,11 @@ public:
     virtual KVLabelTTF* getProgramName() const { return m_programName; }
     virtual KVLabelTTF* getShareMapLabel() const { return m_shareMapLabel; }
     virtual stage::TextField* getShareField() const { return m_shareField; }
-    virtual MapShareSwitch* getShareMapSwitch() const { return m_shareMapSwitch; }
+    virtual SwitchControl* getShareMapSwitch() const { return m_shareMapSwitch; }
     virtual stage::Sprite* getMapSprite() const { return m_mapSprite; }
     const Layout& getLayout() const { return m_layout; }
 
-    virtual void switchControlStateChanged(bool on);
+    void switchControlStateChanged(bool on, SwitchControl* control) override;
     virtual void setPostToFB(bool on);
     virtual void setPostToTwitter(bool on);
     void onTextFieldAttachWithIME(stage::TextField*) override;
@@ -107,6 +108,6 @@ private:
     stage::RefPtr<KVLabelTTF> m_headerLabel, m_shareLabel, m_programName, m_shareMapLabel;
     stage::RefPtr<stage::Sprite> m_socBackSprite, m_labelBackSprite, m_mapSprite, m_noMapSprite;
     stage::RefPtr<stage::TextField> m_shareField;
-    stage::RefPtr<MapShareSwitch> m_shareMapSwitch;
+    stage::RefPtr<SwitchControl> m_shareMapSwitch;
     bool m_keyboardUp = false;
 };

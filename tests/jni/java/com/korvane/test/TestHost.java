@@ -16,6 +16,46 @@ public final class TestHost {
 
     public static void loadCore() { System.loadLibrary("velora"); }
 
+    // Callbacks from threads other than the one drawing frames, as a phone's host makes them.
+    private static volatile Thread callbackThread = null;
+    public static volatile int wrongAnswers = 0;
+    public static void fireCallbacks(int count) {
+        for (int i = 0; i < count; i++) {
+            PlatformUtils.notifySmthChanged();
+            if (!"01:15".equals(PlatformUtils.getCurrentTimeLeftChanged())) wrongAnswers++;
+        }
+    }
+    public static void startCallbackThread(final int count) {
+        Thread t = new Thread(() -> fireCallbacks(count), "host-callbacks");
+        callbackThread = t;
+        t.start();
+    }
+    public static boolean callbackThreadDone() {
+        Thread t = callbackThread;
+        return t == null || !t.isAlive();
+    }
+    public static int wrongAnswers() { return wrongAnswers; }
+
+    // Lists inside lists, levels deep.
+    public static ArrayList<Object> nested(int levels) {
+        ArrayList<Object> outer = new ArrayList<>();
+        ArrayList<Object> at = outer;
+        for (int i = 1; i < levels; i++) {
+            ArrayList<Object> inner = new ArrayList<>();
+            at.add(inner);
+            at = inner;
+        }
+        return outer;
+    }
+
+    // A list that holds itself twice: two references, an endless tree.
+    public static ArrayList<Object> selfTwice() {
+        ArrayList<Object> list = new ArrayList<>();
+        list.add(list);
+        list.add(list);
+        return list;
+    }
+
     // Text both ways.
     public static String echo(String s) { return s; }
     public static int codePointCount(String s) { return s == null ? -1 : s.codePointCount(0, s.length()); }

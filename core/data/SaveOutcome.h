@@ -1,0 +1,24 @@
+#pragma once
+
+// SaveOutcome: what DAO::saveTraining stored of a workout, row by row, so a save
+// that kept only part of it is never reported as a stored workout.
+//
+//   SaveOutcome saved = dao->saveTraining(log);
+//   if (!saved.complete()) show(saved.describe());
+
+#include <string>
+
+struct SaveOutcome {
+    bool workoutStored = false;
+    int stages = 0;
+    int stagesStored = 0;
+    int points = 0;
+    int pointsStored = 0;
+    // Stages stored without the GPS points they had.
+    int stagesWithoutPoints = 0;
+
+    bool complete() const { return workoutStored && stagesStored == stages && pointsStored == points; }
+    // "the workout was stored" or what was kept: "the workout was stored, but 15 of
+    // 18 stages without their GPS points (1,200 of 1,800 points lost)".
+    std::string describe() const;
+};

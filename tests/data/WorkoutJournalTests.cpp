@@ -1,0 +1,235 @@
+// The journal of a running workout: what a write keeps, what a read gives back
+// after the writer is gone, damaged files, and storing an interrupted workout.
+
+#include "StoreTestSupport.h"
+
+#include "data/QGPSLog.h"
+#include "data/QTrainingExerciseLog.h"
+#include "data/QTrainingLog.h"
+#include "data/WorkoutJournal.h"
+#include "stage/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace datatest;
+namespace fs = std::filesystem;
+
+namespace {
+
+QTrainingExerciseLog* addStage(QTrainingLog& log, int exerciseId, ExerciseTypes type, int seconds)
+{
+    auto* stage = QTrainingExerciseLog::create();
+    stage->setExerciseId(exerciseId);
+    stage->setExerciseType(type);
+    stage->setDuration(seconds);
+    stage->setDistance(0);
+    stage->setRepeats(0);
+    stage->setGpsData(stage::Array<QGPSLog>::create());
+    log.getExersises()->add(stage);
+    return stage;
+}
+
+void addPoints(QTrainingExerciseLog& stage, int count, double firstStamp)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* point = QGPSLog::create();
+        point->setLatitude(52.5 + i * 1e-4);
+        point->setLongitude(13.4);
+        point->setAltitude(34);
+        point->setTimeStamp(firstStamp + i);
+        point->setDistanceFromPrevious(2.5);
+        point->setSpeed(2.5);
+        stage.getGpsData()->add(point);
+    }
+}
+
+stage::RefPtr<QTrainingLog> newWorkout()
+{
+    stage::RefPtr<QTrainingLog> log = QTrainingLog::create();
+    log->settrainingId(3);
+    log->settrainingType(1);
+    log->setTimeStamp(1772431200);
+    log->setExersises(stage::Array<QTrainingExerciseLog>::create());
+    return log;
+}
+
+WorkoutJournalState stateAt(int stage, int seconds)
+{
+    WorkoutJournalState state;
+    state.trainingId = 3;
+    state.trainingType = 1;
+    state.sequenceNum = 2;
+    state.plannedSeconds = 600;
+    state.currentStage = stage;
+    state.seconds = seconds;
+    return state;
+}
+
+// "stage kind/duration/points ..." of a workout, for comparing whole records.
+std::string shape(const QTrainingLog& log)
+{
+    std::string text;
+    for (auto& stage : *log.getExersises()) {
+        text += std::to_string(stage->getExerciseId()) + "/" + std::to_string(stage->getDuration()) + "/"
+              + std::to_string(stage->getGpsData() ? stage->getGpsData()->count() : 0) + " ";
+    }
+    return text;
+}
+
+class WorkoutJournalTest : public StoreTest {
+protected:
+    std::string path() const { return WorkoutJournal::pathInFolder(folder.path().string()); }
+    bool journalFilesLeft() const
+    {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (fs::exists(path() + suffix))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// Each write keeps what the workout holds then, whatever happened in between: new
+// points, a new stage, a stage gone back to. The journal is read while its writer
+// still has it open, as after a kill.
+TEST_F(WorkoutJournalTest, ReadGivesBackTheWorkoutAsOfTheLastWrite)
+{
+    auto log = newWorkout();
+    auto journal = WorkoutJournal::begin(path());
+    ASSERT_TRUE(journal);
+    auto* warmUp = addStage(*log, 11, ExerciseTypeWarmUp, 4);
+    addPoints(*warmUp, 5, 1772431200);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string expected;
+    } steps[] = {
+        {"the first write", [] {}, "11/4/5 "},
+        {"more points and time", [&] { addPoints(*warmUp, 3, 1772431205); warmUp->setDuration(8); }, "11/8/8 "},
+        {"a new stage", [&] { addPoints(*addStage(*log, 12, ExerciseTypeRun, 2), 2, 1772431210); }, "11/8/8 12/2/2 "},
+        {"back to the first stage: the run is dropped, a new warm-up begins",
+         [&] {
+             log->getExersises()->removeAt(1);
+             log->getExersises()->removeAt(0);
+             addPoints(*addStage(*log, 11, ExerciseTypeWarmUp, 1), 1, 1772431213);
+         },
+         "11/1/1 "},
+        {"nothing changed", [] {}, "11/1/1 "},
+    };
+    int second = 0;
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_TRUE(journal->write(*log, stateAt(static_cast<int>(log->getExersises()->count()) - 1, second += 3)));
+        auto found = WorkoutJournal::read(path());
+        ASSERT_TRUE(found);
+        EXPECT_EQ(shape(*found->log), step.expected);
+        EXPECT_EQ(found->state.seconds, second);
+        EXPECT_EQ(found->log->getTimeStamp(), 1772431200);
+        EXPECT_EQ(found->state.plannedSeconds, 600);
+    }
+    auto found = WorkoutJournal::read(path());
+    auto& point = *found->log->getExersises()->at(0)->getGpsData()->at(0);
+    EXPECT_EQ(point.getTimeStamp(), 1772431213);
+    EXPECT_EQ(point.getLatitude(), 52.5);
+    EXPECT_EQ(point.getDistanceFromPrevious(), 2.5);
+
+    journal->discard();
+    EXPECT_FALSE(journalFilesLeft());
+    EXPECT_FALSE(WorkoutJournal::read(path()));
+}
+
+TEST_F(WorkoutJournalTest, InterruptedWorkoutIsStoredAsStoppedWithThePercentageByTime)
+{
+    dao().saveTraining(newWorkout().get()); // stored before: must stay
+    auto log = newWorkout();
+    addPoints(*addStage(*log, 11, ExerciseTypeWarmUp, 300), 4, 1772431200);
+    addPoints(*addStage(*log, 12, ExerciseTypeRun, 90), 2, 1772431500);
+    auto journal = WorkoutJournal::begin(path());
+    ASSERT_TRUE(journal->write(*log, stateAt(1, 390)));
+    journal.reset(); // the process died: the file stays
+
+    auto recovered = WorkoutJournal::recover(dao(), path());
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->logId, 2);
+    EXPECT_EQ(recovered->seconds, 390);
+    EXPECT_DOUBLE_EQ(recovered->percentCompleted, 65);
+    EXPECT_FALSE(journalFilesLeft());
+
+    QTrainingLog* stored = dao().getFullQTrainingLog(2);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(shape(*stored), "11/300/4 12/90/2 ");
+    EXPECT_EQ(stored->getDuration(), 390);
+    EXPECT_EQ(stored->getDistance(), 15);
+    EXPECT_EQ(stored->getTimeStamp(), 1772431200);
+    EXPECT_EQ(queryValue(logFile(), "SELECT training_type || ',' || sequenceNum FROM traininglog WHERE id=2"), "1,2");
+    EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 2);
+    // Nothing to do on the start after.
+    EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+}
+
+TEST_F(WorkoutJournalTest, JournalTheStoreRefusesStaysForTheNextStart)
+{
+    auto log = newWorkout();
+    addStage(*log, 11, ExerciseTypeWarmUp, 60);
+    WorkoutJournal::begin(path())->write(*log, stateAt(0, 60));
+    dao().setLogReadOnlyForTests(true);
+    EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+    EXPECT_TRUE(fs::exists(path()));
+    dao().setLogReadOnlyForTests(false);
+    EXPECT_TRUE(WorkoutJournal::recover(dao(), path()));
+    EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 1);
+}
+
+// Whatever lies where the journal should be, the start goes on with one line in the
+// log, stores nothing and leaves the log as it was.
+TEST_F(WorkoutJournalTest, DamagedJournalIsIgnoredWithOneLogLine)
+{
+    dao().saveTraining(newWorkout().get());
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool logged;
+    } cases[] = {
+        {"random bytes", [](const std::string& p) { writeBytes(p, std::vector<uint8_t>(5000, 0xA5)); }, true},
+        {"a truncated database",
+         [&](const std::string& p) {
+             auto log = newWorkout();
+             addPoints(*addStage(*log, 11, ExerciseTypeWalk, 60), 50, 1);
+             WorkoutJournal::begin(p)->write(*log, stateAt(0, 60));
+             WorkoutJournal::remove(p + "-wal");
+             auto bytes = readBytes(p);
+             bytes.resize(bytes.size() / 2 + 100);
+             writeBytes(p, bytes);
+         },
+         true},
+        {"another program's database", [](const std::string& p) { execSql(p, "CREATE TABLE notes(text TEXT)"); }, true},
+        {"a journal begun but never written", [](const std::string& p) { WorkoutJournal::begin(p); }, false},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(path());
+        stage::Log::Capture capture;
+        EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+        size_t lines = 0;
+        for (auto& line : capture.lines())
+            lines += line.find("workout journal") != std::string::npos;
+        EXPECT_EQ(lines, c.logged ? 1u : 0u);
+        EXPECT_EQ(capture.lines().size(), lines) << "nothing else is said";
+        EXPECT_FALSE(journalFilesLeft());
+        EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 1);
+        fs::remove_all(path());
+    }
+}
+
+TEST_F(WorkoutJournalTest, JournalThatCannotBeMadeSaysWhy)
+{
+    stage::Log::Capture capture;
+    EXPECT_FALSE(WorkoutJournal::begin((folder.path() / "no-such-folder" / "journal.sqlite").string()));
+    EXPECT_TRUE(capture.contains("cannot be made"));
+}

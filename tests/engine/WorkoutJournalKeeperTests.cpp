@@ -1,0 +1,102 @@
+// The journal kept while the engine runs a workout: how often it is written, a
+// stage change written at once, and no journal after a workout that was stored.
+
+#include "EngineFixture.h"
+
+#include "data/QTrainingLog.h"
+#include "data/WorkoutJournal.h"
+#include "engine/QEngine.h"
+#include "engine/WorkoutJournalKeeper.h"
+#include "stage/SimulationClock.h"
+
+#include <filesystem>
+
+using namespace enginetest;
+
+namespace {
+
+class JournalKeeper : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        // Stages of 10 s: warm-up, run, walk.
+        makeDay({{0, 10}, {4, 10}, {2, 10}});
+        engine()->initializeWorkout(1);
+        start();
+        WorkoutJournalKeeper::shared()->workoutBegan();
+    }
+    std::string path() const { return WorkoutJournal::pathInFolder(m_dir.string()); }
+    double sinceBegin()
+    {
+        return stage::SimulationClock::shared().now() - engine()->getTrainingLog()->getTimeStamp();
+    }
+    void runUntil(double seconds)
+    {
+        while (sinceBegin() < seconds)
+            frames(1.0 / 60);
+    }
+};
+
+} // namespace
+
+// What a kill at each moment would leave: never more than a few seconds behind,
+// and a new stage in the journal as soon as it begins.
+TEST_F(JournalKeeper, JournalIsNeverMoreThanAFewSecondsBehind)
+{
+    struct Moment {
+        double at;
+        int secondsAtLeast;
+        int stages;
+    } moments[] = {
+        {0.2, 0, 1}, {2.9, 0, 1}, {3.5, 3, 1}, {7.0, 6, 1}, {9.9, 6, 1}, {10.3, 10, 2}, {14.5, 13, 2}, {20.3, 20, 3},
+    };
+    for (auto& moment : moments) {
+        SCOPED_TRACE(moment.at);
+        runUntil(moment.at);
+        auto found = WorkoutJournal::read(path());
+        ASSERT_TRUE(found);
+        EXPECT_GE(found->state.seconds, moment.secondsAtLeast);
+        EXPECT_LE(found->state.seconds, static_cast<int>(moment.at));
+        EXPECT_EQ(found->log->getExersises()->count(), static_cast<size_t>(moment.stages));
+        EXPECT_EQ(found->state.currentStage, moment.stages - 1);
+        EXPECT_EQ(found->state.plannedSeconds, 30);
+        EXPECT_EQ(found->state.trainingId, 1);
+    }
+}
+
+TEST_F(JournalKeeper, StoredWorkoutLeavesNoJournal)
+{
+    runUntil(31);
+    ASSERT_EQ(engine()->getWorkoutState(), WorkoutFinished);
+    EXPECT_EQ(rowCount("traininglog"), 1);
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_FALSE(std::filesystem::exists(path() + "-wal"));
+    EXPECT_EQ(WorkoutJournalKeeper::shared()->journal(), nullptr);
+}
+
+TEST_F(JournalKeeper, FinishedEarlyLeavesNoJournalEither)
+{
+    runUntil(12);
+    engine()->finishWorkout();
+    frames(0.5);
+    EXPECT_EQ(rowCount("traininglog"), 1);
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+// A store that refuses the workout at its end: the journal stays, and the next
+// start stores the workout from it.
+TEST_F(JournalKeeper, WorkoutTheStoreRefusedStaysInTheJournal)
+{
+    runUntil(12);
+    dao()->setLogReadOnlyForTests(true);
+    engine()->finishWorkout();
+    frames(0.5);
+    EXPECT_EQ(rowCount("traininglog"), 0);
+    ASSERT_TRUE(std::filesystem::exists(path()));
+    dao()->setLogReadOnlyForTests(false);
+    auto recovered = WorkoutJournal::recover(*dao(), path());
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(rowCount("traininglog"), 1);
+    EXPECT_EQ(recovered->seconds, 12) << "as it ended, not as last written";
+}

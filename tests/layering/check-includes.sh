@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fails on an include that goes up the layers: each folder may include its own
+# headers and those of the folders below it, never one above (see the layers in
+# docs/architecture.md). Only quoted includes name our own headers.
+set -euo pipefail
+root="$1"
+
+# folder: the first path parts its sources may include.
+rules=(
+  "platform/stage:stage"
+  "platform/window:window stage"
+  "core/host:host stage"
+  "core/display:display stage"
+  "core/data:data host stage"
+  "core/events:events stage"
+  "core/engine:engine data events host display stage"
+  "core/app:app engine data events host display stage"
+  "core/ui:ui display stage"
+  "core/screens:screens ui app engine data events host display stage"
+  "desktop/host:desktop data host stage"
+)
+
+bad=0
+for rule in "${rules[@]}"; do
+  folder="${rule%%:*}"
+  allowed=" ${rule#*:} "
+  [ -d "$root/$folder" ] || continue
+  while IFS= read -r hit; do
+    file="${hit%%:*}"
+    rest="${hit#*:}"
+    line="${rest%%:*}"
+    include="${rest#*:}"
+    target="${include#*\"}"
+    target="${target%%\"*}"
+    first="${target%%/*}"
+    # A bare name is a header of the same folder.
+    [ "$first" = "$target" ] && continue
+    if [[ "$allowed" != *" $first "* ]]; then
+      echo "${file#"$root"/}:$line: \"$target\" reaches above $folder (allowed: ${rule#*:})"
+      bad=1
+    fi
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' --include='*.hpp' \
+             "$root/$folder" | sed -E 's/^([^:]+:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*/\1:/' || true)
+done
+
+if [ "$bad" -ne 0 ]; then
+  echo "includes go up the layers (lines above)"
+  exit 1
+fi
+echo "every include stays in its layer or below"

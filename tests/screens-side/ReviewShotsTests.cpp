@@ -1,0 +1,167 @@
+// Pictures of the side menu, the tips and the settings in every screen class, for
+// a person to look at (VELORA_SHOTS_DIR/side, else velora-shots/side in the
+// temporary folder), and the layout checks a picture would show failing: nothing
+// overlaps its neighbour, nothing leaves the screen.
+
+#include "ShotFiles.h"
+#include "SideScreensFixture.h"
+
+#include "app/AppScreens.h"
+#include "data/DAO.h"
+#include "data/LocalizedText.h"
+#include "data/QTip.h"
+#include "desktop/host/PlatformUtilsTips.h"
+#include "desktop/host/WebViewOverlay.h"
+#include "screens/mainmenu/MainMenu.h"
+#include "screens/settings/GeneralSettingsController.h"
+#include "screens/sidemenu/SlidingMenu.h"
+#include "screens/tips/TipViewController.h"
+#include "screens/tips/TipsListController.h"
+#include "stage/Application.h"
+#include "stage/Array.h"
+#include "stage/Director.h"
+#include "stage/Renderer.h"
+#include "ui/KVTableView.h"
+
+
+namespace sidetest {
+namespace {
+
+class ReviewShots : public SideScreensFixture {
+protected:
+    void SetUp() override
+    {
+        m_out = testsupport::shotsDir("side");
+        std::filesystem::create_directories(m_out);
+        SideScreensFixture::SetUp();
+        desktop::PlatformUtilsTips::shared().reset();
+        desktop::PlatformUtilsTips::shared().registerIn(*m_registry, m_config);
+    }
+    void shot(const std::string& frame, const std::string& name)
+    {
+        frames(0.5);
+        stage::Renderer renderer;
+        ASSERT_TRUE(desktop::WebViewOverlay::renderRunningScene(renderer));
+        ASSERT_TRUE(renderer.snapshot((m_out / (frame + "-" + name + ".png")).string()));
+    }
+    void language(stage::LanguageType language)
+    {
+        stage::Application::setCurrentLanguage(language);
+        LocalizedText::setLanguage(language);
+    }
+
+    static void apart(const stage::Node* a, const stage::Node* b, const char* what)
+    {
+        EXPECT_FALSE(testsupport::overlap(testsupport::worldBox(a), testsupport::worldBox(b))) << what;
+    }
+    static void onScreen(const stage::Node* node, const char* what)
+    {
+        const stage::Rect box = testsupport::worldBox(node);
+        const stage::Size design = stage::Director::sharedDirector()->getWinSize();
+        EXPECT_GE(box.getMinX(), -0.5f) << what;
+        EXPECT_LE(box.getMaxX(), design.width + 0.5f) << what;
+    }
+    void checkSideMenu()
+    {
+        SlidingMenuView* panel = SlidingMenu::sharedInstance()->getPanel();
+        ASSERT_NE(panel, nullptr);
+        apart(panel->getFacebookName(), panel->getAvatar(), "name and picture");
+        EXPECT_LE(testsupport::worldBox(panel->getFacebookName()).getMaxX(), panel->getContentSize().width)
+            << "the name stays on the panel";
+        for (auto& entry : *panel->getEntries()) {
+            apart(entry->getTitleLabel(), entry->getIconNormal(), "entry title and icon");
+            EXPECT_LE(testsupport::worldBox(entry->getTitleLabel()).getMaxX(), panel->getContentSize().width);
+        }
+    }
+    void checkTipsList()
+    {
+        auto* list = runningLayer<TipsListController>();
+        ASSERT_NE(list, nullptr);
+        apart(list->getView()->getHeaderLabel(), list->getView()->getCloseButton(), "header and close");
+        for (stage::TableViewCell* cell : list->getView()->getTableView()->getLiveCells()) {
+            auto* row = dynamic_cast<QTipsCell*>(cell);
+            if (!row || !row->isVisible())
+                continue;
+            apart(row->getMainLabel(), row->getArrowSprite(), "day and arrow");
+            apart(row->getMainLabel(), row->getTipSprite(), "day and icon");
+            if (row->getSubLabel()->isVisible())
+                apart(row->getMainLabel(), row->getSubLabel(), "day and header");
+        }
+    }
+    void checkSettings()
+    {
+        GeneralSettingsView* view = runningLayer<GeneralSettingsController>()->getView();
+        apart(view->getHeaderLabel(), view->getCloseButton(), "header and close");
+        apart(view->getGpsLabel(), view->getGpsSwitch(), "GPS label and switch");
+        apart(view->getFacebookLabel(), view->getFacebookSwitch(), "Facebook label and switch");
+        apart(view->getVoiceVolumeLabel(), view->getVolumeProgressBack(), "volume label and track");
+        apart(view->getVolumeLowerButton(), view->getVolumeProgressBack(), "lower button and track");
+        apart(view->getVolumeHigherButton(), view->getVolumeProgressBack(), "higher button and track");
+        apart(view->getMetricSelector(), view->getGpsSwitch(), "units and GPS");
+        for (const stage::Node* node : {static_cast<const stage::Node*>(view->getGpsSwitch()),
+                                        static_cast<const stage::Node*>(view->getFacebookSwitch()),
+                                        static_cast<const stage::Node*>(view->getDeleteAllButton())})
+            onScreen(node, "control");
+    }
+
+    std::filesystem::path m_out;
+    desktop::DesktopHostConfig m_config;
+    struct LanguageOnly : stage::Application {
+        bool applicationDidFinishLaunching() override { return true; }
+    } m_application;
+};
+
+TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
+{
+    const std::pair<int, int> sizes[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}};
+    completeDays(3);
+    const std::string avatar = std::string(VELORA_BUILD_RESOURCE_ROOT) + "/Velora/hdpi/tip-icon.png";
+    for (auto [width, height] : sizes) {
+        const std::string frame = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(frame);
+        useFrame(width, height);
+        language(stage::LanguageType::English);
+
+        SlidingMenu::setFacebookAccount({});
+        runScene(AppScreens::mainMenuScene());
+        runningLayer<MainMenu>()->showMenu();
+        shot(frame, "side-menu");
+        SlidingMenu::sharedInstance()->remove(runningLayer<MainMenu>());
+        DAO::sharedObject()->updateFbProfile("42", "Ada Lovelace-Byron of Ockham", std::nullopt, std::nullopt);
+        SlidingMenu::setFacebookAccount({[] { return true; }, [] {}, [avatar] { return std::optional(avatar); }});
+        runningLayer<MainMenu>()->showMenu();
+        shot(frame, "side-menu-facebook");
+        checkSideMenu();
+        SlidingMenu::sharedInstance()->remove(runningLayer<MainMenu>());
+
+        runScene(TipsListController::scene());
+        shot(frame, "tips-list");
+        checkTipsList();
+        runningLayer<TipsListController>()->getView()->getTableView()->scrollToCell(3, false);
+        shot(frame, "tips-list-locked");
+        for (auto [code, lang] : {std::pair{"en", stage::LanguageType::English},
+                                  std::pair{"ru", stage::LanguageType::Russian},
+                                  std::pair{"ja", stage::LanguageType::Japanese}}) {
+            language(lang);
+            auto* days = DAO::sharedObject()->getAvailableTipsHeaders(1);
+            runScene(TipViewController::scene(days->at(2)));
+            shot(frame, std::string("tip-") + code);
+            runningLayer<TipViewController>()->closeButtonPressed();
+        }
+        language(stage::LanguageType::English);
+
+        for (auto [name, metric, volume] : {std::tuple{"settings-metric", true, 60},
+                                            std::tuple{"settings-imperial", false, 60},
+                                            std::tuple{"settings-volume-0", true, 0},
+                                            std::tuple{"settings-volume-100", true, 100}}) {
+            DAO::sharedObject()->setMetricSystem(metric);
+            DAO::sharedObject()->setVolumeLevel(volume);
+            runScene(GeneralSettingsController::scene());
+            shot(frame, name);
+            checkSettings();
+        }
+    }
+}
+
+} // namespace
+} // namespace sidetest

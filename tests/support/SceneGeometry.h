@@ -1,0 +1,22 @@
+#pragma once
+
+// Where nodes land on screen, for the tests that check a layout: a node's box in
+// world (design) points, and whether boxes lie inside one another or overlap.
+//
+//   EXPECT_TRUE(testsupport::inside(testsupport::worldBox(button), screen));
+
+#include "stage/Geometry.h"
+
+namespace stage {
+class Node;
+}
+
+namespace testsupport {
+
+stage::Rect worldBox(const stage::Node* node);
+// With half a point to spare on every side.
+bool inside(const stage::Rect& inner, const stage::Rect& outer);
+// Boxes that share more than `tolerance` points across both axes.
+bool overlap(const stage::Rect& a, const stage::Rect& b, float tolerance = 0);
+
+} // namespace testsupport
