@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -112,6 +113,28 @@ TEST_F(VeloraAccountTests, ARunToAConnectedServiceLeavesItsRecordAndReadableRout
     const auto bad = runWorkout({"--host-fail", "runkeeper:upload"});
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("SERVICE:login or SERVICE:post"), std::string::npos) << bad.err;
+}
+
+TEST_F(VeloraAccountTests, TheShareScriptPostsToFacebookAndRunkeeperWithTheirRoutes)
+{
+    const auto result = velora({"script", std::string(VELORA_SOURCE_DIR) + "/docs/scripts/share.txt", "--headless",
+                                "--confirm", "yes", "--shots", (m_dir / "shots").string()});
+    ASSERT_EQ(result.code, 0) << result.out << result.err;
+    for (const char* service : {"facebook", "runkeeper"}) {
+        SCOPED_TRACE(service);
+        std::map<std::string, int> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(m_dir / "outbox" / service, ec))
+            ++files[entry.path().extension().string()];
+        EXPECT_EQ(files, (std::map<std::string, int>{{".gpx", 1}, {".json", 1}, {".tcx", 1}}));
+    }
+    std::vector<fs::path> stories;
+    for (const auto& entry : fs::directory_iterator(m_dir / "outbox" / "facebook"))
+        if (entry.path().extension() == ".json")
+            stories.push_back(entry.path());
+    ASSERT_EQ(stories.size(), 1u);
+    EXPECT_EQ(readJson(stories[0])["message"], "Easy pace, \"happy\" legs!");
+    EXPECT_EQ(testsupport::rowCount(m_dir / "logdb.sqlite", "sharedLog"), 2) << "Facebook and Runkeeper";
 }
 
 } // namespace

@@ -345,8 +345,9 @@ void ShareController::keyboardShown(float lift)
     QGPS::shiftMapPixels(static_cast<int>(lift));
 }
 
-void ShareController::keyboardHidden(float lift)
+void ShareController::keyboardHidden(float)
 {
-    QGPS::shiftMapPixels(-static_cast<int>(lift));
+    // The host takes the shift as where the map is, not as a step.
+    QGPS::shiftMapPixels(0);
     QGPS::setMapVisible(true);
 }
