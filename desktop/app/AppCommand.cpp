@@ -22,7 +22,6 @@
 #include "stage/Log.h"
 #include "stage/Scene.h"
 #include "window/Window.h"
-#include "window/WindowDialog.h"
 
 #include <CLI/CLI.hpp>
 

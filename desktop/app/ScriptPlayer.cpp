@@ -2,6 +2,7 @@
 
 #include "ScriptSteps.h"
 
+#include "desktop/host/WebViewOverlay.h"
 #include "host/exports/StageRenderer.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "stage/Director.h"
@@ -110,7 +111,7 @@ void ScriptPlayer::shot(const std::string& name)
     std::filesystem::create_directories(m_shotsDir, ec);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     stage::Renderer renderer;
-    if (!renderer.renderRunningScene() || !renderer.snapshot(file))
+    if (!desktop::WebViewOverlay::renderRunningScene(renderer) || !renderer.snapshot(file))
         throw ScriptFailure("shot " + name + ": cannot write " + file);
 }
 
@@ -162,4 +163,11 @@ bool ScriptPlayer::waitForMainMenu(double seconds)
                 return true;
     }
     return false;
+}
+
+void ScriptPlayer::confirm(bool yes)
+{
+    if (!m_answerer)
+        throw ScriptFailure("nothing answers the host's questions here");
+    m_answerer(yes);
 }

@@ -26,6 +26,7 @@ bool TipsScreenView::initWithBar(const Bar& bar, std::function<void()> onClose)
     m_closeButton->setAdjustBackgroundImage(false);
     m_closeButton->setZoomOnTouchDown(false);
     m_closeButton->setPosition(UIUtils::getIphone5Point(bar.closeButton.x, bar.closeButton.y));
+    UIUtils::keepInsideVisibleWidth(m_closeButton, 4);
     m_closeButton->addTargetWithActionForControlEvents(
         this, [onClose = std::move(onClose)](stage::Ref*, stage::ControlEvent) { onClose(); },
         stage::ControlEvent::TouchUpInside);
