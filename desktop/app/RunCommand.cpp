@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ResultsExit.h"
 
 #include "CueAudio.h"
 #include "DesktopOptions.h"
@@ -463,6 +464,7 @@ int WorkoutRun::run()
     if (driver.resultsShown())
         driver.showResults([&] { frame(); });
     printResults();
+    leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "ScriptSteps.h"
 
 #include "ScriptPlayer.h"
+#include "stage/IMEDispatcher.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +81,13 @@ const std::vector<ScriptStep>& scriptSteps()
          [](ScriptPlayer& p, const ScriptLine& l) { p.background(l.numbers[0]); }},
         {"confirm", "confirm yes|no", yesOrNo(),
          [](ScriptPlayer& p, const ScriptLine& l) { p.confirm(l.text == "yes"); }},
+        // What a keyboard gives the field a tap opened, then its done key.
+        {"type", "type TEXT", text("the text to type"),
+         [](ScriptPlayer&, const ScriptLine& l) {
+             if (!stage::IMEDispatcher::shared().insertText(l.text))
+                 throw ScriptFailure("no text field has the keyboard: tap one first");
+             stage::IMEDispatcher::shared().closeKeyboard();
+         }},
     };
     return steps;
 }

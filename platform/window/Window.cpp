@@ -1,5 +1,6 @@
 #include "window/Window.h"
 
+#include "stage/IMEDispatcher.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/Renderer.h"
@@ -298,6 +299,15 @@ bool Window::pollEvents(View* view)
         case SDL_MOUSEMOTION:
             if (m_mouseDown)
                 touch(kMove, view, float(event.motion.x), float(event.motion.y));
+            break;
+        case SDL_TEXTINPUT:
+            IMEDispatcher::shared().insertText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                IMEDispatcher::shared().deleteBackward();
+            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_ESCAPE)
+                IMEDispatcher::shared().closeKeyboard();
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
