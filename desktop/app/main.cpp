@@ -6,6 +6,7 @@
 #include "HistoryCommand.h"
 #include "RunCommand.h"
 #include "ScriptCommand.h"
+#include "TourCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     CLI::App* history = addHistoryCommand(app, historyOptions);
     ScriptOptions scriptOptions;
     CLI::App* script = addScriptCommand(app, scriptOptions);
+    TourOptions tourOptions;
+    CLI::App* tour = addTourCommand(app, tourOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -47,6 +50,8 @@ int main(int argc, char** argv)
         return printHistory(historyOptions);
     if (script->parsed())
         return runScript(scriptOptions);
+    if (tour->parsed())
+        return runTour(tourOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }
