@@ -147,7 +147,7 @@ int runTour(const TourOptions& options)
     std::error_code ec;
     fs::path data;
     if (options.data.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "velora-tour-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "velora-tour-data-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::fprintf(stderr, "velora tour: cannot make a temporary data folder\n");
             return 1;
