@@ -32,6 +32,7 @@
 #include "screens/tips/TipsListController.h"
 #include "stage/Director.h"
 #include "stage/Scene.h"
+#include "stage/SimulationClock.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -51,6 +52,9 @@ constexpr const char* RunDay = "1";
 constexpr const char* RunLock = "340:2";
 constexpr const char* RunFinish = "350";
 constexpr double MainMenuTimeout = 10;
+// Every tour starts at the same moment, so the dates in the pictures never change.
+constexpr double TourClock = 1767261600; // 2026-01-01 10:00 UTC
+constexpr const char* TourClockText = "1767261600";
 // Long enough for a scene's slide and a panel's to end.
 constexpr double Settle = 1.0;
 
@@ -159,7 +163,8 @@ void TourWalk::runScreenStates()
     const std::string frame = std::to_string(m_class.width) + "x" + std::to_string(m_class.height);
     std::vector<std::string> args = {m_paths.program.string(), "run", "--day", RunDay, "--speed", "max",
                                      "--headless", "--frame", frame, "--lock", RunLock, "--finish", RunFinish,
-                                     "--shots", pictures.string(), "--data", (m_paths.data / "run").string()};
+                                     "--shots", pictures.string(), "--data", (m_paths.data / "run").string(),
+                                     "--clock", TourClockText};
     if (!m_paths.lang.empty()) {
         args.push_back("--lang");
         args.push_back(m_paths.lang);
@@ -206,6 +211,7 @@ void TourWalk::run()
     options.music = m_paths.music.string();
     options.confirm = "no";
     options.log = (m_paths.data / "tour.log").string();
+    stage::SimulationClock::shared().reset(TourClock);
     AppSession session;
     session.start(options);
 
@@ -246,7 +252,32 @@ void TourWalk::run()
     player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getIndoorSelector()->getOnButton()));
     player.wait(0.5);
 
-    // The run screen's panels, before its countdown is started.
+    open(AppScreens::mainMenuScene());
+    MusikSelectorController::showOver(screenLayer());
+    player.wait(Settle);
+    shot("music-selector");
+    player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getArtistsButton()));
+    player.wait(Settle);
+    shot("music-artists");
+    player.tap(centreOf(shown<MusicAlbumController>("artist list")->getView()->getTableView()->cellAtIndex(0)));
+    player.wait(Settle);
+    shot("music-albums");
+    open(AppScreens::mainMenuScene());
+    MusikSelectorController::showOver(screenLayer());
+    player.wait(Settle);
+    player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getPlaylistButton()));
+    player.wait(Settle);
+    shot("music-playlists");
+    // The playlist chosen, as a runner would, then the player over the menu.
+    player.tap(centreOf(shown<MusicAlbumController>("playlist list")->getView()->getTableView()->cellAtIndex(0)));
+    player.wait(Settle);
+    open(AppScreens::mainMenuScene());
+    SoundsOnPlatform::setiPodMusic();
+    MusikPlayerController::showOver(screenLayer());
+    player.wait(Settle);
+    shot("music-player");
+
+    // The run screen's panels, before its countdown is started; the music chosen above.
     QEngine::sharedObject()->initializeWorkout(seeded.nextTrainingId);
     open(TrainingController::scene());
     player.tap(centreOf(shown<TrainingController>("run screen")->getView()->getSettingsButton()));
@@ -282,29 +313,4 @@ void TourWalk::run()
 
     open(GeneralSettingsController::scene());
     shot("settings");
-
-    open(AppScreens::mainMenuScene());
-    MusikSelectorController::showOver(screenLayer());
-    player.wait(Settle);
-    shot("music-selector");
-    player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getArtistsButton()));
-    player.wait(Settle);
-    shot("music-artists");
-    player.tap(centreOf(shown<MusicAlbumController>("artist list")->getView()->getTableView()->cellAtIndex(0)));
-    player.wait(Settle);
-    shot("music-albums");
-    open(AppScreens::mainMenuScene());
-    MusikSelectorController::showOver(screenLayer());
-    player.wait(Settle);
-    player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getPlaylistButton()));
-    player.wait(Settle);
-    shot("music-playlists");
-    // The playlist chosen, as a runner would, then the player over the menu.
-    player.tap(centreOf(shown<MusicAlbumController>("playlist list")->getView()->getTableView()->cellAtIndex(0)));
-    player.wait(Settle);
-    open(AppScreens::mainMenuScene());
-    SoundsOnPlatform::setiPodMusic();
-    MusikPlayerController::showOver(screenLayer());
-    player.wait(Settle);
-    shot("music-player");
 }
