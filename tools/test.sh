@@ -15,8 +15,8 @@ times="build/test-times.txt"
 stage() {
   local preset="$1"
   /usr/bin/time -a -o "$times" -f "$preset: %e s wall, %U s user, %S s system" \
-    bash -c "cmake --preset $preset && cmake --build --preset $preset --parallel $jobs \
-             && ctest --preset $preset --parallel $jobs"
+    bash -c "set -o pipefail; cmake --preset $preset && cmake --build --preset $preset --parallel $jobs \
+             && ctest --preset $preset --parallel $jobs | tee build/ctest-$preset.log"
 }
 
 stage release
@@ -26,3 +26,14 @@ stage tsan
 stage fuzz
 
 cat "$times"
+# One closing line over every stage, from ctest's own summaries.
+passed=0
+failed=0
+for log in build/ctest-release.log build/ctest-asan.log build/ctest-tsan.log build/ctest-fuzz.log; do
+  line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)"
+  total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")"
+  bad="$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$line")"
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+done
+echo "tests: $passed passed, $failed failed"

@@ -14,6 +14,7 @@
 #include "screens/controls/SwitchControlHDPI.h"
 #include "screens/controls/SwitchControlIPhone.h"
 #include "screens/controls/SwitchControlXHDPI.h"
+#include "screens/history/TrainingLogsController.h"
 #include "screens/history/TrainingLogsViewHDPI.h"
 #include "screens/history/TrainingLogsViewIPhone.h"
 #include "screens/history/TrainingLogsViewXHDPI.h"
@@ -32,6 +33,7 @@
 #include "screens/music/MusicPlayerIPhone.h"
 #include "screens/music/MusicPlayerXHDPI.h"
 #include "screens/music/MusikPlayerController.h"
+#include "screens/music/MusikSelectorController.h"
 #include "screens/music/MusikSelectorHDPI.h"
 #include "screens/music/MusikSelectorIPhone.h"
 #include "screens/music/MusikSelectorXHDPI.h"
@@ -119,6 +121,10 @@ void Screens::registerAll()
     MainMenu::setRateAppHandler([] { TrackingSystems::rateApp(); });
     TrainingController::setRunSettingsPanelFactory(
         []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
+    // Screens that open one another.
+    RunSettingsController::setMusicSelectorFactory([]() -> stage::Node* { return MusikSelectorController::create(); });
+    RunSettingsController::setMusicHandOver([] { SoundsOnPlatform::setiPodMusic(); });
+    SlidingMenu::setHistorySceneFactory([] { return TrainingLogsController::scene(); });
     // The welcome popup of the first start lands with the Facebook login:
     //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
 }

@@ -1,5 +1,8 @@
 #include "desktop/host/MapOverlay.h"
 
+#include "stage/Font.h"
+#include "stage/FontCache.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -27,6 +30,17 @@ bool isRunning(int kind) { return kind == 1 || kind == 4; }
 
 void setColour(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+// The app's own font file, as the stage draws its labels; false without one.
+bool useFont(cairo_t* cr, double size)
+{
+    stage::Font* font = stage::FontCache::getInstance()->fontForFile("fonts/Arial.ttf");
+    if (!font || !font->cairoFace())
+        return false;
+    cairo_set_font_face(cr, font->cairoFace());
+    cairo_set_font_size(cr, size);
+    return true;
+}
+
 struct Box {
     double x, y, w, h;
 };
@@ -43,8 +57,10 @@ void drawScaleBar(cairo_t* cr, const Box& box, double pixelsPerMetre, bool metri
     cairo_line_to(cr, x + length, y);
     cairo_line_to(cr, x + length, y - unit);
     cairo_stroke(cr);
-    cairo_set_font_size(cr, unit * 2.2);
-    cairo_move_to(cr, x + unit * 0.5, y - unit * 0.8);
+    // Never below what reads on a small phone.
+    if (!useFont(cr, std::max(11.0, unit * 2.2)))
+        return;
+    cairo_move_to(cr, x + unit * 0.5, y - unit * 1.3);
     cairo_show_text(cr, text.c_str());
 }
 
@@ -58,7 +74,8 @@ void drawNorth(cairo_t* cr, const Box& box, double unit)
     cairo_line_to(cr, cx - unit, top + unit * 3);
     cairo_close_path(cr);
     cairo_fill(cr);
-    cairo_set_font_size(cr, unit * 2);
+    if (!useFont(cr, std::max(10.0, unit * 2)))
+        return;
     cairo_text_extents_t extents;
     cairo_text_extents(cr, "N", &extents);
     cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, top + unit * 3 + extents.height + unit * 0.4);
@@ -85,7 +102,7 @@ void drawInBox(cairo_t* cr, const Box& box, const GpsUtilsHost::MapState& state,
     setColour(cr, Ground);
     cairo_paint(cr);
     // The core's size value is the line size of its screen class.
-    const double unit = std::max(2.0, state.size / 4.0);
+    const double unit = std::max(3.0, state.size / 4.0);
     const double margin = unit * 5;
     const auto projection = MapOverlay::fit(state.points, box.w, box.h, margin);
     if (projection) {
@@ -120,10 +137,14 @@ void drawInBox(cairo_t* cr, const Box& box, const GpsUtilsHost::MapState& state,
     cairo_restore(cr);
 }
 
+// The rectangle asked for, cut to the frame: a frame narrower than the design area
+// puts part of it off screen, and a view cannot draw there.
 Box boxOf(int width, int height, const GpsUtilsHost::MapState& state)
 {
     const double top = state.top + state.shift;
-    return {state.left, top, width - state.left - state.right, height - top - state.bottom};
+    const double x0 = std::max(0.0, state.left), y0 = std::max(0.0, top);
+    const double x1 = std::min<double>(width, width - state.right), y1 = std::min<double>(height, height - state.bottom);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 } // namespace

@@ -104,6 +104,47 @@ TEST_F(History, EditModeDeletesSoftlyAndKeepsOrderAndStates)
     EXPECT_NE(dao->getFullQTrainingLog(deletedId), nullptr);
 }
 
+TEST_F(History, DeletingKeepsTheListWhereItWas)
+{
+    for (int i = 0; i < 12; ++i)
+        storeWorkout({{4, 600, 1000 + i}}, 100, 1700000000 + i * 1000);
+    TrainingLogsController* history = openHistory();
+    KVTableView* table = history->getView()->getTableView();
+    const float top = table->minContainerOffset().y;
+    table->setContentOffset({0, top + 400});
+    frames(0.1);
+    tap(centreOf(history->getView()->getEditButton()));
+    QTrainingLogCell* row = nullptr;
+    // The lowest row wholly in sight.
+    for (stage::TableViewCell* live : table->getLiveCells()) {
+        auto* cell = dynamic_cast<QTrainingLogCell*>(live);
+        if (!cell || !cell->isVisible())
+            continue;
+        const float bottom = cell->convertToWorldSpace({0, 0}).y;
+        if (bottom >= 0 && bottom + cell->getCellSize().height <= table->getViewSize().height
+            && (!row || cell->getIdx() > row->getIdx()))
+            row = cell;
+    }
+    ASSERT_NE(row, nullptr);
+    tap(centreOf(row->getRoundDeleteButton()));
+    frames(0.4);
+    tap(centreOf(row->getDeleteButtonImage()));
+    ASSERT_EQ(history->getTrainings()->count(), 11u);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, top + 400);
+    EXPECT_NE(table->getContentOffset().y, table->minContainerOffset().y);
+}
+
+TEST_F(History, DeletedWorkoutsLeaveTheMainMenusDefaultDay)
+{
+    const int only = storeWorkout({{4, 60, 100}});
+    DAO* dao = DAO::sharedObject();
+    ASSERT_EQ(dao->getLastCompletedSequenceNumForTrainingWithType(1), 5);
+    dao->deleteTrainingLogWithId(only);
+    EXPECT_EQ(dao->getLastCompletedSequenceNumForTrainingWithType(1), -1);
+    EXPECT_EQ(dao->getNumberOfCompletedTrainings(1), 0);
+    EXPECT_EQ(dao->getTotalLogsCountWithDeleted(), 1);
+}
+
 TEST_F(History, ListQueryUsesTheVisibleIndex)
 {
     sqlite3* db = nullptr;

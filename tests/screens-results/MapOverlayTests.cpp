@@ -1,4 +1,7 @@
 #include "desktop/host/MapOverlay.h"
+#include "host/Registry.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,86 @@ TEST(MapScaleBar, RoundLengthsInEachUnit)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MapOverlay::scaleLength(c.max, c.metric).second, c.text) << c.max;
+}
+
+} // namespace
+
+namespace {
+
+GpsUtilsHost::MapState shownMap()
+{
+    GpsUtilsHost::MapState state;
+    state.shown = true;
+    state.top = 87;
+    state.bottom = 440;
+    state.left = 0;
+    state.right = 0;
+    state.size = 20;
+    state.points = {{52.52, 13.40, 0, 4}, {52.523, 13.404, 0, 4}, {52.521, 13.407, 0, 2}};
+    return state;
+}
+
+// Alpha of a pixel of an ARGB32 surface.
+int alphaAt(cairo_surface_t* surface, int x, int y)
+{
+    cairo_surface_flush(surface);
+    const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const uint32_t*>(row)[x] >> 24;
+}
+
+TEST(MapOverlayDrawing, OnlyInsideItsRectangleAndOnlyWhileShownAndVisible)
+{
+    struct Case {
+        bool shown, visible, drawn;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+        cairo_t* cr = cairo_create(surface);
+        GpsUtilsHost::MapState state = shownMap();
+        state.shown = c.shown;
+        state.visible = c.visible;
+        MapOverlay::draw(cr, 480, 800, state, true);
+        cairo_destroy(cr);
+        EXPECT_EQ(alphaAt(surface, 5, 90), c.drawn ? 255 : 0) << "inside, top left";
+        EXPECT_EQ(alphaAt(surface, 470, 355), c.drawn ? 255 : 0) << "inside, bottom right";
+        EXPECT_EQ(alphaAt(surface, 240, 86), 0) << "above";
+        EXPECT_EQ(alphaAt(surface, 240, 361), 0) << "below";
+        cairo_surface_destroy(surface);
+    }
+}
+
+TEST(MapOverlayDrawing, StillPictureIsThePngOfTheRectangle)
+{
+    const std::vector<uint8_t> png = MapOverlay::stillPicture(480, 800, shownMap(), false);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    auto be32 = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
+    EXPECT_EQ(be32(16), 480); // IHDR width
+    EXPECT_EQ(be32(20), 273); // and height
+    GpsUtilsHost::MapState hidden = shownMap();
+    hidden.shown = false;
+    EXPECT_TRUE(MapOverlay::stillPicture(480, 800, hidden, true).empty());
+}
+
+TEST(MapOverlayDrawing, EveryChangeOfTheMapMovesItsRevision)
+{
+    auto registry = host::Registry::create();
+    auto& gps = GpsUtilsHost::shared();
+    gps.reset();
+    gps.registerIn(*registry);
+    int heard = 0;
+    gps.setMapChangedListener([&] { ++heard; });
+    const uint64_t start = gps.mapRevision();
+    const char* map = GpsUtilsHost::HostClass;
+    registry->callStatic(GpsUtilsHost::PointsHostClass, "removePointsArray", "()V", {});
+    registry->callStatic(map, "loadMap", "(DDDDIIIZ)V", {87.0, 440.0, 0.0, 0.0, 480, 273, 20, false});
+    registry->callStatic(map, "setMapVisible", "(Z)V", {false});
+    registry->callStatic(map, "shiftMapPixels", "(I)V", {-40});
+    registry->callStatic(map, "hideMap", "()V", {});
+    EXPECT_EQ(gps.mapRevision() - start, 5u);
+    EXPECT_EQ(heard, 5);
+    gps.setMapChangedListener(nullptr);
+    gps.reset();
 }
 
 } // namespace

@@ -122,6 +122,8 @@ TEST_P(Shots, ResultsOutdoorAndIndoorAndTheMedal)
     results = openResults(indoor, false);
     EXPECT_TRUE(results->getView()->getNoMapLabel()->isVisible());
     expectOnScreen(results->getView()->getNoMapLabel(), "no-map label");
+    // The picture is drawn before its label, not over it.
+    EXPECT_LT(results->getView()->getNoMapSprite()->getZOrder(), results->getView()->getNoMapLabel()->getZOrder());
     shoot("results-indoor");
 }
 

@@ -83,7 +83,8 @@ TEST_F(VeloraRunScreen, PressesAndPicturesAtEverySpeedStoreTheSame)
         else
             EXPECT_EQ(rows, first);
     }
-    for (const char* shot : {"countdown", "stage-1", "stage-2", "locked", "finish-question", "end"})
+    for (const char* shot :
+         {"countdown", "stage-1", "stage-2", "locked", "finish-question", "end", "achievement", "results"})
         EXPECT_TRUE(fs::exists(m_dir / "shots" / (std::string(shot) + ".png"))) << shot;
 }
 

@@ -161,6 +161,9 @@ TEST_F(SideMenuTest, EntriesOpenTheirScreensAndComeBackToAClosedMenu)
 
 TEST_F(SideMenuTest, EntriesOfScreensNotInThisBuildKeepTheMenuOpenUntilTheyAreHandedIn)
 {
+    // As a build without those screens would have it.
+    SlidingMenu::setHistorySceneFactory(nullptr);
+    SlidingMenu::setConnectSceneFactory(nullptr);
     toggle();
     tapEntry(panel()->getToTrainingLogsButton());
     tapEntry(panel()->getToConnectButton());

@@ -115,6 +115,8 @@ bool ResultsController::isSharedTo(SocialNetworksTypes network)
 
 void ResultsController::onEnter()
 {
+    if (posting().initConnectedSystems)
+        posting().initConnectedSystems();
     stage::LayerColor::onEnter();
     m_view->layoutShareButton();
     stage::NotificationCenter::shared().addObserver(this, M_POINTS_ACTIVITY_CLOSED,

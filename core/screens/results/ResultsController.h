@@ -42,6 +42,8 @@ public:
 
     // What the share and connect screens supply. Each may be left empty.
     struct Posting {
+        // Reads which fitness services are connected, on every entry.
+        std::function<void()> initConnectedSystems;
         std::function<stage::Scene*(long logId, stage::Array<QGPSLog>* points)> shareScene;
         // Auto-posting of a just-finished workout (no message).
         std::function<void(QTrainingLog* log)> postTrainingEnd;

@@ -24,9 +24,9 @@ bool isMetric()
 } // namespace
 
 stage::Button* ResultsControllerView::makeButton(const char* normal, const char* pressed,
-                                                 void (ResultsControllerView::*action)())
+                                                 void (ResultsControllerView::*action)(), stage::Label* title)
 {
-    stage::Button* button = stage::Button::create();
+    stage::Button* button = title ? stage::Button::create(title, nullptr) : stage::Button::create();
     if (!button)
         return nullptr;
     button->setBackgroundSpriteForState(stage::Sprite::create(normal), stage::ControlState::Normal);
@@ -52,13 +52,14 @@ bool ResultsControllerView::init()
                                &ResultsControllerView::closePressed);
     m_showAchButton = makeButton("logs/show-ach-but.png", "logs/show-ach-but-pressed.png",
                                  &ResultsControllerView::showAchPressed);
-    m_shareButton = makeButton("long-but.png", "long-but-pressed.png", &ResultsControllerView::sharePressed);
+    // A fitted title: it must stay clear of the icons at the button's left end.
+    m_shareButton = makeButton("long-but.png", "long-but-pressed.png", &ResultsControllerView::sharePressed,
+                               KVLabelTTF::create(LocalizedText::get("SHARE_THIS", "Share This!"), BoldFont, 30));
     if (!m_closeButton || !m_showAchButton || !m_shareButton)
         return false;
     m_closeButton->setTitleForState(LocalizedText::get("CLOSE", "Close"), stage::ControlState::Normal);
     m_closeButton->setTitleTTFForState(BoldFont, stage::ControlState::Normal);
     m_shareButton->setTitleForState(LocalizedText::get("SHARE_THIS", "Share This!"), stage::ControlState::Normal);
-    m_shareButton->setTitleTTFForState(BoldFont, stage::ControlState::Normal);
 
     auto label = [this](const std::string& text, const char* font) {
         KVLabelTTF* made = KVLabelTTF::create(text, font, 20);
@@ -96,10 +97,10 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
     m_closeButton->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
     m_showAchButton->setPosition(UIUtils::getIphone5Point(layout.showAchButton.x, layout.showAchButton.y));
     m_shareButton->setPosition(layout.shareButton);
-    m_shareButton->setTitleTTFSizeForState(layout.shareTitleFont, stage::ControlState::Normal);
-    m_shareButton->setTitleColorForState(Pale, stage::ControlState::Disabled);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_shareButton->getTitleLabel()))
         title->setMaxSize(layout.shareTitleMax);
+    m_shareButton->setTitleTTFSizeForState(layout.shareTitleFont, stage::ControlState::Normal);
+    m_shareButton->setTitleColorForState(Pale, stage::ControlState::Disabled);
 
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);
@@ -208,7 +209,8 @@ void ResultsControllerView::noMap()
         m_noMapSprite = stage::Sprite::create(NoMapPicture);
         if (m_noMapSprite) {
             m_noMapSprite->setPosition(m_layout.noMapPicture);
-            addChild(m_noMapSprite);
+            // Over the background, under its own label.
+            addChild(m_noMapSprite, -1);
         }
     }
     m_noMapLabel->setVisible(true);

@@ -39,7 +39,7 @@ public:
         float valueFont, tagFont, tagDrop;
         stage::Point shareButton;
         float shareTitleFont;
-        stage::Size shareTitleMax;
+        stage::Size shareTitleMax;   // narrow enough to clear the left icons
         // Icon centres along the share button: two at the left end, two at the right.
         std::array<float, 2> iconLeftX, iconRightX;
         float iconLeftDrop;
@@ -104,7 +104,8 @@ private:
     void closePressed();
     void sharePressed();
     void showAchPressed();
-    stage::Button* makeButton(const char* normal, const char* pressed, void (ResultsControllerView::*action)());
+    stage::Button* makeButton(const char* normal, const char* pressed, void (ResultsControllerView::*action)(),
+                              stage::Label* title = nullptr);
 
     Layout m_layout{};
     ResultsViewDelegate* m_delegate = nullptr;

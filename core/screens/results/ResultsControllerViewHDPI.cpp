@@ -24,7 +24,7 @@ const ResultsControllerView::Layout& ResultsControllerViewHDPI::layout()
         .tagDrop = 18,
         .shareButton = {240, 45},
         .shareTitleFont = 30,
-        .shareTitleMax = {180, 40},
+        .shareTitleMax = {136, 40},
         .iconLeftX = {75, 125},
         .iconRightX = {355, 405},
         .iconLeftDrop = 2,

@@ -25,7 +25,7 @@ const ResultsControllerView::Layout& ResultsControllerViewIPhone::layout()
         .tagDrop = 12,
         .shareButton = {160, 30},
         .shareTitleFont = 20,
-        .shareTitleMax = {120, 27},
+        .shareTitleMax = {90, 27},
         .iconLeftX = {50, 83},
         .iconRightX = {237, 270},
         .iconLeftDrop = 1,

@@ -25,7 +25,7 @@ const ResultsControllerView::Layout& ResultsControllerViewXHDPI::layout()
         .tagDrop = 30,
         .shareButton = {360, 68},
         .shareTitleFont = 45,
-        .shareTitleMax = {270, 60},
+        .shareTitleMax = {204, 60},
         .iconLeftX = {113, 188},
         .iconRightX = {533, 608},
         .iconLeftDrop = 3,
