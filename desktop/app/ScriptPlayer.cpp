@@ -2,6 +2,7 @@
 
 #include "ScriptSteps.h"
 
+#include "desktop/host/WebViewOverlay.h"
 #include "host/exports/StageRenderer.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "stage/Director.h"
@@ -110,7 +111,8 @@ void ScriptPlayer::shot(const std::string& name)
     std::filesystem::create_directories(m_shotsDir, ec);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     stage::Renderer renderer;
-    if (!renderer.renderRunningScene() || !renderer.snapshot(file))
+    // With the web view over the scene, as the window shows it.
+    if (!desktop::WebViewOverlay::renderRunningScene(renderer) || !renderer.snapshot(file))
         throw ScriptFailure("shot " + name + ": cannot write " + file);
 }
 

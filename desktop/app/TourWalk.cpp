@@ -305,10 +305,15 @@ void TourWalk::run()
 
     open(TipsListController::scene());
     shot("tips");
-    stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1);
-    if (!tips || !tips->first())
+    // A tip of a plan day, not one of the pages above them.
+    QTip* tip = nullptr;
+    if (stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1))
+        for (size_t i = 0; i < tips->count() && !tip; ++i)
+            if (tips->at(i)->getId() != QTip::PrivacyPolicyId && tips->at(i)->getId() != QTip::ProgramDetailsId)
+                tip = tips->at(i);
+    if (!tip)
         throw ScriptFailure("the plan has no tip to open");
-    open(TipViewController::scene(tips->first()));
+    open(TipViewController::scene(tip));
     shot("tip");
 
     open(GeneralSettingsController::scene());

@@ -52,7 +52,8 @@ std::string readText(const fs::path& file)
 struct Picture {
     bool read = false;
     int width = 0, height = 0;
-    int colours = 0; // distinct pixel values, counted up to a few hundred
+    int colours = 0;   // distinct pixel values, counted up to a few hundred
+    double light = 0;  // the share of near-white pixels
 };
 
 Picture readPicture(const fs::path& file)
@@ -66,10 +67,17 @@ Picture readPicture(const fs::path& file)
         const int stride = cairo_image_surface_get_stride(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         std::set<uint32_t> seen;
-        for (int y = 0; y < picture.height && seen.size() < 300; y += 3)
-            for (int x = 0; x < picture.width; x += 3)
-                seen.insert(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
+        int sampled = 0, light = 0;
+        for (int y = 0; y < picture.height; y += 3)
+            for (int x = 0; x < picture.width; x += 3) {
+                const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+                if (seen.size() < 300)
+                    seen.insert(pixel);
+                ++sampled;
+                light += ((pixel >> 16) & 0xff) > 220 && ((pixel >> 8) & 0xff) > 220 && (pixel & 0xff) > 220;
+            }
         picture.colours = static_cast<int>(seen.size());
+        picture.light = sampled ? static_cast<double>(light) / sampled : 0;
     }
     cairo_surface_destroy(surface);
     return picture;
@@ -110,6 +118,10 @@ protected:
                 EXPECT_EQ(picture.height, screenClass.height);
                 // A screen drawn is many colours; a blank or failed render is one or two.
                 EXPECT_GT(picture.colours, 20);
+                // A tip's text is the host's web view, drawn over the screen like the window does.
+                if (std::string(screen) == "tip") {
+                    EXPECT_GT(picture.light, 0.5);
+                }
             }
         const std::string html = readText(shots / "index.html");
         ASSERT_FALSE(html.empty());
