@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -84,9 +85,8 @@ int walkInChild(const TourClass& screenClass, const TourPaths& paths)
             std::fprintf(stderr, "velora tour: %s: %s\n", screenClass.title, e.what());
             code = 1;
         }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        _exit(code);
+        // A normal exit, as velora's own: the engine's statics end as they always do.
+        std::exit(code);
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
