@@ -8,6 +8,7 @@
 #include "host/Registry.h"
 #include "host/Value.h"
 #include "host/exports/Callbacks.h"
+#include "stage/FontCache.h"
 #include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
@@ -114,7 +115,10 @@ bool writeProfilePicture(const std::filesystem::path& file, const std::string& n
     while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
         ++length;
     const std::string letter = name.empty() ? std::string("?") : name.substr(0, length);
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    // The engine's own face, as the map's labels: cairo's toy fonts keep
+    // fontconfig patterns nobody frees.
+    if (stage::Font* font = stage::FontCache::getInstance()->fontForFile("fonts/Arial Bold.ttf"); font && font->cairoFace())
+        cairo_set_font_face(cr, font->cairoFace());
     cairo_set_font_size(cr, side * 0.55);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, letter.c_str(), &extents);
