@@ -111,6 +111,7 @@ void ScriptPlayer::shot(const std::string& name)
     std::filesystem::create_directories(m_shotsDir, ec);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     stage::Renderer renderer;
+    // With the web view over the scene, as the window shows it.
     if (!desktop::WebViewOverlay::renderRunningScene(renderer) || !renderer.snapshot(file))
         throw ScriptFailure("shot " + name + ": cannot write " + file);
 }

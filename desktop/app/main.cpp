@@ -7,6 +7,7 @@
 #include "HistoryCommand.h"
 #include "RunCommand.h"
 #include "ScriptCommand.h"
+#include "TourCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     ScriptOptions scriptOptions;
     CLI::App* script = addScriptCommand(app, scriptOptions);
     addHostFailOption(*script);
+    TourOptions tourOptions;
+    CLI::App* tour = addTourCommand(app, tourOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -57,6 +60,8 @@ int main(int argc, char** argv)
         return printHistory(historyOptions);
     if (script->parsed())
         return runScript(scriptOptions);
+    if (tour->parsed())
+        return runTour(tourOptions);
     // No command: the app itself.
     return runApp(appOptions);
 }

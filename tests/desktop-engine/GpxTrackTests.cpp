@@ -161,7 +161,7 @@ TEST(GpxTrack, HundredThousandNestedTracksNeitherCrashNorRecurse)
 TEST(GpxTrack, AMillionFixesStreamFromTheFile)
 {
     const size_t count = 1000000;
-    // Per process: two test runs may share the temporary folder.
+    // Named by process: another checkout may run the same test at the same time.
     std::string path = testing::TempDir() + "gpx-million-" + std::to_string(getpid()) + ".gpx";
     {
         std::FILE* out = std::fopen(path.c_str(), "wb");

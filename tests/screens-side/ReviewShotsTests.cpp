@@ -124,7 +124,7 @@ protected:
 
 TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
 {
-    const std::pair<int, int> sizes[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}};
+    const std::pair<int, int> sizes[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}, {640, 1136}};
     completeDays(3);
     for (auto [width, height] : sizes) {
         const std::string frame = std::to_string(width) + "x" + std::to_string(height);

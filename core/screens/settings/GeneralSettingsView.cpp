@@ -13,7 +13,7 @@ namespace {
 
 const char* const BoldFont = "fonts/Arial Bold.ttf";
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 } // namespace
 

@@ -1,0 +1,321 @@
+#include "TourWalk.h"
+
+#include "AppSession.h"
+#include "ScriptPlayer.h"
+#include "ScriptSteps.h"
+#include "TourSeed.h"
+
+#include "app/AppScreens.h"
+#include "data/DAO.h"
+#include "data/QTip.h"
+#include "engine/QEngine.h"
+#include "engine/SoundsOnPlatform.h"
+#include "screens/controls/SelectControl.h"
+#include "screens/history/TrainingLogsController.h"
+#include "screens/history/TrainingLogsView.h"
+#include "screens/mainmenu/MainMenu.h"
+#include "screens/mainmenu/MainMenuView.h"
+#include "screens/mainmenu/SlidingMenuCell.h"
+#include "screens/music/MusicAlbumController.h"
+#include "screens/music/MusicAlbumView.h"
+#include "screens/music/MusikPlayerController.h"
+#include "screens/music/MusikSelectorController.h"
+#include "screens/music/MusikSelectorView.h"
+#include "screens/music/QMusicSelectButton.h"
+#include "screens/results/ResultsController.h"
+#include "screens/run/TrainingController.h"
+#include "screens/run/TrainingView.h"
+#include "screens/runsettings/RunSettingsController.h"
+#include "screens/runsettings/RunSettingsView.h"
+#include "screens/settings/GeneralSettingsController.h"
+#include "screens/tips/TipViewController.h"
+#include "screens/tips/TipsListController.h"
+#include "stage/Director.h"
+#include "stage/Scene.h"
+#include "stage/SimulationClock.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <functional>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The run screen's day: the first plan day, five minutes of warm-up walk, then a
+// minute's run. The screen is locked in the run and the workout ended after it.
+constexpr const char* RunDay = "1";
+constexpr const char* RunLock = "340:2";
+constexpr const char* RunFinish = "350";
+constexpr double MainMenuTimeout = 10;
+// Every tour starts at the same moment, so the dates in the pictures never change.
+constexpr double TourClock = 1767261600; // 2026-01-01 10:00 UTC
+constexpr const char* TourClockText = "1767261600";
+// Long enough for a scene's slide and a panel's to end.
+constexpr double Settle = 1.0;
+
+// velora run's picture names and the tour's.
+const std::pair<const char*, const char*> kRunPictures[] = {
+    {"countdown", "run-countdown"},
+    {"stage-2", "run-stage"},
+    {"locked", "run-locked"},
+    {"finish-question", "run-finish-question"},
+};
+
+template <typename T>
+T* findIn(stage::Node* node)
+{
+    if (!node)
+        return nullptr;
+    if (auto* found = dynamic_cast<T*>(node))
+        return found;
+    // The newest child is the one on top.
+    const auto& children = node->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (T* found = findIn<T>(it->get()))
+            return found;
+    return nullptr;
+}
+
+template <typename T>
+T* shown(const char* what)
+{
+    T* found = findIn<T>(stage::Director::sharedDirector()->getRunningScene());
+    if (!found)
+        throw ScriptFailure(std::string("the ") + what + " did not show");
+    return found;
+}
+
+stage::Point centreOf(const stage::Node* node)
+{
+    if (!node)
+        throw ScriptFailure("a button to press is not on the screen");
+    const stage::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+// The running scene's top layer, for the panels that slide over a screen.
+stage::Node* screenLayer()
+{
+    stage::Scene* scene = stage::Director::sharedDirector()->getRunningScene();
+    if (!scene || scene->getChildren().empty())
+        throw ScriptFailure("no screen is shown");
+    return scene->getChildren().front().get();
+}
+
+} // namespace
+
+const std::vector<TourClass>& tourClasses()
+{
+    static const std::vector<TourClass> classes = {
+        {"small", "Small (320x480)", 320, 480},
+        {"hdpi", "HDPI (480x800)", 480, 800},
+        {"xhdpi", "XHDPI (720x1280)", 720, 1280},
+    };
+    return classes;
+}
+
+const std::vector<TourScreen>& tourScreens()
+{
+    static const std::vector<TourScreen> screens = {
+        {"loader", "Loader"},
+        {"main-menu", "Main menu"},
+        {"main-menu-medal", "Main menu: a day with its medal"},
+        {"side-menu", "Side menu"},
+        {"run-settings-outdoor", "Run settings: outdoor"},
+        {"run-settings-indoor", "Run settings: indoor"},
+        {"run-countdown", "Run screen: countdown"},
+        {"run-stage", "Run screen: running stage"},
+        {"run-locked", "Run screen: locked"},
+        {"run-finish-question", "Run screen: finish question"},
+        {"run-settings-panel", "Run screen: settings panel"},
+        {"run-music-panel", "Run screen: music player"},
+        {"results-outdoor", "Results: outdoor with the map"},
+        {"achievement", "Achievement popup"},
+        {"results-indoor", "Results: indoor"},
+        {"history", "History"},
+        {"history-edit", "History: edit mode"},
+        {"tips", "Tips list"},
+        {"tip", "A tip"},
+        {"settings", "General settings"},
+        {"music-selector", "Music selector"},
+        {"music-artists", "Music: artists"},
+        {"music-albums", "Music: albums"},
+        {"music-playlists", "Music: playlists"},
+        {"music-player", "Music player"},
+    };
+    return screens;
+}
+
+std::string tourShotName(const TourScreen& screen, const TourClass& screenClass)
+{
+    return std::string(screen.id) + "-" + screenClass.name;
+}
+
+void TourWalk::runScreenStates()
+{
+    const fs::path pictures = m_paths.data / "run-pictures";
+    const fs::path log = m_paths.data / "run.log";
+    const std::string frame = std::to_string(m_class.width) + "x" + std::to_string(m_class.height);
+    std::vector<std::string> args = {m_paths.program.string(), "run", "--day", RunDay, "--speed", "max",
+                                     "--headless", "--frame", frame, "--lock", RunLock, "--finish", RunFinish,
+                                     "--shots", pictures.string(), "--data", (m_paths.data / "run").string(),
+                                     "--clock", TourClockText};
+    if (!m_paths.lang.empty()) {
+        args.push_back("--lang");
+        args.push_back(m_paths.lang);
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw ScriptFailure("cannot start " + m_paths.program.string() + " for the run screen");
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw ScriptFailure("the run screen's workout failed (see " + log.string() + ")");
+    for (const auto& [from, to] : kRunPictures) {
+        std::error_code ec;
+        fs::rename(pictures / (std::string(from) + ".png"),
+                   m_paths.shots / (std::string(to) + "-" + m_class.name + ".png"), ec);
+        if (ec)
+            throw ScriptFailure(std::string("the run screen's workout left no picture ") + from + " (see "
+                                + log.string() + ")");
+    }
+}
+
+void TourWalk::run()
+{
+    fs::create_directories(m_paths.data);
+    runScreenStates();
+
+    SessionOptions options;
+    options.data = m_paths.data.string();
+    options.frame = std::to_string(m_class.width) + "x" + std::to_string(m_class.height);
+    options.lang = m_paths.lang;
+    options.headless = true;
+    options.music = m_paths.music.string();
+    options.confirm = "no";
+    options.log = (m_paths.data / "tour.log").string();
+    stage::SimulationClock::shared().reset(TourClock);
+    AppSession session;
+    session.start(options);
+
+    ScriptPlayer player(nullptr, m_paths.shots.string());
+    auto shot = [&](const char* id) { player.shot(std::string(id) + "-" + m_class.name); };
+    auto* director = stage::Director::sharedDirector();
+    auto open = [&](stage::Scene* scene) {
+        if (!scene)
+            throw ScriptFailure("a screen could not be made");
+        director->replaceScene(scene);
+        player.wait(Settle);
+    };
+
+    player.wait(0.5);
+    shot("loader");
+    if (!player.waitForMainMenu(MainMenuTimeout))
+        throw ScriptFailure("the app did not reach the main menu");
+    const TourWorkouts seeded = seedTourStore();
+
+    // The menu again, now over the seeded store: the due day in the middle.
+    open(AppScreens::mainMenuScene());
+    shot("main-menu");
+    MainMenuView* menuView = shown<MainMenu>("main menu")->getView();
+    // A swipe back to a day done, with its medal.
+    const stage::Point from = centreOf(menuView->cellAt(2));
+    player.drag(from, {from.x + menuView->getLayout().cardSpacing * 0.8f, from.y}, 0.5);
+    player.wait(1.5);
+    shot("main-menu-medal");
+    player.tap(centreOf(menuView->getMenuButton()));
+    player.wait(Settle);
+    shot("side-menu");
+
+    open(RunSettingsController::scene(seeded.nextTrainingId));
+    shot("run-settings-outdoor");
+    player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getIndoorSelector()->getOffButton()));
+    player.wait(0.5);
+    shot("run-settings-indoor");
+    player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getIndoorSelector()->getOnButton()));
+    player.wait(0.5);
+
+    open(AppScreens::mainMenuScene());
+    MusikSelectorController::showOver(screenLayer());
+    player.wait(Settle);
+    shot("music-selector");
+    player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getArtistsButton()));
+    player.wait(Settle);
+    shot("music-artists");
+    player.tap(centreOf(shown<MusicAlbumController>("artist list")->getView()->getTableView()->cellAtIndex(0)));
+    player.wait(Settle);
+    shot("music-albums");
+    open(AppScreens::mainMenuScene());
+    MusikSelectorController::showOver(screenLayer());
+    player.wait(Settle);
+    player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getPlaylistButton()));
+    player.wait(Settle);
+    shot("music-playlists");
+    // The playlist chosen, as a runner would, then the player over the menu.
+    player.tap(centreOf(shown<MusicAlbumController>("playlist list")->getView()->getTableView()->cellAtIndex(0)));
+    player.wait(Settle);
+    open(AppScreens::mainMenuScene());
+    SoundsOnPlatform::setiPodMusic();
+    MusikPlayerController::showOver(screenLayer());
+    player.wait(Settle);
+    shot("music-player");
+
+    // The run screen's panels, before its countdown is started; the music chosen above.
+    QEngine::sharedObject()->initializeWorkout(seeded.nextTrainingId);
+    open(TrainingController::scene());
+    player.tap(centreOf(shown<TrainingController>("run screen")->getView()->getSettingsButton()));
+    player.wait(Settle);
+    shot("run-settings-panel");
+    QEngine::sharedObject()->initializeWorkout(seeded.nextTrainingId);
+    open(TrainingController::scene());
+    player.tap(centreOf(shown<TrainingController>("run screen")->getView()->getMusikButton()));
+    player.wait(Settle);
+    shot("run-music-panel");
+
+    open(ResultsController::scene(seeded.outdoorLogId, false));
+    shot("results-outdoor");
+    shown<ResultsController>("results screen")->showAchPressed();
+    player.wait(1.3);
+    shot("achievement");
+    open(ResultsController::scene(seeded.indoorLogId, false));
+    shot("results-indoor");
+
+    open(TrainingLogsController::scene());
+    shot("history");
+    player.tap(centreOf(shown<TrainingLogsController>("history")->getView()->getEditButton()));
+    player.wait(0.5);
+    shot("history-edit");
+
+    open(TipsListController::scene());
+    shot("tips");
+    // A tip of a plan day, not one of the pages above them.
+    QTip* tip = nullptr;
+    if (stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1))
+        for (size_t i = 0; i < tips->count() && !tip; ++i)
+            if (tips->at(i)->getId() != QTip::PrivacyPolicyId && tips->at(i)->getId() != QTip::ProgramDetailsId)
+                tip = tips->at(i);
+    if (!tip)
+        throw ScriptFailure("the plan has no tip to open");
+    open(TipViewController::scene(tip));
+    shot("tip");
+
+    open(GeneralSettingsController::scene());
+    shot("settings");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// TourWalk: one screen class of velora tour, in a process of its own (the engine's
+// singletons are made for one frame size). It seeds the store, then opens each
+// screen as the app does, through the screens' own factories and the finger of a
+// ScriptPlayer on the simulation clock, and writes SCREEN-CLASS.png for each.
+// The run screen's workout states come from a `velora run` child over a copy of
+// the seeded data.
+//
+//   TourWalk walk(tourClasses()[0], paths);
+//   walk.run();                          // throws std::runtime_error on a failed step
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct TourClass {
+    const char* name;  // in file names: small, hdpi, xhdpi
+    const char* title; // under the pictures
+    int width, height;
+};
+
+struct TourScreen {
+    const char* id;    // in file names
+    const char* title; // the group's heading
+};
+
+const std::vector<TourClass>& tourClasses();
+// Every picture of one class, in the order of the tour.
+const std::vector<TourScreen>& tourScreens();
+std::string tourShotName(const TourScreen& screen, const TourClass& screenClass);
+
+struct TourPaths {
+    std::filesystem::path data;  // this class's fresh data folder
+    std::filesystem::path music; // the seeded music folder
+    std::filesystem::path shots;
+    std::filesystem::path program; // velora itself, for the run screen's workout
+    std::string lang;
+};
+
+class TourWalk {
+public:
+    TourWalk(const TourClass& screenClass, TourPaths paths) : m_class(screenClass), m_paths(std::move(paths)) {}
+    void run();
+
+private:
+    void runScreenStates();
+
+    const TourClass& m_class;
+    TourPaths m_paths;
+};
