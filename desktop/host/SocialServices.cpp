@@ -8,7 +8,6 @@
 #include "host/Registry.h"
 #include "host/Value.h"
 #include "host/exports/Callbacks.h"
-#include "stage/FontCache.h"
 #include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
@@ -100,31 +99,24 @@ bool writeFile(const std::filesystem::path& path, const std::string& content)
     return static_cast<bool>(out);
 }
 
-// The profile picture a phone's host would download: a disc with the name's first
-// letter, as large as the core asks (the scale fbLoggedIn answers).
-bool writeProfilePicture(const std::filesystem::path& file, const std::string& name, double scale)
+// The profile picture a phone's host would download: a head and shoulders on a
+// disc, as large as the core asks (the scale fbLoggedIn answers). Drawn without
+// text, so no font is loaded for it.
+bool writeProfilePicture(const std::filesystem::path& file, double scale)
 {
     const int side = std::clamp(static_cast<int>(std::lround(60 * scale)), 16, 512);
+    const double r = side / 2.0;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
     cairo_t* cr = cairo_create(surface);
-    cairo_arc(cr, side / 2.0, side / 2.0, side / 2.0, 0, 2 * M_PI);
+    cairo_arc(cr, r, r, r, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, 0.23, 0.35, 0.6);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.92, 0.94, 0.97);
+    cairo_arc(cr, r, r * 0.78, r * 0.38, 0, 2 * M_PI);
     cairo_fill(cr);
-    // The first character of the name, whole (a UTF-8 sequence).
-    size_t length = 1;
-    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
-        ++length;
-    const std::string letter = name.empty() ? std::string("?") : name.substr(0, length);
-    // The engine's own face, as the map's labels: cairo's toy fonts keep
-    // fontconfig patterns nobody frees.
-    if (stage::Font* font = stage::FontCache::getInstance()->fontForFile("fonts/Arial Bold.ttf"); font && font->cairoFace())
-        cairo_set_font_face(cr, font->cairoFace());
-    cairo_set_font_size(cr, side * 0.55);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, letter.c_str(), &extents);
-    cairo_move_to(cr, (side - extents.width) / 2 - extents.x_bearing, (side - extents.height) / 2 - extents.y_bearing);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_show_text(cr, letter.c_str());
+    cairo_arc(cr, r, r * 2.05, r * 0.85, 0, 2 * M_PI);
+    cairo_fill(cr);
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
@@ -256,7 +248,7 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
             const double scale = exports::FacebookHelper::fbLoggedIn(
                 account.id, account.name, account.email.empty() ? exports::Text() : exports::Text(account.email),
                 std::nullopt);
-            if (picture.has_parent_path() && !writeProfilePicture(picture, account.name, scale))
+            if (picture.has_parent_path() && !writeProfilePicture(picture, scale))
                 stage::log("SocialServices: cannot write %s", picture.c_str());
             exports::FacebookHelper::fbLoggedInEvent();
             exports::FacebookHelper::notifyFBUpdated();
