@@ -28,8 +28,10 @@
 #include "screens/runsettings/RunSettingsController.h"
 #include "screens/runsettings/RunSettingsView.h"
 #include "screens/settings/GeneralSettingsController.h"
+#include "screens/tips/TipView.h"
 #include "screens/tips/TipViewController.h"
 #include "screens/tips/TipsListController.h"
+#include "screens/tips/TipsListView.h"
 #include "stage/Director.h"
 #include "stage/Scene.h"
 #include "stage/SimulationClock.h"
@@ -305,16 +307,20 @@ void TourWalk::run()
 
     open(TipsListController::scene());
     shot("tips");
-    // A tip of a plan day, not one of the pages above them.
-    QTip* tip = nullptr;
-    if (stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1))
-        for (size_t i = 0; i < tips->count() && !tip; ++i)
-            if (tips->at(i)->getId() != QTip::PrivacyPolicyId && tips->at(i)->getId() != QTip::ProgramDetailsId)
-                tip = tips->at(i);
-    if (!tip)
+    // A tip of a plan day, not one of the pages above them, pressed in the list.
+    size_t tipRow = 0;
+    stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1);
+    while (tips && tipRow < tips->count()
+           && (tips->at(tipRow)->getId() == QTip::PrivacyPolicyId || tips->at(tipRow)->getId() == QTip::ProgramDetailsId))
+        ++tipRow;
+    if (!tips || tipRow >= tips->count())
         throw ScriptFailure("the plan has no tip to open");
-    open(TipViewController::scene(tip));
+    player.tap(centreOf(shown<TipsListController>("tips list")->getView()->getTableView()->cellAtIndex(tipRow)));
+    player.wait(Settle);
     shot("tip");
+    // Closed as a runner closes it, which takes the host's web view away too.
+    player.tap(centreOf(shown<TipViewController>("tip")->getView()->getCloseButton()));
+    player.wait(Settle);
 
     open(GeneralSettingsController::scene());
     shot("settings");

@@ -118,10 +118,12 @@ protected:
                 EXPECT_EQ(picture.height, screenClass.height);
                 // A screen drawn is many colours; a blank or failed render is one or two.
                 EXPECT_GT(picture.colours, 20);
-                // A tip's text is the host's web view, drawn over the screen like the window does.
-                if (std::string(screen) == "tip") {
+                // A tip's text is the host's web view, drawn over the screen like the window
+                // does; it goes with the tip, and no later screen shows it.
+                if (std::string(screen) == "tip")
                     EXPECT_GT(picture.light, 0.5);
-                }
+                else
+                    EXPECT_LT(picture.light, 0.5);
             }
         const std::string html = readText(shots / "index.html");
         ASSERT_FALSE(html.empty());
