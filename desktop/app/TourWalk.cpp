@@ -254,8 +254,8 @@ void TourWalk::run()
     player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getIndoorSelector()->getOnButton()));
     player.wait(0.5);
 
-    open(AppScreens::mainMenuScene());
-    MusikSelectorController::showOver(screenLayer());
+    // The music row of the run settings opens the selector.
+    player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getToMusicButton()));
     player.wait(Settle);
     shot("music-selector");
     player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getArtistsButton()));
