@@ -28,6 +28,8 @@
 #include "screens/runsettings/RunSettingsController.h"
 #include "screens/runsettings/RunSettingsView.h"
 #include "screens/settings/GeneralSettingsController.h"
+#include "screens/sidemenu/SlidingMenu.h"
+#include "screens/sidemenu/SlidingMenuView.h"
 #include "screens/tips/TipView.h"
 #include "screens/tips/TipViewController.h"
 #include "screens/tips/TipsListController.h"
@@ -245,6 +247,20 @@ void TourWalk::run()
     player.tap(centreOf(menuView->getMenuButton()));
     player.wait(Settle);
     shot("side-menu");
+    // The history from the side menu's entry, and back with its close button.
+    SlidingMenuView* panel = SlidingMenu::sharedInstance()->getPanel();
+    if (!panel)
+        throw ScriptFailure("the side menu did not show");
+    player.tap(centreOf(panel->getToTrainingLogsButton()));
+    player.wait(Settle);
+    shot("history");
+    TrainingLogsView* history = shown<TrainingLogsController>("history")->getView();
+    player.tap(centreOf(history->getEditButton()));
+    player.wait(0.5);
+    shot("history-edit");
+    player.tap(centreOf(history->getDoneButton()));
+    player.tap(centreOf(history->getCloseButton()));
+    player.wait(Settle);
 
     open(RunSettingsController::scene(seeded.nextTrainingId));
     shot("run-settings-outdoor");
@@ -298,12 +314,6 @@ void TourWalk::run()
     shot("achievement");
     open(ResultsController::scene(seeded.indoorLogId, false));
     shot("results-indoor");
-
-    open(TrainingLogsController::scene());
-    shot("history");
-    player.tap(centreOf(shown<TrainingLogsController>("history")->getView()->getEditButton()));
-    player.wait(0.5);
-    shot("history-edit");
 
     open(TipsListController::scene());
     shot("tips");
