@@ -2,11 +2,12 @@
 # Installs what is missing, builds the release and the sanitizer presets, and runs
 # the whole test suite in both; then the ThreadSanitizer run of the host, JNI and
 # engine tests and about 20 s of each fuzz target. Ends with the CPU time of every
-# stage (tools/test-times.txt in the build folder).
+# stage (build/test-times.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-jobs="$(nproc)"
+# VELORA_JOBS caps the parallel jobs on a shared machine.
+jobs="${VELORA_JOBS:-$(nproc)}"
 mkdir -p build
 times="build/test-times.txt"
 : > "$times"

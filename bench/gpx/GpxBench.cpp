@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <unistd.h>
 
 namespace {
 std::atomic<size_t> g_live{0}, g_peak{0};
@@ -52,7 +53,7 @@ namespace {
 
 std::string writeTrack(size_t fixes)
 {
-    std::string path = (std::filesystem::temp_directory_path() / ("velora-bench-" + std::to_string(fixes) + ".gpx")).string();
+    std::string path = (std::filesystem::temp_directory_path() / ("velora-bench-" + std::to_string(getpid()) + "-" + std::to_string(fixes) + ".gpx")).string();
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return {};

@@ -2,7 +2,9 @@
 // buttons, the dial) and one drawn frame of it, on the desktop host with the
 // packaged databases, in the HDPI class (480 x 800). Steady: the dial's degree is
 // unchanged, as in most refreshes. New degree: the host cuts a new arc every time,
-// the worst case (a short stage moves by several degrees a second).
+// the worst case (a short stage moves by several degrees a second). Each against
+// the same with the frame drawn every time (the renderer's baseline, as before it
+// drew only on change).
 
 #include "app/ScreenClasses.h"
 #include "data/DAO.h"
@@ -87,9 +89,10 @@ struct Screen {
     }
 };
 
-void refreshAndFrame(benchmark::State& state, bool newDegree)
+void refreshAndFrame(benchmark::State& state, bool newDegree, bool drawEveryTime = false)
 {
     Screen screen;
+    screen.renderer.setDrawEveryFrame(drawEveryTime);
     if (!screen.open()) {
         state.SkipWithError("the run screen could not be opened");
         return;
@@ -103,13 +106,18 @@ void refreshAndFrame(benchmark::State& state, bool newDegree)
         screen.renderer.renderRunningScene();
         benchmark::DoNotOptimize(screen.renderer.data());
     }
+    state.counters["drawn_share"] = static_cast<double>(screen.renderer.frameCount()) / static_cast<double>(state.iterations());
 }
 
 void BM_RunScreenRefreshAndFrame(benchmark::State& state) { refreshAndFrame(state, false); }
 void BM_RunScreenRefreshAndFrameNewDegree(benchmark::State& state) { refreshAndFrame(state, true); }
+void BM_RunScreenRefreshAndFrameDrawnEveryTime(benchmark::State& state) { refreshAndFrame(state, false, true); }
+void BM_RunScreenRefreshAndFrameNewDegreeDrawnEveryTime(benchmark::State& state) { refreshAndFrame(state, true, true); }
 
 } // namespace
 
 BENCHMARK(BM_RunScreenRefreshAndFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunScreenRefreshAndFrameNewDegree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunScreenRefreshAndFrameDrawnEveryTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunScreenRefreshAndFrameNewDegreeDrawnEveryTime)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

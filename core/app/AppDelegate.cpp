@@ -12,6 +12,7 @@
 #include "data/QTip.h"
 #include "data/WorkoutJournal.h"
 #include "engine/QEngine.h"
+#include "engine/WorkoutJournalKeeper.h"
 #include "engine/SoundsOnPlatform.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
@@ -23,6 +24,8 @@
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
+
+#include <ctime>
 
 
 namespace {
@@ -119,6 +122,7 @@ void AppDelegate::applicationDidEnterBackground()
     stage::log("enter background called");
     if (QEngine* engine = QEngine::sharedObject())
         engine->applicationDidEnterBackground();
+    WorkoutJournalKeeper::shared()->writeNow();
     stage::Director::sharedDirector()->stopAnimation();
 }
 
@@ -156,6 +160,11 @@ void AppDelegate::provisionDatabases()
     }
     m_report.writableFolder = *folder;
 
+    // A damaged log is kept aside and what can be read of it carried over first.
+    DatabaseFiles::LogRepair repair = DatabaseFiles::repairLog(static_cast<double>(std::time(nullptr)));
+    m_report.logRepair = repair.describe();
+    m_report.salvagedWorkouts = repair.keptAs.empty() ? -1 : repair.copied.workouts;
+
     std::vector<bool> existedBefore;
     for (const char* name : names)
         existedBefore.push_back(DatabaseFiles::fileExistsAtPath(DatabaseFiles::pathInFolder(*folder, name)));
@@ -174,8 +183,7 @@ void AppDelegate::provisionDatabases()
     if (!m_report.missingFiles.empty()) {
         m_report.store = StoreStatus::NotProvisioned;
         m_report.storeMessage = "The database files (" + joined(m_report.missingFiles) + ") could not be copied into " +
-                                *folder + " (the folder is not writable, or a packaged file is missing)" +
-                                ": the app runs without its store";
+                                *folder + " (" + DatabaseFiles::lastProblem() + "): the app runs without its store";
     } else if (DAO* dao = DAO::sharedObject(); !dao || !storeReadable(*dao)) {
         m_report.store = StoreStatus::Unreadable;
         m_report.storeMessage = "A database file in " + *folder +
@@ -197,16 +205,18 @@ void AppDelegate::storeInterruptedWorkout(DAO& dao, const std::string& folder)
     }
 }
 
-// "%s" in the text stands for the percentage reached; the text is never a format.
-std::string AppDelegate::recoveredWorkoutText() const
+// "%s" in a text stands for the number; the text is never used as a format.
+void AppDelegate::addNotice(stage::Scene* scene, int tag, const char* headKey, const char* head, const char* textKey,
+                            const char* text, int number)
 {
-    std::string text = LocalizedText::get("INTERRUPTED_WORKOUT_TEXT",
-                                          "Your last workout was interrupted. It was saved as a stopped workout "
-                                          "with %s% completed.");
-    std::string percent = std::to_string(static_cast<int>(m_report.recoveredPercent));
-    if (auto at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, percent);
-    return text;
+    std::string body = LocalizedText::get(textKey, text);
+    if (auto at = body.find("%s"); at != std::string::npos)
+        body.replace(at, 2, std::to_string(number));
+    if (stage::Node* popup = AppScreens::createNoticePopup(LocalizedText::get(headKey, head), body)) {
+        popup->setTag(tag);
+        scene->addChild(popup, 2);
+        m_report.noticesShown.push_back(tag);
+    }
 }
 
 void AppDelegate::proceedToMainMenu()
@@ -226,14 +236,16 @@ void AppDelegate::proceedToMainMenu()
         // any other, and the popup would otherwise greet the user on every start.
         return;
     }
-    if (m_report.recoveredLogId > 0) {
-        if (stage::Node* popup = AppScreens::createNoticePopup(
-                LocalizedText::get("INTERRUPTED_WORKOUT_HEAD", "Workout saved"), recoveredWorkoutText())) {
-            popup->setTag(RecoveredWorkoutPopupTag);
-            scene->addChild(popup, 2);
-            m_report.recoveredPopupShown = true;
-        }
-    }
+    if (m_report.salvagedWorkouts >= 0)
+        addNotice(scene, RepairedLogPopupTag, "LOG_REPAIRED_HEAD", "Workout log repaired", "LOG_REPAIRED_TEXT",
+                  "The workout log was damaged. It was kept aside, and the %s workouts that could still be read "
+                  "are in a new one.",
+                  m_report.salvagedWorkouts);
+    if (m_report.recoveredLogId > 0)
+        addNotice(scene, RecoveredWorkoutPopupTag, "INTERRUPTED_WORKOUT_HEAD", "Workout saved",
+                  "INTERRUPTED_WORKOUT_TEXT",
+                  "Your last workout was interrupted. It was saved as a stopped workout with %s% completed.",
+                  static_cast<int>(m_report.recoveredPercent));
     m_report.appRuns = dao->getAppRuns();
     if (m_report.appRuns == 0) {
         m_report.firstStart = true;

@@ -10,7 +10,8 @@
 //   proceedToMainMenu    replaces the loader with the main menu, and on the very
 //                        first start adds the welcome popup (tag 10) over it;
 //                        a workout the last run left unfinished in its journal
-//                        is stored then, and a notice (tag 11) says so
+//                        is stored then, and a notice (tag 11) says so; a damaged
+//                        log found while provisioning gets a notice too (tag 12)
 //
 // The three steps are virtual so a host or a test can watch or change them. The
 // renderer-initialisation callback (AppStart) makes the object and runs it.
@@ -31,6 +32,7 @@ public:
     static constexpr double ForegroundDelay = 0.2;
     static constexpr int WelcomePopupTag = 10;
     static constexpr int RecoveredWorkoutPopupTag = 11;
+    static constexpr int RepairedLogPopupTag = 12;
 
     AppDelegate() = default;
     ~AppDelegate() override;
@@ -54,7 +56,8 @@ public:
 private:
     void provisionDatabases();
     void storeInterruptedWorkout(DAO& dao, const std::string& folder);
-    std::string recoveredWorkoutText() const;
+    void addNotice(stage::Scene* scene, int tag, const char* headKey, const char* head, const char* textKey,
+                   const char* text, int number);
 
     StartupReport m_report;
 };

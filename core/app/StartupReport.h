@@ -38,6 +38,10 @@ struct StartupReport {
     // One line for the user when the store is not available; empty otherwise.
     std::string storeMessage;
 
+    // What was done to a damaged or empty log (empty: nothing), and how many of its
+    // workouts were carried over into a fresh one (-1: the log was not damaged).
+    std::string logRepair;
+    int salvagedWorkouts = -1;
     // A workout the last run left in its journal, stored by this start (log id 0: none).
     int recoveredLogId = 0;
     double recoveredPercent = 0;
@@ -48,5 +52,6 @@ struct StartupReport {
     int appRuns = -1; // as read when the main menu opened; -1 without a store
     bool firstStart = false;
     bool welcomePopupShown = false;
-    bool recoveredPopupShown = false;
+    // Tags of the notices shown over the main menu.
+    std::vector<int> noticesShown;
 };

@@ -11,6 +11,11 @@ stage::Point UIUtils::getIphone5Point(float x, float y)
     return isIPhone5() ? stage::Point(x, y + TallScreenOffset) : stage::Point(x, y);
 }
 
+stage::Point UIUtils::getIphone5PointInSmallClass(float x, float y)
+{
+    return ScreenClass::current() == ScreenClass::MDPI ? getIphone5Point(x, y) : stage::Point(x, y);
+}
+
 void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled)
 {
     setTouchesEnabledForNodeAndChilds(node, enabled, nullptr);

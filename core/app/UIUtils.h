@@ -24,6 +24,9 @@ public:
     // True when the frame is exactly 1136 pixels high.
     static bool isIPhone5() { return ScreenClass::isTallScreen(); }
     static stage::Point getIphone5Point(float x, float y);
+    // The same raise, only in the small class: the larger classes' designs already
+    // fill a 1136-pixel frame, where the raise would lift the header bar off it.
+    static stage::Point getIphone5PointInSmallClass(float x, float y);
     // Moves a node sideways just enough that it lies inside the visible width (a
     // frame narrower than the design area cuts its sides off); the node's parent
     // must sit untransformed at the origin. Nothing when it is wider than that.

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseFiles.h"
 #include "data/StoreGuard.h"
+#include "data/StoreTransaction.h"
 #include "stage/Application.h"
 #include "stage/Log.h"
 
@@ -62,6 +63,8 @@ DAO* DAO::sharedObject()
 
 void DAO::resetForTests() { instance().reset(); }
 
+void DAO::closeShared() { instance().reset(); }
+
 void DAO::setBusyTimeout(int milliseconds) { busyTimeoutMs() = milliseconds; }
 
 std::unique_ptr<DAO> DAO::open(const std::string& folder)
@@ -113,6 +116,20 @@ void DAO::execLog(const char* sql, std::source_location where)
         SQLite::Statement statement(*m_log, sql);
         statement.exec();
     }, where);
+}
+
+std::optional<std::string> DAO::checkWritable()
+{
+    try {
+        store::StoreTransaction transaction(*m_log);
+        // A real write: the rollback journal must be made beside the log, so a folder
+        // that cannot be written fails here too, not only a read-only file.
+        m_log->exec("UPDATE user_profile SET app_runs = app_runs");
+        transaction.rollBack();
+        return std::nullopt;
+    } catch (const SQLite::Exception& e) {
+        return std::string(e.what());
+    }
 }
 
 void DAO::setLogReadOnlyForTests(bool readOnly)

@@ -40,6 +40,9 @@ public:
     static DAO* sharedObject();
     // Forgets the store, closing its files, so tests can start over on another folder.
     static void resetForTests();
+    // Closes the store's files; the next sharedObject() opens them again (after the
+    // log file was replaced).
+    static void closeShared();
     // How long a connection opened afterwards waits for another program's lock (3 s
     // unless set); tests shorten it.
     static void setBusyTimeout(int milliseconds);
@@ -136,6 +139,9 @@ public:
     // Ids of the workouts stamped at or after since (all when none), oldest first;
     // the deleted ones too when asked (guarded; empty on an error).
     std::vector<int> getTrainingLogIds(std::optional<double> since, bool includeDeleted);
+    // True when a workout of that plan day with that time stamp is stored, deleted
+    // or not (guarded; false on an error).
+    bool hasTrainingLog(int trainingId, double timeStamp);
     // True for a workout hidden by deleteTrainingLogWithId or deleteAllAchievments (guarded).
     bool isTrainingLogDeleted(int logId);
     void deleteTrainingLogWithId(int logId);                  // guarded
@@ -165,6 +171,11 @@ public:
     int getCountOfUnViewedMoreApps();
     int getCountOfMoreApps();
     void setMoreAppsViewed();
+
+    // Whether a workout could be stored now: takes the log's write lock and writes
+    // a row without changing it, then undoes it. Why not (read-only, locked by
+    // another program, no room for the journal) in words; nullopt when it can.
+    std::optional<std::string> checkWritable();
 
     // Makes the log connection refuse writes, as a read-only file does. Tests use it
     // where file permissions do not bind (running as root).

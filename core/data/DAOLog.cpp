@@ -6,6 +6,7 @@
 #include "data/QGPSLog.h"
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
+#include "data/SixDecimals.h"
 #include "data/StoreGuard.h"
 #include "data/StoreSavepoint.h"
 #include "data/StoreTransaction.h"
@@ -15,7 +16,6 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -34,35 +34,19 @@ int newestId(SQLite::Database& db, const char* sql)
 }
 
 // A coordinate, stamp or distance as the store keeps it: six digits after the
-// point. The digits are bound as text and the column's REAL affinity turns them
-// into a double with SQLite's own parser, so the stored value is exactly the one a
-// literal with those digits would give (SQLite's parser and strtod differ in the
-// last bit now and then). A value that is not finite has no digits and is stored
-// as NULL rather than as the text "inf".
-class SixDecimals {
-public:
-    explicit SixDecimals(double value)
-    {
-        if (!std::isfinite(value))
-            return;
-        auto result = std::to_chars(m_text, m_text + sizeof m_text - 1, value, std::chars_format::fixed, 6);
-        if (result.ec != std::errc())
-            return;
-        *result.ptr = '\0';
-        m_valid = true;
-    }
-    void bind(SQLite::Statement& statement, int index) const
-    {
-        if (m_valid)
-            statement.bindNoCopy(index, m_text);
-        else
-            statement.bind(index);
-    }
-
-private:
-    char m_text[352]; // the longest fixed double with six decimals, and a zero
-    bool m_valid = false;
-};
+// point. Bound as the double SQLite's parser would read from those digits (see
+// SixDecimals.h), so the stored value is exactly the one a literal with them gives;
+// the few values that cannot be computed so go as the text itself. A value that
+// is not finite is stored as NULL rather than as the text "inf".
+void bindSixDecimals(SQLite::Statement& statement, int index, double value)
+{
+    if (auto stored = store::sixDecimalDouble(value))
+        statement.bind(index, *stored);
+    else if (std::isfinite(value))
+        statement.bind(index, store::sixDecimalText(value));
+    else
+        statement.bind(index);
+}
 
 // The stage's points failed to store: the report the store writes for it.
 void reportLostStagePoints(const SQLite::Exception& e, const std::source_location& where)
@@ -92,14 +76,13 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
         if (points) {
             for (auto& point : *points) {
                 point->setExerciseLogId(stage->getId());
-                SixDecimals values[] = {SixDecimals(point->getLongitude()), SixDecimals(point->getLatitude()),
-                                        SixDecimals(point->getTimeStamp()), SixDecimals(point->getDistanceFromPrevious()),
-                                        SixDecimals(point->getSpeed()), SixDecimals(point->getAltitude())};
+                const double values[] = {point->getLongitude(), point->getLatitude(), point->getTimeStamp(),
+                                         point->getDistanceFromPrevious(), point->getSpeed(), point->getAltitude()};
                 // tryReset: after a failed step reset() would throw that old error again.
                 insert->tryReset();
                 insert->bind(1, static_cast<int64_t>(point->getExerciseLogId()));
                 for (int i = 0; i < 6; ++i)
-                    values[i].bind(*insert, i + 2);
+                    bindSixDecimals(*insert, i + 2, values[i]);
                 insert->exec();
             }
         }
@@ -443,6 +426,18 @@ std::vector<int> DAO::getTrainingLogIds(std::optional<double> since, bool includ
     if (!ok)
         ids.clear();
     return ids;
+}
+
+bool DAO::hasTrainingLog(int trainingId, double timeStamp)
+{
+    bool found = false;
+    store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT count(*) FROM traininglog WHERE training_id=?1 AND timestamp=?2");
+        query.bind(1, static_cast<int64_t>(trainingId));
+        query.bind(2, timeStamp);
+        found = query.executeStep() && query.getColumn(0).getInt() > 0;
+    });
+    return found;
 }
 
 bool DAO::isTrainingLogDeleted(int logId)

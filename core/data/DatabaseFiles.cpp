@@ -1,10 +1,14 @@
 #include "data/DatabaseFiles.h"
 
+#include "data/DAO.h"
+
 #include "host/Bridge.h"
 #include "host/HostObject.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -12,6 +16,19 @@
 namespace {
 
 std::vector<uint8_t> readThroughFileUtils(const std::string& name) { return stage::FileUtils::shared().getFileData(name); }
+
+std::string& problem()
+{
+    static std::string text;
+    return text;
+}
+
+// The first failure is the cause; what follows from it says less.
+void setProblem(std::string text)
+{
+    if (problem().empty())
+        problem() = std::move(text);
+}
 
 DatabaseFiles::PackagedReader& packagedReader()
 {
@@ -49,19 +66,25 @@ bool DatabaseFiles::copyPackagedFile(const std::string& name, const std::string&
     std::vector<uint8_t> bytes = packagedReader() ? packagedReader()(name) : std::vector<uint8_t>{};
     if (bytes.empty()) {
         stage::log("Packaged database %s is missing or empty; not copied", name.c_str());
+        setProblem("the packaged " + name + " is missing or empty");
         return false;
     }
     // Written beside the destination and renamed over it, so no reader ever sees a
     // half-written database.
     std::string partial = destination + ".part";
     {
+        errno = 0;
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
+            // The stream keeps no reason; errno still holds the system's (a full
+            // disk, a folder that cannot be written).
+            std::string why = errno ? std::strerror(errno) : "write failed";
             std::error_code ignored;
             std::filesystem::remove(partial, ignored);
-            stage::log("Cannot write %s", partial.c_str());
+            stage::log("Cannot write %s: %s", partial.c_str(), why.c_str());
+            setProblem("cannot write " + partial + ": " + why);
             return false;
         }
     }
@@ -70,16 +93,21 @@ bool DatabaseFiles::copyPackagedFile(const std::string& name, const std::string&
     if (error) {
         std::filesystem::remove(partial, error);
         stage::log("Cannot move %s into place: %s", destination.c_str(), error.message().c_str());
+        setProblem("cannot move " + destination + " into place: " + error.message());
         return false;
     }
     return true;
 }
 
+std::string DatabaseFiles::lastProblem() { return problem(); }
+
 bool DatabaseFiles::provision()
 {
+    problem().clear();
     auto folder = writableFolder();
     if (!folder) {
         stage::log("No writable folder; the databases cannot be provisioned");
+        setProblem("the host has no writable folder");
         return false;
     }
     bool all = true;
@@ -93,6 +121,58 @@ bool DatabaseFiles::provision()
             all = false;
     }
     return all;
+}
+
+DatabaseFiles::LogRepair DatabaseFiles::repairLog(double now)
+{
+    LogRepair repair;
+    auto folder = writableFolder();
+    if (!folder)
+        return repair;
+    const std::string path = pathInFolder(*folder, kLogDatabase);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return repair;
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) {
+        // Nothing in it to lose: provision() puts a fresh log in its place.
+        DAO::closeShared();
+        std::filesystem::remove(path, ec);
+        repair.emptyReplaced = !ec;
+        stage::log("The workout log %s was empty; a fresh one is provisioned", path.c_str());
+        return repair;
+    }
+    auto damage = LogSalvage::damage(path);
+    if (!damage)
+        return repair;
+    repair.damage = *damage;
+    stage::log("The workout log %s is damaged: %s", path.c_str(), damage->c_str());
+    // A store opened on the damaged file would go on reading it.
+    DAO::closeShared();
+    auto kept = LogSalvage::moveAside(path, now);
+    if (!kept)
+        return repair; // left where it is: the store reports it unreadable
+    repair.keptAs = *kept;
+    problem().clear();
+    repair.fresh = copyPackagedFile(kLogDatabase, path);
+    if (repair.fresh)
+        repair.copied = LogSalvage::copyWorkouts(*kept, path);
+    stage::log("%s", repair.describe().c_str());
+    return repair;
+}
+
+std::string DatabaseFiles::LogRepair::describe() const
+{
+    if (emptyReplaced)
+        return "The workout log was an empty file; a fresh one was made";
+    if (damage.empty())
+        return {};
+    if (keptAs.empty())
+        return "The workout log is damaged (" + damage + ") and could not be moved aside";
+    std::string text = "The workout log was damaged (" + damage + "); it was kept as " + keptAs;
+    if (!fresh)
+        return text + ", and no fresh log could be made";
+    return text + ". A fresh log holds what could still be read: " + std::to_string(copied.workouts) + " workouts, "
+         + std::to_string(copied.stages) + " stages and " + std::to_string(copied.points) + " GPS points";
 }
 
 void DatabaseFiles::setPackagedReader(PackagedReader reader) { packagedReader() = std::move(reader); }

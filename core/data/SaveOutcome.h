@@ -18,7 +18,8 @@ struct SaveOutcome {
     int stagesWithoutPoints = 0;
 
     bool complete() const { return workoutStored && stagesStored == stages && pointsStored == points; }
-    // "the workout was stored" or what was kept: "the workout was stored, but 15 of
-    // 18 stages without their GPS points (1,200 of 1,800 points lost)".
+    // "the workout was stored", "the workout was not stored", or what was kept:
+    // "the workout was stored only in part: 15 stages without their GPS points;
+    // 300 of 1800 GPS points kept".
     std::string describe() const;
 };

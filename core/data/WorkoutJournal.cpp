@@ -262,6 +262,13 @@ std::optional<WorkoutJournal::Recovered> WorkoutJournal::recover(DAO& dao, const
     if (!found)
         return std::nullopt;
     QTrainingLog& log = *found->log;
+    // Killed between storing the finished workout and removing its journal: it is
+    // stored already, and a second copy would count it twice.
+    if (dao.hasTrainingLog(log.gettrainingId(), log.getTimeStamp())) {
+        stage::log("The workout in the journal %s is stored already; the journal is removed", path.c_str());
+        remove(path);
+        return std::nullopt;
+    }
     // As the engine ends a stopped workout: its time is what the stages recorded, its
     // percentage that time against the plan day's.
     int duration = 0;

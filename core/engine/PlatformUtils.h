@@ -7,6 +7,8 @@
 
 #include "stage/Array.h"
 
+#include <string>
+
 class QTip;
 
 class PlatformUtils {
@@ -20,6 +22,9 @@ public:
     static void startCountDown();
     // While the run screen is locked the device screen must not lock itself.
     static void preventAutolock(bool prevent);
+    // Twitter's login and posting (host class com/korvane/utils/TwitterHelper).
+    static void authorizeTwitter();
+    static void publishToTwitter(const std::string& text);
 
     // Where the web view goes, in frame pixels: from the top of the frame to the
     // bottom of the screen's header bar, the space kept free at the bottom, and the

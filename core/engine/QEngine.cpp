@@ -222,7 +222,7 @@ void QEngine::takeLastLocationInto(QTrainingExerciseLog* log)
 {
     QGPSLog* fix = QGPS::getLastLocation();
     if (fix && !FixCheck::isReadable(fix)) {
-        stage::log("QEngine: refused a fix without a real time or position");
+        logUnreadableFix();
         fix = nullptr;
     }
     if (fix && log && log->getGpsData()) {
@@ -246,6 +246,7 @@ void QEngine::beginWorkout()
     m_currentExercise = 0;
     m_lastStepSecond = -1;
     m_refusedFixes = 0;
+    m_unreadableFixLogged = false;
 
     QTrainingLog* log = QTrainingLog::create();
     log->settrainingId(m_trainingId);
@@ -486,7 +487,7 @@ void QEngine::locationChanged(stage::Ref*)
         last->setGpsData(stage::Array<QGPSLog>::create());
 
     if (!FixCheck::isReadable(fix)) {
-        stage::log("QEngine: refused a fix without a real time or position");
+        logUnreadableFix();
         return;
     }
 
@@ -506,7 +507,9 @@ void QEngine::locationChanged(stage::Ref*)
             fromPrevious = QGPS::calculateDistanceBetweenLocations(fix, previous);
             if (!FixCheck::isReachable(fromPrevious, fix->getTimeStamp() - previous->getTimeStamp())) {
                 if (++m_refusedFixes < FixCheck::RefusalsBeforeNewSegment) {
-                    stage::log("QEngine: refused a fix %.0f m from the one before", fromPrevious);
+                    // One line for a run of refusals, not one a fix.
+                    if (m_refusedFixes == 1)
+                        stage::log("QEngine: refused a fix %.0f m from the one before", fromPrevious);
                     return;
                 }
                 // Moved away for good: a new segment, measured from here on.
@@ -524,6 +527,14 @@ void QEngine::locationChanged(stage::Ref*)
     last->setDistance(wholeMetres(m_summedStageMetres));
     m_currentPace = ConvertingUtils::metersAndSecondsToPace(last->getDistance(), last->getDuration());
     smthChanged();
+}
+
+void QEngine::logUnreadableFix()
+{
+    // A host that answers garbage would otherwise write a line a fix.
+    if (!m_unreadableFixLogged)
+        stage::log("QEngine: refused a fix without a real time or position (logged once a workout)");
+    m_unreadableFixLogged = true;
 }
 
 void QEngine::recountDistances()

@@ -121,6 +121,7 @@ private:
     // The distance of every stage and of the workout from their points, once per
     // stage change; each fix in between only adds its own distance.
     void recountDistances();
+    void logUnreadableFix();
 
     bool m_isBackGroundMode = false;
     double m_totalDistance = 0;
@@ -147,4 +148,5 @@ private:
     double m_summedStageMetres = 0;
     // Fixes refused in a row for an impossible move.
     int m_refusedFixes = 0;
+    bool m_unreadableFixLogged = false;
 };

@@ -75,6 +75,13 @@ void WorkoutJournalKeeper::check()
         write();
 }
 
+void WorkoutJournalKeeper::writeNow()
+{
+    check();
+    if (m_journal)
+        write();
+}
+
 void WorkoutJournalKeeper::write()
 {
     QEngine* engine = QEngine::sharedObject();

@@ -32,6 +32,9 @@ public:
     void workoutBegan();
     // One look at the engine: writes when due, ends the journal when the workout ended.
     void check();
+    // Writes now, due or not: the app is going to the background, where no frame
+    // runs and the process may be killed at any moment.
+    void writeNow();
 
     // The open journal, if any (tests and benchmarks).
     WorkoutJournal* journal() const { return m_journal.get(); }

@@ -1,7 +1,15 @@
 #include "screens/Screens.h"
 
 #include "app/AppScreens.h"
+#include "app/SocialCallbacks.h"
 #include "app/ViewFactory.h"
+#include "engine/ConnectedSystems.h"
+#include "engine/FacebookWorker.h"
+#include "screens/connect/ConnectController.h"
+#include "screens/share/ShareController.h"
+#include "screens/connect/ConnectViewHDPI.h"
+#include "screens/connect/ConnectViewIPhone.h"
+#include "screens/connect/ConnectViewXHDPI.h"
 #include "data/LocalizedText.h"
 #include "engine/SoundsOnPlatform.h"
 #include "engine/TrackingSystems.h"
@@ -49,6 +57,16 @@
 #include "screens/run/TrainingViewIPhone.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingViewXHDPI.h"
+#include "screens/share/ShareViewHDPI.h"
+#include "screens/share/ShareViewIPhone.h"
+#include "screens/share/ShareViewXHDPI.h"
+#include "screens/share/SharingPopupHDPI.h"
+#include "screens/share/SharingPopupIPhone.h"
+#include "screens/share/SharingPopupXHDPI.h"
+#include "screens/welcome/FBPopupController.h"
+#include "screens/welcome/FBPopupViewHDPI.h"
+#include "screens/welcome/FBPopupViewIPhone.h"
+#include "screens/welcome/FBPopupViewXHDPI.h"
 #include "ui/PopupController.h"
 #include "screens/runsettings/RunSettingsController.h"
 #include "screens/runsettings/RunSettingsViewHDPI.h"
@@ -70,6 +88,43 @@
 #include "screens/tips/TipsListViewIPhone.h"
 #include "screens/tips/TipsListViewXHDPI.h"
 #include "ui/ToolkitViews.h"
+
+namespace {
+
+// What the results, the side menu and the main menu reach of the sharing screens.
+void installSharing()
+{
+    ResultsController::Posting posting;
+    posting.shareScene = [](long logId, stage::Array<QGPSLog>* points) { return ShareController::scene(logId, points); };
+    posting.postTrainingEnd = [](QTrainingLog* log) { FacebookWorker::postTrainingEnd(log, std::nullopt); };
+    posting.publishPreauthorized = [](SocialNetworksTypes service, QTrainingLog* log) {
+        // Each service gets a workout once; a deleted one never.
+        ConnectedSystems::publishFinishedWorkout(service, log);
+    };
+    posting.postAchievment = &FacebookWorker::postAchievment;
+    posting.sharingPopup = [](const std::string& title) -> stage::Node* {
+        auto* popup = ViewFactory::createViewAs<SharingPopup>(ViewFactory::SharingPopupId);
+        if (popup)
+            popup->setTitleText(title);
+        return popup;
+    };
+    posting.setSharingPopupTitle = [](stage::Node* popup, const std::string& title) {
+        if (auto* sharing = dynamic_cast<SharingPopup*>(popup))
+            sharing->setTitleText(title);
+    };
+    ResultsController::setPosting(std::move(posting));
+
+    SlidingMenu::setConnectSceneFactory([] { return ConnectController::scene(); });
+    SlidingMenu::setFacebookAccount({&FacebookWorker::isAuthorised, &FacebookWorker::makeLogin,
+                                     []() -> std::optional<std::string> {
+                                         if (!FacebookWorker::avatarSaved())
+                                             return std::nullopt;
+                                         return FacebookWorker::getFbIconPath();
+                                     }});
+    MainMenu::setWelcomeHandlers(&FacebookWorker::makeLogin, nullptr);
+}
+
+} // namespace
 
 void Screens::registerAll()
 {
@@ -125,6 +180,11 @@ void Screens::registerAll()
     RunSettingsController::setMusicSelectorFactory([]() -> stage::Node* { return MusikSelectorController::create(); });
     RunSettingsController::setMusicHandOver([] { SoundsOnPlatform::setiPodMusic(); });
     SlidingMenu::setHistorySceneFactory([] { return TrainingLogsController::scene(); });
-    // The welcome popup of the first start lands with the Facebook login:
-    //   AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { ... });
+    ViewFactory::registerViews<ShareViewIPhone, ShareViewHDPI, ShareViewXHDPI>(ViewFactory::ShareViewId);
+    ViewFactory::registerViews<SharingPopupIPhone, SharingPopupHDPI, SharingPopupXHDPI>(ViewFactory::SharingPopupId);
+    ViewFactory::registerViews<ConnectViewIPhone, ConnectViewHDPI, ConnectViewXHDPI>(ViewFactory::ConnectViewId);
+    ViewFactory::registerViews<FBPopupViewIPhone, FBPopupViewHDPI, FBPopupViewXHDPI>(ViewFactory::FBPopupViewId);
+    AppScreens::setWelcomePopupFactory(&FBPopupController::welcomePopupFor);
+    SocialCallbacks::install();
+    installSharing();
 }

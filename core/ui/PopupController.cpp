@@ -31,11 +31,22 @@ bool PopupController::initWithViewId(int viewId, const std::string& cancelTitle,
                                      const std::optional<std::string>& okTitle, const std::string& header,
                                      const std::string& text)
 {
+    PopupView* view = ToolkitViews::createViewAs<PopupView>(viewId);
+    if (!view) {
+        stage::log("PopupController: no popup view %d for screen class %d", viewId, ToolkitViews::screenClass());
+        return false;
+    }
+    return initWithView(view, cancelTitle, okTitle, header, text);
+}
+
+bool PopupController::initWithView(PopupView* view, const std::string& cancelTitle,
+                                   const std::optional<std::string>& okTitle, const std::string& header,
+                                   const std::string& text)
+{
     if (!Layer::init())
         return false;
-    PopupView* view = ToolkitViews::createViewAs<PopupView>(viewId);
     if (!view || !view->getCancelButton()) {
-        stage::log("PopupController: no popup view %d for screen class %d", viewId, ToolkitViews::screenClass());
+        stage::log("PopupController: a popup view without its buttons");
         return false;
     }
     addChild(view);

@@ -76,6 +76,9 @@ protected:
     // The shared steps, with the view of the given toolkit view id.
     bool initWithViewId(int viewId, const std::string& cancelTitle, const std::optional<std::string>& okTitle,
                         const std::string& header, const std::string& text);
+    // The same with a view made elsewhere (a screen's own popup look).
+    bool initWithView(PopupView* view, const std::string& cancelTitle, const std::optional<std::string>& okTitle,
+                      const std::string& header, const std::string& text);
 
 private:
     void dismiss(void (PopupControllerDelegate::*callback)(PopupController*));

@@ -22,7 +22,6 @@
 #include "stage/Log.h"
 #include "stage/Scene.h"
 #include "window/Window.h"
-#include "window/WindowDialog.h"
 
 #include <CLI/CLI.hpp>
 
@@ -104,8 +103,10 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
                                            : r.firstStart    ? "not built yet"
                                                              : "not shown");
         if (r.recoveredLogId > 0)
-            std::printf("interrupted workout: stored as log %d, %d s, %.0f%% completed (notice %s)\n", r.recoveredLogId,
-                        r.recoveredSeconds, r.recoveredPercent, r.recoveredPopupShown ? "shown" : "not shown");
+            std::printf("interrupted workout: stored as log %d, %d s, %.0f%% completed\n", r.recoveredLogId,
+                        r.recoveredSeconds, r.recoveredPercent);
+        for (int tag : r.noticesShown)
+            std::printf("notice shown: #%d\n", tag);
     }
     std::printf("running scene: %s\n", describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
 }
@@ -145,6 +146,8 @@ int runApp(const AppOptions& options)
         const StartupReport& report = app->getStartupReport();
         if (!report.storeMessage.empty())
             std::fprintf(stderr, "velora: %s\n", report.storeMessage.c_str());
+        if (!report.logRepair.empty())
+            std::fprintf(stderr, "velora: %s\n", report.logRepair.c_str());
         printReport(report, session.config(), ran, session.window() != nullptr);
     }
     std::fflush(stdout);

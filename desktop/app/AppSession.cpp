@@ -85,6 +85,15 @@ void AppSession::start(const SessionOptions& options)
     if (auto language = stage::parseLanguageCode(m_config.language))
         stage::Application::setCurrentLanguage(*language);
 
+    m_config.openLinks = options.openLinks;
+    if (!options.confirm.empty())
+        m_confirm = options.confirm == "yes";
+    m_config.ask = [this](const std::string& title, const std::string& confirm,
+                          const std::string& cancel) -> std::optional<bool> {
+        if (m_confirm)
+            return m_confirm;
+        return m_window ? stage::askInWindow(*m_window, title, confirm, cancel) : std::nullopt;
+    };
     m_registry = host::Registry::create();
     desktop::registerDesktopHost(*m_registry, m_config);
     host::setBackend(m_registry);
@@ -97,13 +106,6 @@ void AppSession::start(const SessionOptions& options)
 
     if (!options.headless)
         m_window = stage::Window::open({"Velora", m_frame.first, m_frame.second, true});
-    m_config.openLinks = options.openLinks;
-    m_config.ask = [this, answer = options.confirm](const std::string& title, const std::string& confirm,
-                                                    const std::string& cancel) -> std::optional<bool> {
-        if (!answer.empty())
-            return answer == "yes";
-        return m_window ? stage::askInWindow(*m_window, title, confirm, cancel) : std::nullopt;
-    };
     m_audio = std::make_unique<CueAudio>(m_window.get());
     m_music = std::make_unique<MusicPlayback>(options.music.empty() ? desktop::SoundsAndroidMusic::defaultMusicFolder()
                                                                     : std::filesystem::path(options.music),

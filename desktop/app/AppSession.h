@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -59,6 +60,9 @@ public:
     stage::Window* window() const { return m_window.get(); }
     const desktop::DesktopHostConfig& config() const { return m_config; }
     std::pair<int, int> frame() const { return m_frame; }
+    // The answer to the host's next questions (a script's confirm step); without
+    // one they are asked in the window, and headless they are answered no.
+    void setConfirmAnswer(std::optional<bool> yes) { m_confirm = yes; }
 
 private:
     std::pair<int, int> m_frame{480, 800};
@@ -69,5 +73,6 @@ private:
     std::unique_ptr<stage::Window> m_window;
     std::unique_ptr<CueAudio> m_audio;
     std::unique_ptr<MusicPlayback> m_music;
+    std::optional<bool> m_confirm;
     bool m_started = false;
 };

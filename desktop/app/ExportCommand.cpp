@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <future>
 #include <set>
 
 namespace {
@@ -29,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using desktop::RouteFiles;
 using desktop::RouteFormat;
+
+constexpr size_t kWritersAtOnce = 4;
 
 struct Failure {
     int code;
@@ -66,32 +68,6 @@ std::string baseName(DAO& dao, const QTrainingLog& log)
     if (QTraining* day = planDay(dao, log))
         return date + "_week" + std::to_string(day->getWeek()) + "-day" + std::to_string(day->getDay());
     return date + "_day" + std::to_string(log.gettrainingId());
-}
-
-// Written beside the file and renamed over it, so a failed export never leaves half a file.
-bool writeFile(const fs::path& path, const std::string& text, std::string& error)
-{
-    fs::path partial = path;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            error = "cannot write " + partial.string();
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(partial, path, ec);
-    if (ec) {
-        error = "cannot move " + path.string() + " into place: " + ec.message();
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
 }
 
 DAO& openStore(const std::string& data)
@@ -159,17 +135,37 @@ int run(const ExportOptions& options)
     }
     std::set<std::string> used;
     int written = 0, skipped = 0, failed = 0;
+    // Workouts are read on this thread (the store's) and written by a few threads
+    // at once, one batch while the next is read: writing the files is most of the
+    // time. The writers only read the records, which the batch holds alive.
+    struct Job {
+        stage::RefPtr<QTrainingLog> log;
+        fs::path path;
+        std::future<std::string> error;
+    };
+    std::vector<Job> writing, reading;
+    auto finish = [&](std::vector<Job>& jobs) {
+        for (auto& job : jobs) {
+            if (std::string error = job.error.get(); !error.empty()) {
+                std::fprintf(stderr, "velora: %s\n", error.c_str());
+                ++failed;
+            } else {
+                std::printf("%s\n", job.path.string().c_str());
+                ++written;
+            }
+        }
+        jobs.clear();
+    };
     for (int id : ids) {
-        stage::AutoreleasePool::shared().drain();
         stage::RefPtr<QTrainingLog> log = dao.getFullQTrainingLog(id);
         if (!log) {
             std::fprintf(stderr, "velora: workout %d cannot be read\n", id);
             ++failed;
             continue;
         }
-        std::string error;
-        auto text = RouteFiles::write(*log, *format, planDayName(dao, *log), error);
-        if (!text) {
+        if (*format == RouteFormat::Gpx && !RouteFiles::hasPositions(*log)) {
+            std::string error;
+            RouteFiles::write(*log, *format, "", error);
             if (options.id)
                 throw Failure{1, error};
             std::fprintf(stderr, "velora: skipped %s\n", error.c_str());
@@ -181,14 +177,22 @@ int run(const ExportOptions& options)
             name += "_log" + std::to_string(id);
         used.insert(name);
         fs::path path = fs::path(options.out) / (name + "." + RouteFiles::extension(*format));
-        if (!writeFile(path, *text, error)) {
-            std::fprintf(stderr, "velora: %s\n", error.c_str());
-            ++failed;
-            continue;
+        QTrainingLog* record = log.get();
+        auto error = std::async(std::launch::async, [record, format = *format, title = planDayName(dao, *log), path] {
+            std::string why;
+            RouteFiles::writeFile(*record, format, title, path.string(), why);
+            return why;
+        });
+        reading.push_back({log, path, std::move(error)});
+        if (reading.size() == kWritersAtOnce) {
+            finish(writing);
+            std::swap(writing, reading);
+            // Only this thread changes reference counts: the writers hold none.
+            stage::AutoreleasePool::shared().drain();
         }
-        std::printf("%s\n", path.string().c_str());
-        ++written;
     }
+    finish(writing);
+    finish(reading);
     std::printf("Exported %d workout%s as %s to %s", written, written == 1 ? "" : "s", RouteFiles::extension(*format),
                 options.out.c_str());
     if (skipped)
@@ -222,7 +226,8 @@ int exportWorkouts(const ExportOptions& options)
         std::fprintf(stderr, "velora: %s\n", failure.message.c_str());
         code = failure.code;
     }
-    DAO::resetForTests();
+    stage::AutoreleasePool::shared().drain();
+    DAO::closeShared();
     host::setBackend(nullptr);
     stage::Log::resetSink();
     return code;

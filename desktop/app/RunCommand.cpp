@@ -1,4 +1,5 @@
 #include "RunCommand.h"
+#include "ResultsExit.h"
 
 #include "CueAudio.h"
 #include "DesktopOptions.h"
@@ -33,6 +34,7 @@
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
+#include "host/exports/FrameThread.h"
 #include "host/ResourceRoot.h"
 #include "stage/AutoreleasePool.h"
 #include "stage/Director.h"
@@ -45,10 +47,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 #include <type_traits>
@@ -85,6 +89,10 @@ int parseDay(const std::string& text)
 // workout takes days, and faster than a million times it is "max" in all but name;
 // outside them the pacing arithmetic would overflow.
 constexpr double MinSpeed = 0.01, MaxSpeed = 1e6;
+constexpr double MaxBackgroundSeconds = 1e10;
+// The longest the pacing ever waits for: the steady clock's nanoseconds must not
+// overflow however slow the speed and however long the background.
+constexpr double MaxPaceSeconds = 1e9;
 
 // 0 for "max": as fast as the machine goes.
 double parseSpeed(const std::string& text)
@@ -105,6 +113,9 @@ std::pair<double, double> parseBackground(const std::string& text)
     if (std::sscanf(text.c_str(), "%lf:%lf%c", &at, &seconds, &tail) != 2 || !std::isfinite(at)
         || !std::isfinite(seconds) || at < 0 || seconds <= 0)
         throw Failure{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
+    // Beyond centuries the clock's dates stop being dates.
+    if (seconds > MaxBackgroundSeconds)
+        throw Failure{"--background " + text + ": SECONDS can be at most 10000000000 (about 300 years)"};
     return {at, seconds};
 }
 
@@ -161,6 +172,9 @@ static_assert(!std::is_constructible_v<WorkoutRun, RunOptions&&>, "a run must no
 
 void WorkoutRun::frame()
 {
+    // This loop is the frame thread: callbacks from the host's other threads (audio,
+    // music) wait for it instead of racing it.
+    exports::FrameThread::Lock frameLock = exports::FrameThread::enterFrame();
     QEngine* engine = QEngine::sharedObject();
     auto* director = stage::Director::sharedDirector();
     if (m_inBackground)
@@ -209,8 +223,9 @@ void WorkoutRun::pace()
     if (m_speed <= 0)
         return;
     double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
+    double wait = std::min(simulated / m_speed, MaxPaceSeconds);
     auto due = m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(simulated / m_speed));
+                                 std::chrono::duration<double>(wait));
     auto now = std::chrono::steady_clock::now();
     if (due - now > std::chrono::milliseconds(2))
         std::this_thread::sleep_until(due);
@@ -273,6 +288,9 @@ void WorkoutRun::printResults()
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
+    // Part of a workout is no stored workout: say what was kept instead.
+    if (const SaveOutcome& saved = dao->lastSave(); !saved.complete())
+        throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
     std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(),
@@ -368,12 +386,17 @@ int WorkoutRun::run()
     auto& files = stage::FileUtils::shared();
     files.setResourceRoot(host::resourceRoot());
     files.setSearchPaths({"Velora"});
+    DatabaseFiles::LogRepair repair = DatabaseFiles::repairLog(static_cast<double>(std::time(nullptr)));
+    if (!repair.describe().empty())
+        std::printf("%s\n", repair.describe().c_str());
     if (!DatabaseFiles::provision())
-        throw Failure{"cannot set up the databases in " + data + " (packaged files missing under "
-                      + host::resourceRoot() + "/Velora?)"};
+        throw Failure{"cannot set up the databases in " + data + ": " + DatabaseFiles::lastProblem()};
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{"cannot open the databases in " + data};
+    // Found now, not after a 30-minute run that could not be stored.
+    if (auto why = dao->checkWritable())
+        throw Failure{"the workout log in " + data + " cannot be written (" + *why + "): a workout would not be stored"};
     if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
         std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
                     ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
@@ -441,6 +464,7 @@ int WorkoutRun::run()
     if (driver.resultsShown())
         driver.showResults([&] { frame(); });
     printResults();
+    leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
     return 0;
 }
 

@@ -83,6 +83,7 @@ int ScriptRun::run()
     }
 
     ScriptPlayer player(session.window(), m_options.shots);
+    player.setConfirmAnswerer([&session](bool yes) { session.setConfirmAnswer(yes); });
     if (!player.waitForMainMenu(MainMenuTimeout)) {
         std::fprintf(stderr, "velora script: the app did not reach the main menu\n");
         return 1;

@@ -165,3 +165,10 @@ bool ScriptPlayer::waitForMainMenu(double seconds)
     }
     return false;
 }
+
+void ScriptPlayer::confirm(bool yes)
+{
+    if (!m_answerer)
+        throw ScriptFailure("nothing answers the host's questions here");
+    m_answerer(yes);
+}

@@ -15,6 +15,7 @@
 #include "stage/Geometry.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace stage {
@@ -33,6 +34,9 @@ public:
     void expect(const std::string& text);
     // The app goes to the background for that long, and comes back.
     void background(double seconds);
+    // The answer the host gives to its next questions (delete all logs).
+    void confirm(bool yes);
+    void setConfirmAnswerer(std::function<void(bool)> answerer) { m_answerer = std::move(answerer); }
 
     // Runs frames until the main menu shows (at most `seconds`); false if it never does.
     bool waitForMainMenu(double seconds);
@@ -50,4 +54,5 @@ private:
     double m_simStart = 0;
     int m_touchId = 0;
     bool m_alive = true;
+    std::function<void(bool)> m_answerer;
 };

@@ -1,6 +1,7 @@
 #include "ScriptSteps.h"
 
 #include "ScriptPlayer.h"
+#include "stage/IMEDispatcher.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +47,19 @@ ScriptStep::Parser text(const char* what)
     };
 }
 
+// One word, yes or no.
+ScriptStep::Parser yesOrNo()
+{
+    return [](const std::vector<std::string>& words, const std::string&, ScriptLine& line, std::string& error) {
+        if (words.size() != 1 || (words[0] != "yes" && words[0] != "no")) {
+            error = "takes yes or no";
+            return false;
+        }
+        line.text = words[0];
+        return true;
+    };
+}
+
 stage::Point point(const ScriptLine& line, size_t first)
 {
     return {static_cast<float>(line.numbers[first]), static_cast<float>(line.numbers[first + 1])};
@@ -65,6 +79,15 @@ const std::vector<ScriptStep>& scriptSteps()
          [](ScriptPlayer& p, const ScriptLine& l) { p.expect(l.text); }},
         {"background", "background SECONDS", numbers(1, 1),
          [](ScriptPlayer& p, const ScriptLine& l) { p.background(l.numbers[0]); }},
+        {"confirm", "confirm yes|no", yesOrNo(),
+         [](ScriptPlayer& p, const ScriptLine& l) { p.confirm(l.text == "yes"); }},
+        // What a keyboard gives the field a tap opened, then its done key.
+        {"type", "type TEXT", text("the text to type"),
+         [](ScriptPlayer&, const ScriptLine& l) {
+             if (!stage::IMEDispatcher::shared().insertText(l.text))
+                 throw ScriptFailure("no text field has the keyboard: tap one first");
+             stage::IMEDispatcher::shared().closeKeyboard();
+         }},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 // velora: the desktop program that runs the Velora core end to end. Each command
 // lives in its own file; this one only dispatches.
 
+#include "AccountCommand.h"
 #include "AppCommand.h"
 #include "ExportCommand.h"
 #include "HistoryCommand.h"
@@ -20,12 +21,17 @@ int main(int argc, char** argv)
     addAppOptions(app, appOptions);
     RunOptions runOptions;
     CLI::App* run = addRunCommand(app, runOptions);
+    AccountOptions accountOptions;
+    CLI::App* account = addAccountCommand(app, accountOptions);
+    addHostFailOption(app);
+    addHostFailOption(*run);
     ExportOptions exportOptions;
     CLI::App* exportCommand = addExportCommand(app, exportOptions);
     HistoryOptions historyOptions;
     CLI::App* history = addHistoryCommand(app, historyOptions);
     ScriptOptions scriptOptions;
     CLI::App* script = addScriptCommand(app, scriptOptions);
+    addHostFailOption(*script);
     TourOptions tourOptions;
     CLI::App* tour = addTourCommand(app, tourOptions);
     try {
@@ -42,6 +48,10 @@ int main(int argc, char** argv)
         return e.get_exit_code() ? e.get_exit_code() : 2;
     }
 
+    if (!applyHostFailures())
+        return 2;
+    if (account->parsed())
+        return runAccount(accountOptions);
     if (run->parsed())
         return runWorkout(runOptions);
     if (exportCommand->parsed())

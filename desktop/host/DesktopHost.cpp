@@ -10,6 +10,7 @@
 #include "desktop/host/PlatformUtilsScreen.h"
 #include "desktop/host/PlatformUtilsTips.h"
 #include "desktop/host/PlatformUtilsWorkout.h"
+#include "desktop/host/SocialServices.h"
 #include "desktop/host/SoundsAndroidCues.h"
 #include "desktop/host/StageHelper.h"
 #include "stage/Renderer.h"
@@ -34,6 +35,7 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     PlatformUtilsScreen::shared().registerIn(registry);
     PlatformUtilsTips::shared().registerIn(registry, config);
     HostActions::registerIn(registry, config);
+    SocialServices::shared().registerIn(registry, config);
 }
 
 } // namespace desktop

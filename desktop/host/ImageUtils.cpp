@@ -151,7 +151,7 @@ void ImageUtils::Ring::setPixel(uint32_t pixel, int angle)
 {
     const uint8_t* from = straight.data() + size_t(pixel) * 4;
     uint8_t* to = arc.data() + size_t(pixel) * 4;
-    const auto alpha = static_cast<uint8_t>(std::lround(from[3] * coverage(theta[pixel], half[pixel], angle)));
+    const auto alpha = static_cast<uint8_t>(from[3] * coverage(theta[pixel], half[pixel], angle) + 0.5f);
     if (!alpha) {
         std::fill(to, to + 4, uint8_t(0));
         return;

@@ -9,12 +9,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace desktop {
 
 namespace {
 
+// A tab a level: a TCX trackpoint sits seven levels deep, and spaces would make a
+// third of an exported file.
+constexpr const char* kIndent = "\t";
 constexpr const char* kExtensionNamespace = "https://velora.app/xmlschemas/GpxStage/v1";
 
 // A number as text, never through the locale (a decimal comma would break every reader).
@@ -51,7 +57,7 @@ struct StringWriter : pugi::xml_writer {
 std::string save(const pugi::xml_document& doc)
 {
     StringWriter writer;
-    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    doc.save(writer, kIndent, pugi::format_default, pugi::encoding_utf8);
     return std::move(writer.text);
 }
 
@@ -159,15 +165,31 @@ std::string RouteFiles::utcTime(double secondsSinceEpoch)
     int64_t year;
     unsigned month, day;
     civilFromDays(days, year, month, day);
-    char text[40];
-    int length = std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(year), month, day,
-                               static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60),
-                               static_cast<int>(ofDay % 60));
-    if (fraction != 0)
-        length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length), ".%03d",
-                                static_cast<int>(fraction));
-    std::snprintf(text + length, sizeof text - static_cast<size_t>(length), "Z");
-    return text;
+    // Written digit by digit: this runs for every point of every exported file.
+    char text[32];
+    char* out = text;
+    auto digits = [&out](int64_t value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            out[i] = static_cast<char>('0' + value % 10);
+        out += width;
+    };
+    digits(year, 4);
+    *out++ = '-';
+    digits(month, 2);
+    *out++ = '-';
+    digits(day, 2);
+    *out++ = 'T';
+    digits(ofDay / 3600, 2);
+    *out++ = ':';
+    digits(ofDay / 60 % 60, 2);
+    *out++ = ':';
+    digits(ofDay % 60, 2);
+    if (fraction != 0) {
+        *out++ = '.';
+        digits(fraction, 3);
+    }
+    *out++ = 'Z';
+    return std::string(text, out);
 }
 
 bool RouteFiles::hasPositions(const QTrainingLog& log)
@@ -198,9 +220,10 @@ std::optional<std::string> RouteFiles::write(const QTrainingLog& log, RouteForma
     return std::nullopt;
 }
 
-std::string RouteFiles::gpx(const QTrainingLog& log, std::string_view name)
+namespace {
+
+void buildGpx(pugi::xml_document& doc, const QTrainingLog& log, std::string_view name)
 {
-    pugi::xml_document doc;
     auto root = rootElement(doc, "gpx", "http://www.topografix.com/GPX/1/1", "http://www.topografix.com/GPX/1/1/gpx.xsd");
     root.append_attribute("version") = "1.1";
     root.append_attribute("creator") = "Velora";
@@ -210,7 +233,7 @@ std::string RouteFiles::gpx(const QTrainingLog& log, std::string_view name)
     auto metadata = root.append_child("metadata");
     if (!title.empty())
         appendText(metadata, "name", title.c_str());
-    if (auto start = utcTime(log.getTimeStamp()); !start.empty())
+    if (auto start = RouteFiles::utcTime(log.getTimeStamp()); !start.empty())
         appendText(metadata, "time", start.c_str());
 
     auto track = root.append_child("trk");
@@ -226,34 +249,32 @@ std::string RouteFiles::gpx(const QTrainingLog& log, std::string_view name)
             trackPoint.append_attribute("lon") = Number(point.getLongitude(), 6).c_str();
             if (std::isfinite(point.getAltitude()))
                 appendNumber(trackPoint, "ele", point.getAltitude(), 2);
-            if (auto time = utcTime(point.getTimeStamp()); !time.empty())
+            if (auto time = RouteFiles::utcTime(point.getTimeStamp()); !time.empty())
                 appendText(trackPoint, "time", time.c_str());
         });
         // GPX puts a segment's extensions after its points.
         auto about = segment.append_child("extensions").append_child("velora:stage");
         appendText(about, "velora:index", std::to_string(index++).c_str());
-        appendText(about, "velora:kind", kindName(stage.getExerciseType()));
+        appendText(about, "velora:kind", RouteFiles::kindName(stage.getExerciseType()));
         appendNumber(about, "velora:seconds", known(stage.getDuration()), 0);
         appendNumber(about, "velora:meters", known(stage.getDistance()), 0);
     });
-    return save(doc);
 }
 
-std::string RouteFiles::tcx(const QTrainingLog& log, std::string_view name)
+void buildTcx(pugi::xml_document& doc, const QTrainingLog& log, std::string_view name)
 {
-    pugi::xml_document doc;
     auto root = rootElement(doc, "TrainingCenterDatabase", "http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2",
                             "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd");
     auto activity = root.append_child("Activities").append_child("Activity");
     activity.append_attribute("Sport") = "Running";
     const double start = log.getTimeStamp();
-    appendText(activity, "Id", utcTime(start).c_str());
+    appendText(activity, "Id", RouteFiles::utcTime(start).c_str());
 
     double lapStart = start;
     double covered = 0;
     forEachStage(log, [&](const QTrainingExerciseLog& stage) {
         auto lap = activity.append_child("Lap");
-        lap.append_attribute("StartTime") = utcTime(lapStart).c_str();
+        lap.append_attribute("StartTime") = RouteFiles::utcTime(lapStart).c_str();
         lapStart += known(stage.getDuration());
         appendNumber(lap, "TotalTimeSeconds", known(stage.getDuration()), 0);
         appendNumber(lap, "DistanceMeters", known(stage.getDistance()), 0);
@@ -266,7 +287,7 @@ std::string RouteFiles::tcx(const QTrainingLog& log, std::string_view name)
         forEachPoint(stage, [&](const QGPSLog& point) {
             covered += known(point.getDistanceFromPrevious());
             auto trackPoint = track.append_child("Trackpoint");
-            appendText(trackPoint, "Time", utcTime(point.getTimeStamp()).c_str());
+            appendText(trackPoint, "Time", RouteFiles::utcTime(point.getTimeStamp()).c_str());
             auto position = trackPoint.append_child("Position");
             appendNumber(position, "LatitudeDegrees", point.getLatitude(), 6);
             appendNumber(position, "LongitudeDegrees", point.getLongitude(), 6);
@@ -277,7 +298,69 @@ std::string RouteFiles::tcx(const QTrainingLog& log, std::string_view name)
     });
     if (!name.empty())
         appendText(activity, "Notes", std::string(name).c_str());
+}
+
+struct FileWriter : pugi::xml_writer {
+    std::FILE* file;
+    explicit FileWriter(std::FILE* f) : file(f) {}
+    void write(const void* data, size_t size) override { std::fwrite(data, 1, size, file); }
+};
+
+} // namespace
+
+std::string RouteFiles::gpx(const QTrainingLog& log, std::string_view name)
+{
+    pugi::xml_document doc;
+    buildGpx(doc, log, name);
     return save(doc);
+}
+
+std::string RouteFiles::tcx(const QTrainingLog& log, std::string_view name)
+{
+    pugi::xml_document doc;
+    buildTcx(doc, log, name);
+    return save(doc);
+}
+
+bool RouteFiles::writeFile(const QTrainingLog& log, RouteFormat format, std::string_view name, const std::string& path,
+                           std::string& error)
+{
+    if (format == RouteFormat::Gpx && !hasPositions(log))
+        return static_cast<bool>(write(log, format, name, error)); // says why
+    const std::string partial = path + ".part";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file) {
+        error = "cannot write " + partial + ": " + std::strerror(errno);
+        return false;
+    }
+    std::vector<char> buffer(1 << 20);
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+    if (format == RouteFormat::Csv) {
+        std::string text = csv(log);
+        std::fwrite(text.data(), 1, text.size(), file);
+    } else {
+        pugi::xml_document doc;
+        if (format == RouteFormat::Gpx)
+            buildGpx(doc, log, name);
+        else
+            buildTcx(doc, log, name);
+        FileWriter writer(file);
+        doc.save(writer, kIndent, pugi::format_default, pugi::encoding_utf8);
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int closed = std::fclose(file);
+    if (failed || closed != 0) {
+        error = "cannot write " + partial + ": " + std::strerror(errno);
+        std::remove(partial.c_str());
+        return false;
+    }
+    // Renamed over the file only when whole: a failed export never leaves half a file.
+    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+        error = "cannot move " + path + " into place: " + std::strerror(errno);
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::string RouteFiles::csv(const QTrainingLog& log)
@@ -290,7 +373,7 @@ std::string RouteFiles::csv(const QTrainingLog& log)
         forEachPoint(stage, [&](const QGPSLog& point) {
             covered += known(point.getDistanceFromPrevious());
             text += prefix;
-            text += utcTime(point.getTimeStamp());
+            text += RouteFiles::utcTime(point.getTimeStamp());
             for (auto [value, decimals] : {std::pair{point.getLatitude(), 6}, {point.getLongitude(), 6},
                                            {point.getAltitude(), 2}, {covered, 2}, {known(point.getSpeed()), 2}}) {
                 text += ',';

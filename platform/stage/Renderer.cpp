@@ -10,9 +10,15 @@
 
 #include <cairo.h>
 
+#include <atomic>
+
 namespace stage {
 
-Renderer::Renderer() = default;
+Renderer::Renderer()
+{
+    static std::atomic<uint64_t> next{1};
+    m_identity = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Renderer::~Renderer()
 {

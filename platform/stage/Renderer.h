@@ -79,6 +79,8 @@ public:
     }
     const Canvas::Stats& lastStats() const { return m_stats; }
     uint64_t frameCount() const { return m_frames; }
+    // Unique to this renderer in the process (a window tells frames of two apart).
+    uint64_t identity() const { return m_identity; }
 
 private:
     static FrameOverlay& frameOverlay();
@@ -94,6 +96,7 @@ private:
     Canvas::Filter m_filter = Canvas::Filter::Bilinear;
     Canvas::Stats m_stats;
     uint64_t m_frames = 0;
+    uint64_t m_identity;
     // What the last frame of renderRunningScene showed.
     uint64_t m_drawnRevision = 0;
     const Node* m_drawnScene = nullptr;

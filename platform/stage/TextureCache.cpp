@@ -41,6 +41,7 @@ std::string TextureCache::keyFor(const std::string& name) const
     auto& files = FileUtils::shared();
     if (m_keysGeneration != files.getResolveGeneration()) {
         m_keys.clear();
+        m_byName.clear();
         m_keysGeneration = files.getResolveGeneration();
     }
     if (auto known = m_keys.find(name); known != m_keys.end())
@@ -62,9 +63,14 @@ Texture2D* TextureCache::addImage(const std::string& name)
 {
     if (name.empty())
         return nullptr;
+    if (m_keysGeneration == FileUtils::shared().getResolveGeneration())
+        if (auto known = m_byName.find(name); known != m_byName.end())
+            return known->second;
     std::string path = keyFor(name);
+    if (m_byName.size() > 4096)
+        m_byName.clear();
     if (auto it = m_textures.find(path); it != m_textures.end())
-        return it->second;
+        return m_byName[name] = it->second;
     if (path.empty()) {
         logOnce(name, "not found");
         return nullptr;
@@ -79,7 +85,7 @@ Texture2D* TextureCache::addImage(const std::string& name)
     if (!texture)
         return nullptr;
     m_textures[path] = texture;
-    return texture;
+    return m_byName[name] = texture;
 }
 
 Texture2D* TextureCache::addRGBA(const std::string& key, const uint8_t* rgba, int width, int height)
@@ -108,18 +114,25 @@ Texture2D* TextureCache::textureForKey(const std::string& nameOrKey) const
 
 void TextureCache::removeTexture(Texture2D* texture)
 {
+    m_byName.clear();
     std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 void TextureCache::removeTextureForKey(const std::string& nameOrKey)
 {
+    m_byName.clear();
     m_textures.erase(keyFor(nameOrKey));
 }
 
-void TextureCache::removeAllTextures() { m_textures.clear(); }
+void TextureCache::removeAllTextures()
+{
+    m_byName.clear();
+    m_textures.clear();
+}
 
 void TextureCache::removeUnusedTextures()
 {
+    m_byName.clear();
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 

@@ -60,6 +60,9 @@ private:
     // generation: screens set the same pictures by name many times a second.
     mutable std::unordered_map<std::string, std::string> m_keys;
     mutable uint64_t m_keysGeneration = 0;
+    // Loaded textures by the name they were asked for (same generation); emptied
+    // whenever a texture leaves the cache.
+    mutable std::unordered_map<std::string, Texture2D*> m_byName;
     std::unordered_set<std::string> m_reported;
 };
 

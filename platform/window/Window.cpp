@@ -1,5 +1,6 @@
 #include "window/Window.h"
 
+#include "stage/IMEDispatcher.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/Renderer.h"
@@ -198,6 +199,7 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
         }
     }
     SDL_UpdateTexture(sdl.texture, nullptr, argb, stride);
+    ++m_uploads;
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
     SDL_Rect dest{0, 0, m_width, m_height};
@@ -208,9 +210,10 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
 void Window::present(const Renderer& renderer)
 {
     // A frame the renderer did not draw again is on screen already: no upload.
-    if (&renderer == m_presentedRenderer && renderer.frameCount() == m_presentedFrame && !m_exposed)
+    const bool shown = renderer.identity() == m_presentedRenderer && renderer.frameCount() == m_presentedFrame;
+    if (shown && !m_exposed)
         return;
-    if (&renderer == m_presentedRenderer && renderer.frameCount() == m_presentedFrame && m_sdl->texture) {
+    if (shown && m_sdl->texture) {
         m_exposed = false;
         auto& sdl = *m_sdl;
         SDL_RenderClear(sdl.renderer);
@@ -221,7 +224,7 @@ void Window::present(const Renderer& renderer)
     }
     m_exposed = false;
     present(renderer.data(), renderer.width(), renderer.height(), renderer.stride());
-    m_presentedRenderer = &renderer;
+    m_presentedRenderer = renderer.identity();
     m_presentedFrame = renderer.frameCount();
 }
 
@@ -296,6 +299,15 @@ bool Window::pollEvents(View* view)
         case SDL_MOUSEMOTION:
             if (m_mouseDown)
                 touch(kMove, view, float(event.motion.x), float(event.motion.y));
+            break;
+        case SDL_TEXTINPUT:
+            IMEDispatcher::shared().insertText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                IMEDispatcher::shared().deleteBackward();
+            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_ESCAPE)
+                IMEDispatcher::shared().closeKeyboard();
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {

@@ -56,6 +56,8 @@ public:
     // that renderer drew no new frame since it last showed one.
     void present(const uint8_t* argb, int width, int height, int stride);
     void present(const Renderer& renderer);
+    // Frames uploaded to the screen so far (tests, benchmarks).
+    uint64_t framesUploaded() const { return m_uploads; }
     // The pixels last shown at the window's size, as ARGB32 words (for tests).
     bool readPixels(std::vector<uint32_t>& out, int& width, int& height);
 
@@ -91,8 +93,9 @@ private:
     int m_audioChannels = 0;
     std::function<void()> m_onClose;
     // The renderer frame on screen, and whether the desktop asked to show it again.
-    const Renderer* m_presentedRenderer = nullptr;
+    uint64_t m_presentedRenderer = 0;
     uint64_t m_presentedFrame = 0;
+    uint64_t m_uploads = 0;
     bool m_exposed = false;
 };
 

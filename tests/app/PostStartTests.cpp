@@ -240,22 +240,28 @@ TEST_F(PostStartTest, AFolderThatCannotBeWrittenLeavesTheAppRunningWithoutAStore
     EXPECT_NE(mainMenu(), nullptr);
 }
 
-TEST_F(PostStartTest, DamagedFileLeavesTheAppRunningWithoutAStoreAndTheFileUntouched)
+// A damaged log is never overwritten or deleted: it is kept aside under a dated
+// name with every byte, and a fresh log lets the app run with its store.
+TEST_F(PostStartTest, DamagedLogIsKeptAsideWithItsBytesAndAFreshOneMade)
 {
     std::vector<uint8_t> damaged(4096, 0x5a);
     writeBytes(file("logdb.sqlite"), damaged);
 
     const StartupReport& report = startOnce();
-    EXPECT_EQ(report.store, StoreStatus::Unreadable);
-    EXPECT_NE(report.storeMessage.find("cannot be read"), std::string::npos);
-    EXPECT_EQ(report.keptFiles, std::vector<std::string>{"logdb.sqlite"});
-    EXPECT_FALSE(report.firstStart) << "a counter that cannot be read is no first start";
-    EXPECT_EQ(scene()->getChildByTag(AppDelegate::WelcomePopupTag), nullptr);
+    EXPECT_EQ(report.store, StoreStatus::Ready);
+    EXPECT_NE(report.logRepair.find("was damaged"), std::string::npos) << report.logRepair;
+    EXPECT_EQ(report.salvagedWorkouts, 0);
     ASSERT_NE(mainMenu(), nullptr);
 
     AppStart::applicationBecameActive();
     run(1.0);
-    EXPECT_EQ(readBytes(file("logdb.sqlite")), damaged);
+    std::vector<std::filesystem::path> kept;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file("logdb.sqlite")).parent_path()))
+        if (entry.path().filename().string().rfind("logdb.damaged-", 0) == 0)
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readBytes(kept[0].string()), damaged);
+    EXPECT_NE(readBytes(file("logdb.sqlite")), damaged);
 }
 
 TEST_F(PostStartTest, NoWritableFolderAtAll)

@@ -2,11 +2,18 @@
 
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
+#include "data/QGPSLog.h"
+#include "data/QTrainingExerciseLog.h"
+#include "data/QTrainingLog.h"
 #include "host/Bridge.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace datatest;
 namespace fs = std::filesystem;
@@ -37,6 +44,7 @@ protected:
 
     TempFolder packaged;
     TempFolder writable;
+    std::string file(const std::string& name) const { return writable.file(name); }
     FakeHost hostBackend;
     TestApplication app;
     std::map<std::string, int> reads;
@@ -162,6 +170,197 @@ TEST_F(ProvisioningTest, DefaultReaderFindsPackagedFilesOnTheSearchPaths)
     files.setResourceRoot(oldRoot);
     files.setSearchPaths(oldPaths);
     files.purgeCachedEntries();
+}
+
+// A workout of three stages of ten points each, stored through the store.
+void storeWorkouts(DAO& dao, int count)
+{
+    for (int w = 0; w < count; ++w) {
+        auto* log = QTrainingLog::create();
+        log->settrainingId(w + 1);
+        log->setTimeStamp(1772431200 + w * 86400);
+        log->setExersises(stage::Array<QTrainingExerciseLog>::create());
+        for (int s = 0; s < 3; ++s) {
+            auto* stage = QTrainingExerciseLog::create();
+            stage->setExerciseType(ExerciseTypeWalk);
+            stage->setGpsData(stage::Array<QGPSLog>::create());
+            for (int p = 0; p < 10; ++p) {
+                auto* point = QGPSLog::create();
+                point->setLatitude(52.5 + p * 1e-4);
+                point->setTimeStamp(1772431200 + w * 86400 + s * 60 + p);
+                stage->getGpsData()->add(point);
+            }
+            log->getExersises()->add(stage);
+        }
+        ASSERT_TRUE(dao.saveTraining(log).complete());
+    }
+}
+
+std::vector<fs::path> keptAside(const fs::path& folder)
+{
+    std::vector<fs::path> kept;
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("logdb.damaged-", 0) == 0)
+            kept.push_back(entry.path());
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+TEST_F(ProvisioningTest, EmptyLogIsProvisionedAgain)
+{
+    writeBytes(writable.path() / "logdb.sqlite", {});
+    auto repair = DatabaseFiles::repairLog(1772431200);
+    EXPECT_TRUE(repair.emptyReplaced);
+    EXPECT_TRUE(DatabaseFiles::provision());
+    ASSERT_NE(DAO::sharedObject(), nullptr);
+    storeWorkouts(*DAO::sharedObject(), 1);
+    EXPECT_TRUE(keptAside(writable.path()).empty()) << "an empty file holds nothing to keep";
+}
+
+// Whatever damaged the log, its bytes are kept under a dated name, never over an
+// earlier one, and a fresh log holds every workout that can still be read.
+TEST_F(ProvisioningTest, DamagedLogIsKeptAsideAndWhatCanBeReadCarriedOver)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+        int workouts; // carried over; -1: some rows, whatever survived
+    } cases[] = {
+        {"random bytes", [](const fs::path& p) { writeBytes(p, std::vector<uint8_t>(8192, 0x5a)); }, 0},
+        {"another program's database",
+         [](const fs::path& p) {
+             fs::remove(p);
+             execSql(p.string(), "CREATE TABLE notes(text TEXT)");
+         },
+         0},
+        {"the second half lost",
+         [](const fs::path& p) {
+             auto bytes = readBytes(p);
+             bytes.resize(bytes.size() * 6 / 10);
+             writeBytes(p, bytes);
+         },
+         -1},
+        {"a page in the middle overwritten",
+         [](const fs::path& p) {
+             auto bytes = readBytes(p);
+             std::fill(bytes.begin() + static_cast<long>(bytes.size() / 2), bytes.begin() + static_cast<long>(bytes.size() / 2 + 4096), 0xff);
+             writeBytes(p, bytes);
+         },
+         -1},
+    };
+    int expectedKept = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(writable.path() / "logdb.sqlite");
+        ASSERT_TRUE(DatabaseFiles::provision());
+        storeWorkouts(*DAO::sharedObject(), 20);
+        DAO::resetForTests();
+        c.damage(writable.path() / "logdb.sqlite");
+        const auto damagedBytes = readBytes(writable.path() / "logdb.sqlite");
+
+        // Every case in the same second: the dated names must not collide.
+        auto repair = DatabaseFiles::repairLog(1772431200);
+        EXPECT_FALSE(repair.damage.empty());
+        ASSERT_TRUE(repair.fresh);
+        auto kept = keptAside(writable.path());
+        ASSERT_EQ(kept.size(), static_cast<size_t>(++expectedKept));
+        EXPECT_EQ(readBytes(repair.keptAs), damagedBytes);
+        EXPECT_EQ(fs::path(repair.keptAs).filename().string().rfind("logdb.damaged-20260302-060000", 0), 0u);
+
+        DAO* dao = DAO::sharedObject();
+        ASSERT_NE(dao, nullptr);
+        const int workouts = dao->getTotalLogsCountWithDeleted();
+        EXPECT_EQ(workouts, repair.copied.workouts);
+        if (c.workouts >= 0)
+            EXPECT_EQ(workouts, c.workouts);
+        else
+            EXPECT_GT(repair.copied.workouts + repair.copied.stages + repair.copied.points, 0) << repair.describe();
+        EXPECT_LE(workouts, 20);
+        EXPECT_EQ(queryValue(file("logdb.sqlite"), "PRAGMA integrity_check"), "ok");
+        // Only whole records: no stage without its workout, no point without its stage.
+        EXPECT_EQ(queryValue(file("logdb.sqlite"), "SELECT count(*) FROM exerciselog WHERE traininglogid NOT IN "
+                                                  "(SELECT id FROM traininglog)"),
+                  "0");
+        EXPECT_EQ(queryValue(file("logdb.sqlite"), "SELECT count(*) FROM gpslog WHERE exerciselogid NOT IN "
+                                                  "(SELECT id FROM exerciselog)"),
+                  "0");
+        EXPECT_NE(repair.describe().find(std::to_string(repair.copied.workouts) + " workouts"), std::string::npos);
+        storeWorkouts(*dao, 1); // and the next workout is stored
+        DAO::resetForTests();
+    }
+}
+
+// Not damaged, only busy: a log another program holds is left where it is.
+TEST_F(ProvisioningTest, LockedLogIsNotTakenForDamaged)
+{
+    ASSERT_TRUE(DatabaseFiles::provision());
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file("logdb.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE user_profile SET app_runs = 5;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto repair = DatabaseFiles::repairLog(1772431200);
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(repair.damage.empty());
+    EXPECT_TRUE(keptAside(writable.path()).empty());
+}
+
+TEST_F(ProvisioningTest, WritabilityIsCheckedBeforeAWorkout)
+{
+    ASSERT_TRUE(DatabaseFiles::provision());
+    DAO::setBusyTimeout(50);
+    DAO* dao = DAO::sharedObject();
+    ASSERT_NE(dao, nullptr);
+    EXPECT_EQ(dao->checkWritable(), std::nullopt);
+    EXPECT_EQ(dao->getAppRuns(), 0) << "the check changes nothing";
+
+    dao->setLogReadOnlyForTests(true);
+    auto readOnly = dao->checkWritable();
+    ASSERT_TRUE(readOnly);
+    EXPECT_NE(readOnly->find("readonly"), std::string::npos) << *readOnly;
+    dao->setLogReadOnlyForTests(false);
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file("logdb.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto locked = dao->checkWritable();
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    ASSERT_TRUE(locked);
+    EXPECT_NE(locked->find("locked"), std::string::npos) << *locked;
+    EXPECT_EQ(dao->checkWritable(), std::nullopt);
+    DAO::setBusyTimeout(3000);
+}
+
+// The message names the real cause, not a guess about the package.
+TEST_F(ProvisioningTest, FailedProvisioningSaysWhy)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* cause;
+    } cases[] = {
+        {"a packaged file missing",
+         [this] { DatabaseFiles::setPackagedReader([](const std::string&) { return std::vector<uint8_t>{}; }); },
+         "the packaged qtraining.sqlite is missing or empty"},
+        {"the folder is a file",
+         [this] {
+             writeBytes(writable.path() / "blocker", {'x'});
+             hostBackend.setInternalPath((writable.path() / "blocker").string());
+         },
+         "Not a directory"},
+        {"no writable folder", [this] { hostBackend.setInternalPath(""); }, "no writable folder"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        EXPECT_FALSE(DatabaseFiles::provision());
+        EXPECT_NE(DatabaseFiles::lastProblem().find(c.cause), std::string::npos) << DatabaseFiles::lastProblem();
+        hostBackend.setInternalPath(writable.path().string());
+        DatabaseFiles::setPackagedReader([this](const std::string& name) { return readBytes(packaged.path() / name); });
+    }
+    EXPECT_TRUE(DatabaseFiles::provision());
+    EXPECT_EQ(DatabaseFiles::lastProblem(), "");
 }
 
 } // namespace

@@ -145,7 +145,9 @@ TEST_F(WorkoutJournalTest, ReadGivesBackTheWorkoutAsOfTheLastWrite)
 
 TEST_F(WorkoutJournalTest, InterruptedWorkoutIsStoredAsStoppedWithThePercentageByTime)
 {
-    dao().saveTraining(newWorkout().get()); // stored before: must stay
+    auto before = newWorkout(); // a day earlier, stored before: must stay
+    before->setTimeStamp(1772431200 - 86400);
+    dao().saveTraining(before.get());
     auto log = newWorkout();
     addPoints(*addStage(*log, 11, ExerciseTypeWarmUp, 300), 4, 1772431200);
     addPoints(*addStage(*log, 12, ExerciseTypeRun, 90), 2, 1772431500);
@@ -170,6 +172,18 @@ TEST_F(WorkoutJournalTest, InterruptedWorkoutIsStoredAsStoppedWithThePercentageB
     EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 2);
     // Nothing to do on the start after.
     EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+}
+
+// The process died after the workout was stored but before its journal was removed.
+TEST_F(WorkoutJournalTest, WorkoutStoredAlreadyIsNotStoredTwice)
+{
+    auto log = newWorkout();
+    addStage(*log, 11, ExerciseTypeWarmUp, 60);
+    WorkoutJournal::begin(path())->write(*log, stateAt(0, 60));
+    ASSERT_TRUE(dao().saveTraining(log.get()).complete());
+    EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+    EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 1);
+    EXPECT_FALSE(journalFilesLeft());
 }
 
 TEST_F(WorkoutJournalTest, JournalTheStoreRefusesStaysForTheNextStart)

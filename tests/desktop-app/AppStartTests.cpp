@@ -145,7 +145,7 @@ TEST_F(ProgramTest, UnwritableFolderGivesOneMessageAndTheAppRuns)
     EXPECT_EQ(readText(m_root / "blocker"), "not a folder");
 }
 
-TEST_F(ProgramTest, DamagedFileGivesOneMessageAndIsLeftAlone)
+TEST_F(ProgramTest, DamagedLogGivesOneMessageAndIsKeptAside)
 {
     fs::create_directories(data);
     std::string damaged(3000, 'x');
@@ -153,10 +153,18 @@ TEST_F(ProgramTest, DamagedFileGivesOneMessageAndIsLeftAlone)
     Result result = velora({});
     EXPECT_EQ(result.code, 0);
     ASSERT_EQ(result.errLines().size(), 1u) << result.err;
-    EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
-    EXPECT_NE(result.out.find("store: unreadable"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("first start: no"), std::string::npos);
-    EXPECT_EQ(readText(data / "logdb.sqlite"), damaged);
+    EXPECT_NE(result.err.find("was damaged"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("0 workouts"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("store: ready"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("notice shown: #12"), std::string::npos) << result.out;
+    int kept = 0;
+    for (auto& entry : fs::directory_iterator(data))
+        if (entry.path().filename().string().rfind("logdb.damaged-", 0) == 0) {
+            EXPECT_EQ(readText(entry.path()), damaged);
+            ++kept;
+        }
+    EXPECT_EQ(kept, 1);
+    EXPECT_NE(readText(data / "logdb.sqlite"), damaged);
     // The missing plan files are still provided.
     EXPECT_EQ(readText(data / "qtraining.sqlite"), packaged("qtraining.sqlite"));
 }

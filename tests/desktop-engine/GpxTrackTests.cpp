@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 
 using desktop::GpxTrack;
 
@@ -159,7 +161,8 @@ TEST(GpxTrack, HundredThousandNestedTracksNeitherCrashNorRecurse)
 TEST(GpxTrack, AMillionFixesStreamFromTheFile)
 {
     const size_t count = 1000000;
-    std::string path = testing::TempDir() + "gpx-million.gpx";
+    // Named by process: another checkout may run the same test at the same time.
+    std::string path = testing::TempDir() + "gpx-million-" + std::to_string(getpid()) + ".gpx";
     {
         std::FILE* out = std::fopen(path.c_str(), "wb");
         ASSERT_TRUE(out);

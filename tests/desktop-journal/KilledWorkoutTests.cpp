@@ -51,7 +51,7 @@ TEST(KilledWorkout, NextStartStoresAllButTheLastSecondsAndLosesNothingElse)
     auto next = ChildProgram::run(VELORA_PROGRAM, {"--data", data.string(), "--headless", "--seconds", "4"});
     ASSERT_EQ(next.code, 0) << next.err;
     EXPECT_NE(next.out.find("interrupted workout: stored as log 2"), std::string::npos) << next.out;
-    EXPECT_NE(next.out.find("(notice shown)"), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("notice shown: #11"), std::string::npos) << next.out;
 
     EXPECT_EQ(testsupport::queryValue(log, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(testsupport::queryValue(log, "SELECT count(*) FROM traininglog"), "2");

@@ -285,6 +285,35 @@ TEST_F(VeloraRun, TheBackgroundSkipsTheCuesOfLateStagesAndCatchesUp)
     EXPECT_EQ(steps, 30);
 }
 
+// The recorded run with one fix at latitude 0, longitude 0 in its middle: the jump
+// is refused, and the workout stores what the file without it gives.
+TEST_F(VeloraRun, AFixAtZeroZeroInTheMiddleOfATrackAddsNoDistance)
+{
+    std::ifstream in(fixture());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string gpx = text.str();
+    size_t middle = gpx.find("<trkpt", gpx.size() / 3);
+    ASSERT_NE(middle, std::string::npos);
+    size_t timeAt = gpx.find("<time>", middle) + 6;
+    std::string time = gpx.substr(timeAt, gpx.find("</time>", timeAt) - timeAt);
+    gpx.insert(middle, "<trkpt lat=\"0\" lon=\"0\"><time>" + time + "</time></trkpt>");
+    fs::path withZero = m_dir / "with-zero.gpx";
+    std::ofstream(withZero) << gpx;
+
+    auto distance = [&](const fs::path& file, const std::string& folder) {
+        Result r = velora({"run", "--day", "1", "--gpx", file.string(), "--speed", "max", "--headless", "--data",
+                           (m_dir / folder).string(), "--clock", "1700000000"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return std::stol(query(m_dir / folder / "logdb.sqlite", "SELECT distance FROM traininglog")[0][0]);
+    };
+    long plain = distance(fixture(), "plain");
+    long zero = distance(withZero, "zero");
+    EXPECT_GT(plain, 1000);
+    // One fix of the file is displaced by the extra one at most.
+    EXPECT_NEAR(static_cast<double>(zero), static_cast<double>(plain), 10.0);
+}
+
 // A million fixes 2 ms apart, all inside the workout (generated here, 81 MB): the
 // file streams in, the replay reports ten a second as a receiver would, and the
 // workout is stored with the distance of the path.
@@ -349,6 +378,8 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
     std::string malformed = write("malformed.gpx", "<gpx><trk><trkseg><trkpt lat=\"1\"");
     std::string empty = write("empty.gpx", "");
     std::string untimed = write("untimed.gpx", "<gpx><trk><trkseg><trkpt lat=\"52\" lon=\"13\"/></trkseg></trk></gpx>");
+    std::string nanTime = write("nan-time.gpx", "<gpx><trk><trkseg><trkpt lat=\"52\" lon=\"13\"><time>2020-01-01T00:00:nanZ"
+                                                "</time></trkpt></trkseg></trk></gpx>");
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -357,6 +388,7 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
         {{"--gpx", malformed}, "not valid XML"},
         {{"--gpx", empty}, "not valid XML"},
         {{"--gpx", untimed}, "has no <time>"},
+        {{"--gpx", nanTime}, "unreadable time"},
         {{"--gpx", (m_dir / "missing.gpx").string()}, "cannot read GPX file"},
         {{"--day", "28"}, "days 1 to 27"},
         {{"--day", "3:4"}, "day 1 to 3"},
@@ -365,6 +397,7 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
         {{"--speed", "1e-300"}, "from 0.01 to 1000000"},
         {{"--speed", "1e300"}, "from 0.01 to 1000000"},
         {{"--background", "10"}, "AT:SECONDS"},
+        {{"--background", "400:1e300"}, "at most 10000000000"},
         {{"--lang", "xx"}, "--lang"},
     };
     for (const auto& c : cases) {
@@ -468,4 +501,19 @@ TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
         EXPECT_TRUE(WIFSIGNALED(status)) << "signal " << signal;
         EXPECT_EQ(stored(), before) << "signal " << signal;
     }
+
+    // Another program holding the log locked while the run starts.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(log().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int out = -1;
+    pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()}, out);
+    ASSERT_GT(pid, 0);
+    usleep(300000);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    readUntilLine(out, "\x01"); // to the end of its output
+    close(out);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(stored(), before) << "a lock at the start";
 }

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"NotANumber", "\n\ndrag 1 2 3 4 soon\n", 2, ":3: drag \"soon\" is not a number"},
         BadScript{"NegativeWait", "wait -2\n", 2, ":1: wait \"-2\": seconds cannot be negative"},
         BadScript{"EmptyExpect", "expect\n", 2, ":1: expect takes the text a label shows"},
+        BadScript{"ConfirmNeitherYesNorNo", "confirm maybe\n", 2, ":1: confirm takes yes or no: write confirm yes|no"},
         BadScript{"FailedExpectation", "wait 0.5\nexpect NO SUCH TEXT\n", 1,
                   ":2: expect NO SUCH TEXT: no visible label shows it"},
         BadScript{"ShotOutsideItsFolder", "shot ../escape\n", 1, ":1: shot ../escape: a picture name is a plain"}),

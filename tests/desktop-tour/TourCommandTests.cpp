@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -96,10 +97,10 @@ protected:
         fs::remove_all(m_root, ignored);
     }
     // The tour's own temporary data folders now in the temporary directory.
-    static std::set<fs::path> tourDataFolders()
+    static std::set<fs::path> tourDataFolders(const fs::path& temporary)
     {
         std::set<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+        for (const auto& entry : fs::directory_iterator(temporary))
             if (entry.path().filename().string().rfind("velora-tour-data-", 0) == 0)
                 found.insert(entry.path());
         return found;
@@ -165,13 +166,17 @@ TEST_F(TourTest, EnglishByDefaultWithTheSeededDataKeptInTheGivenFolder)
 
 TEST_F(TourTest, AnotherLanguageIsDrawnAndNamedOverATemporaryFolder)
 {
-    const auto before = tourDataFolders();
+    // A temporary folder of this test's own, so tours run beside it do not count.
+    const fs::path temporary = m_root / "tmp";
+    fs::create_directories(temporary);
+    setenv("TMPDIR", temporary.c_str(), 1);
     const fs::path shots = m_root / "shots-de";
     const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--lang", "de", "--shots", shots.string()});
+    unsetenv("TMPDIR");
     ASSERT_EQ(result.code, 0) << result.err;
     expectEveryScreen(shots, "Deutsch");
     // Without --data its temporary folder is gone.
-    EXPECT_EQ(tourDataFolders(), before);
+    EXPECT_EQ(tourDataFolders(temporary), std::set<fs::path>{});
 }
 
 struct BadFlags {

@@ -185,24 +185,32 @@ TEST_F(GpsTracking, FixesWithoutARealTimeOrPositionOrBeyondARunnersReachAreRefus
     start();
     double latitude = 52.0;
     arrive(latitude);
+    auto capture = stage::Log::capture();
     for (const auto& c : cases) {
         const size_t kept = points(0)->count();
         const double distance = engine()->getTotalDistance();
         frames(1);
         Fix fix = c.fix;
         fix.time += stage::SimulationClock::shared().now();
-        auto capture = stage::Log::capture();
         setFix(fix);
         exports::GpsUtils::locationChanged();
         frames(0.1);
         EXPECT_EQ(points(0)->count(), kept) << c.what;
         EXPECT_DOUBLE_EQ(engine()->getTotalDistance(), distance) << c.what;
-        EXPECT_TRUE(capture->contains("refused")) << c.what;
         // The next honest fix is measured from the last one kept.
         latitude += 0.0001;
         arrive(latitude);
         EXPECT_NEAR(engine()->getTotalDistance(), distance + 10, 1e-6) << c.what;
     }
+    // Unreadable fixes are named once a workout, each run of far ones once.
+    auto count = [&](const char* text) {
+        int n = 0;
+        for (const auto& line : capture->lines())
+            n += line.find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count("without a real time or position"), 1);
+    EXPECT_EQ(count("from the one before"), 3);
 }
 
 TEST_F(GpsTracking, AFixIsReadableOnlyWithANumberForItsTimeAndPlace)

@@ -65,6 +65,15 @@ TEST_F(JournalKeeper, JournalIsNeverMoreThanAFewSecondsBehind)
     }
 }
 
+TEST_F(JournalKeeper, GoingToTheBackgroundWritesAtOnce)
+{
+    runUntil(4.5); // written at 3
+    WorkoutJournalKeeper::shared()->writeNow();
+    auto found = WorkoutJournal::read(path());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->state.seconds, 4);
+}
+
 TEST_F(JournalKeeper, StoredWorkoutLeavesNoJournal)
 {
     runUntil(31);

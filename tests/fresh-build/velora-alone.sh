@@ -11,8 +11,8 @@ mkdir -p "$build"
 # serves what the release build already compiled.
 export CCACHE_BASEDIR="$source_dir"
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELORA_WERROR=ON \
-  -DVELORA_BUILD_TESTS=OFF -DVELORA_BUILD_BENCH=OFF >"$build/../fresh-velora-configure.log" 2>&1 ||
-  { cat "$build/../fresh-velora-configure.log"; exit 1; }
+  -DVELORA_BUILD_TESTS=OFF -DVELORA_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --parallel 4 --target velora >"$build/velora-build.log" 2>&1 ||
   { tail -50 "$build/velora-build.log"; exit 1; }
 status=0

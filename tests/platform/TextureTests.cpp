@@ -121,6 +121,32 @@ TEST_F(TextureTest, RgbaTexturesAreKeyedAndReplacedInPlace)
     EXPECT_EQ(cache->textureForKey("arc"), nullptr);
 }
 
+TEST_F(TextureTest, ANameFollowsTheSearchPathsOfTheMoment)
+{
+    writeSolidPng(root / "Velora/small/dial.png", 2, 2, 0, 1, 0, 1);
+    writeSolidPng(root / "Velora/large/dial.png", 4, 4, 0, 0, 1, 1);
+    auto& files = stage::FileUtils::shared();
+    const auto saved = files.getSearchPaths();
+    auto* cache = TextureCache::getInstance();
+    files.setSearchPaths({"Velora/small"});
+    stage::Texture2D* small = cache->addImage("dial.png");
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(cache->addImage("dial.png"), small);
+    // Another screen class: the same name is the other class's picture.
+    files.setSearchPaths({"Velora/large"});
+    stage::Texture2D* large = cache->addImage("dial.png");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->getPixelsWide(), 4);
+    files.setSearchPaths({"Velora/small"});
+    EXPECT_EQ(cache->addImage("dial.png"), small);
+    // Gone from the cache, the name is read again rather than answered from memory.
+    cache->removeAllTextures();
+    stage::Texture2D* again = cache->addImage("dial.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixelsWide(), 2);
+    files.setSearchPaths(saved);
+}
+
 TEST_F(TextureTest, RemovingByNameLoadsTheFileAfresh)
 {
     writeSolidPng(picture("seg.png"), 2, 2, 1, 0, 0, 1);

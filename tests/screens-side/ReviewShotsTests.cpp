@@ -7,6 +7,7 @@
 #include "SideScreensFixture.h"
 
 #include "app/AppScreens.h"
+#include "app/ScreenClasses.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
@@ -23,6 +24,8 @@
 #include "stage/Renderer.h"
 #include "ui/KVTableView.h"
 
+
+#include <initializer_list>
 
 namespace sidetest {
 namespace {
@@ -56,10 +59,12 @@ protected:
     }
     static void onScreen(const stage::Node* node, const char* what)
     {
+        // Inside what the frame shows, which may be narrower than the design.
         const stage::Rect box = testsupport::worldBox(node);
-        const stage::Size design = stage::Director::sharedDirector()->getWinSize();
-        EXPECT_GE(box.getMinX(), -0.5f) << what;
-        EXPECT_LE(box.getMaxX(), design.width + 0.5f) << what;
+        auto* director = stage::Director::sharedDirector();
+        const float left = director->getVisibleOrigin().x;
+        EXPECT_GE(box.getMinX(), left - 0.5f) << what;
+        EXPECT_LE(box.getMaxX(), left + director->getVisibleSize().width + 0.5f) << what;
     }
     void checkSideMenu()
     {
@@ -68,7 +73,9 @@ protected:
         apart(panel->getFacebookName(), panel->getAvatar(), "name and picture");
         EXPECT_LE(testsupport::worldBox(panel->getFacebookName()).getMaxX(), panel->getContentSize().width)
             << "the name stays on the panel";
+        onScreen(panel->getAvatar(), "picture");
         for (auto& entry : *panel->getEntries()) {
+            onScreen(entry->getIconNormal(), "entry icon");
             apart(entry->getTitleLabel(), entry->getIconNormal(), "entry title and icon");
             EXPECT_LE(testsupport::worldBox(entry->getTitleLabel()).getMaxX(), panel->getContentSize().width);
         }
@@ -78,11 +85,14 @@ protected:
         auto* list = runningLayer<TipsListController>();
         ASSERT_NE(list, nullptr);
         apart(list->getView()->getHeaderLabel(), list->getView()->getCloseButton(), "header and close");
+        onScreen(list->getView()->getCloseButton(), "close");
         for (stage::TableViewCell* cell : list->getView()->getTableView()->getLiveCells()) {
             auto* row = dynamic_cast<QTipsCell*>(cell);
             if (!row || !row->isVisible())
                 continue;
             apart(row->getMainLabel(), row->getArrowSprite(), "day and arrow");
+            onScreen(row->getTipSprite(), "row icon");
+            onScreen(row->getArrowSprite(), "row arrow");
             apart(row->getMainLabel(), row->getTipSprite(), "day and icon");
             if (row->getSubLabel()->isVisible())
                 apart(row->getMainLabel(), row->getSubLabel(), "day and header");
@@ -98,9 +108,10 @@ protected:
         apart(view->getVolumeLowerButton(), view->getVolumeProgressBack(), "lower button and track");
         apart(view->getVolumeHigherButton(), view->getVolumeProgressBack(), "higher button and track");
         apart(view->getMetricSelector(), view->getGpsSwitch(), "units and GPS");
-        for (const stage::Node* node : {static_cast<const stage::Node*>(view->getGpsSwitch()),
-                                        static_cast<const stage::Node*>(view->getFacebookSwitch()),
-                                        static_cast<const stage::Node*>(view->getDeleteAllButton())})
+        for (const stage::Node* node : std::initializer_list<const stage::Node*>{
+                 view->getGpsSwitch(), view->getFacebookSwitch(), view->getDeleteAllButton(), view->getCloseButton(),
+                 view->getMetricSelector(), view->getVolumeLowerButton(), view->getVolumeHigherButton(),
+                 view->getGpsLabel(), view->getFacebookLabel()})
             onScreen(node, "control");
     }
 
@@ -113,13 +124,16 @@ protected:
 
 TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
 {
-    const std::pair<int, int> sizes[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}};
+    const std::pair<int, int> sizes[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}, {640, 1136}};
     completeDays(3);
-    const std::string avatar = std::string(VELORA_BUILD_RESOURCE_ROOT) + "/Velora/hdpi/tip-icon.png";
     for (auto [width, height] : sizes) {
         const std::string frame = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(frame);
         useFrame(width, height);
+        // A picture of the class's size stands for the saved profile picture.
+        const std::string avatar = std::string(VELORA_BUILD_RESOURCE_ROOT) + "/Velora/"
+                                   + ScreenClasses::folderName(ScreenClasses::forFrameWidth(float(width)))
+                                   + "/tip-icon.png";
         language(stage::LanguageType::English);
 
         SlidingMenu::setFacebookAccount({});

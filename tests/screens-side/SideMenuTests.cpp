@@ -90,18 +90,27 @@ TEST_F(SideMenuTest, EntriesCloseUpWithoutRewardsAndOtherAppsAndShowThemWhenTher
                                                   "Invite Friend", "Rate app", "More apps", "Support"}));
 }
 
-TEST_F(SideMenuTest, ScrollingTheListNeverChoosesAnEntry)
+TEST_F(SideMenuTest, AVerticalDragOfMoreThanThreePointsIsAScrollNotAChoice)
 {
-    toggle();
-    const stage::Point tips = centreOf(panel()->getToTipsButton());
-    press(tips);
-    for (int i = 1; i <= 6; ++i)
-        move({tips.x, tips.y + 4.0f * i});
-    release({tips.x, tips.y + 24});
-    frames(0.5);
-    EXPECT_NE(runningLayer<StandInMainMenu>(), nullptr);
-    EXPECT_EQ(runningLayer<TipsListController>(), nullptr);
-    EXPECT_FALSE(panel()->getToTipsButton()->isHighlighted());
+    struct Case {
+        float drag; // in two moves, up or down
+        bool chosen;
+    };
+    for (Case c : {Case{2, true}, Case{-3, true}, Case{3.5f, false}, Case{-4, false}, Case{24, false}}) {
+        SCOPED_TRACE(c.drag);
+        m_menu = openMainMenu();
+        toggle();
+        const stage::Point tips = centreOf(panel()->getToTipsButton());
+        press(tips);
+        move({tips.x, tips.y + c.drag / 2});
+        move({tips.x, tips.y + c.drag});
+        release({tips.x, tips.y + c.drag});
+        frames(0.5);
+        EXPECT_EQ(runningLayer<TipsListController>() != nullptr, c.chosen);
+        if (!c.chosen) {
+            EXPECT_FALSE(panel()->getToTipsButton()->isHighlighted());
+        }
+    }
 }
 
 TEST_F(SideMenuTest, TheHeaderShowsTheLoginPromptOrTheStoredProfileAndFollowsALogin)

@@ -74,6 +74,9 @@ void SideScreensFixture::SetUp()
     ASSERT_NE(DAO::sharedObject(), nullptr);
     DAO::sharedObject()->setMetricSystem(true);
     Screens::registerAll();
+    // The side menu alone: the screens it opens are handed in by each test.
+    SlidingMenu::setConnectSceneFactory(nullptr);
+    SlidingMenu::setFacebookAccount({});
     useFrame(480, 800);
 }
 

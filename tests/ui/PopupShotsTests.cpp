@@ -55,6 +55,15 @@ const Shot kShots[] = {
      "Are you sure you want to quit?"},
     {"xhdpi-one", 720, 1280, false, false, false, "Ok", "", "Congratulations!",
      "You've just completed your training plan.\nGreat work!"},
+    // The start-up's notices: an interrupted workout stored, a damaged log repaired.
+    {"iphone-recovered", 320, 480, false, false, false, "Ok", "", "Workout saved",
+     "Your last workout was interrupted. It was saved as a stopped workout with 43% completed."},
+    {"hdpi-repaired", 480, 800, false, false, false, "Ok", "", "Workout log repaired",
+     "The workout log was damaged. It was kept aside, and the 118 workouts that could still be read are in a new one."},
+    {"xhdpi-repaired", 720, 1280, false, false, false, "Ok", "", "Workout log repaired",
+     "The workout log was damaged. It was kept aside, and the 118 workouts that could still be read are in a new one."},
+    {"tall-repaired", 1080, 1920, false, false, false, "Ok", "", "Workout log repaired",
+     "The workout log was damaged. It was kept aside, and the 118 workouts that could still be read are in a new one."},
 };
 
 using testsupport::overlap;

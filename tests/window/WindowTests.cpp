@@ -121,6 +121,35 @@ TEST_F(WindowTest, ShowsTheRenderedFrameScaledToFitTheDesktop)
     EXPECT_NEAR(int((bottom >> 8) & 0xff), 0, 3);
 }
 
+TEST_F(WindowTest, AFrameAlreadyShownIsNotUploadedAgain)
+{
+    stage::RefPtr<stage::Node> scene = stage::Node::create();
+    stage::LayerColor* layer = stage::LayerColor::create({0, 0, 200, 255}, 480, 800);
+    scene->addChild(layer);
+    stage::Renderer renderer;
+    renderer.render(scene, *view);
+    window->present(renderer);
+    window->present(renderer);
+    window->present(renderer);
+    EXPECT_EQ(window->framesUploaded(), 1u);
+
+    layer->setColor({200, 0, 0});
+    renderer.render(scene, *view);
+    window->present(renderer);
+    EXPECT_EQ(window->framesUploaded(), 2u);
+    std::vector<uint32_t> shown;
+    int w = 0, h = 0;
+    ASSERT_TRUE(window->readPixels(shown, w, h));
+    EXPECT_NEAR(int((shown[shown.size() / 2] >> 16) & 0xff), 200, 3) << "the new frame is the one on screen";
+
+    // Another renderer's frame, even with the same count, is another picture.
+    stage::Renderer other;
+    other.render(scene, *view);
+    other.render(scene, *view);
+    window->present(other);
+    EXPECT_EQ(window->framesUploaded(), 3u);
+}
+
 TEST_F(WindowTest, MousePressDragAndReleaseAreOneTouchInDesignPoints)
 {
     mouse(SDL_MOUSEMOTION, 10, 10); // not pressed: nothing

@@ -3,6 +3,7 @@
 #include "app/UIUtils.h"
 #include "app/ViewFactory.h"
 #include "data/LocalizedText.h"
+#include "stage/Director.h"
 #include "screens/settings/GeneralSettingsController.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 
 const char* const BoldFont = "fonts/Arial Bold.ttf";
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 } // namespace
 
@@ -125,9 +126,36 @@ bool GeneralSettingsView::init()
     return true;
 }
 
-bool GeneralSettingsView::applyLayout(const Layout& layout)
+GeneralSettingsView::Layout GeneralSettingsView::insetLayout(const Layout& layout)
 {
+    // A frame narrower than the design (the small class on a tall phone) cuts
+    // both sides: the rows move in from the edges and the track gets shorter.
+    const float cut = std::max(0.0f, stage::Director::sharedDirector()->getVisibleOrigin().x);
+    Layout in = layout;
+    for (stage::Point* p : {&in.closeButton, &in.volumeLabel, &in.gpsLabel, &in.facebookLabel, &in.lowerButton,
+                            &in.trackStart})
+        p->x += cut;
+    for (stage::Point* p : {&in.higherButton, &in.gpsSwitch, &in.facebookSwitch})
+        p->x -= cut;
+    in.labelMaxWidth -= 2 * cut;
+    in.trackLength -= 2 * cut;
+    return in;
+}
+
+void GeneralSettingsView::fitVisibleWidth(stage::Node* node)
+{
+    const float room = stage::Director::sharedDirector()->getVisibleSize().width - 8;
+    const float width = node->getContentSize().width;
+    if (width > room && room > 0)
+        node->setScale(room / width);
+}
+
+bool GeneralSettingsView::applyLayout(const Layout& designLayout)
+{
+    const Layout layout = insetLayout(designLayout);
     m_layout = layout;
+    m_volumePicker->setTrack({layout.trackStart.x, layout.trackLength});
+    m_volumeProgressBack->setScaleX(layout.trackLength / designLayout.trackLength);
     m_closeButton->setPosition(tall(layout.closeButton));
     m_closeButton->setTitleTTFSizeForState(layout.closeFont, stage::ControlState::Normal);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_closeButton->getTitleLabel()))
@@ -159,11 +187,13 @@ bool GeneralSettingsView::applyLayout(const Layout& layout)
                                std::pair{m_facebookSwitch.get(), layout.facebookSwitch}})
         control->setPosition(tall(at) + stage::Point(control->getContentSize().width / 2, 0));
     m_metricSelector->setPosition(tall(layout.unitsSelector));
+    fitVisibleWidth(m_metricSelector);
 
     m_deleteAllButton->setPosition(tall(layout.deleteButton));
     m_deleteAllButton->setTitleTTFSizeForState(layout.deleteFont, stage::ControlState::Normal);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_deleteAllButton->getTitleLabel()))
         title->setMaxSize({layout.deleteTitleMax, layout.deleteFont * 2});
+    fitVisibleWidth(m_deleteAllButton);
     return true;
 }
 

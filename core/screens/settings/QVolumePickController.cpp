@@ -24,7 +24,7 @@ bool QVolumePickController::init()
 
 int QVolumePickController::levelAt(float parentX) const
 {
-    const Track t = track();
+    const Track t = getTrack();
     const int level = static_cast<int>((parentX - t.x) * 100 / t.width);
     return std::clamp(level, 0, 100);
 }
@@ -35,7 +35,7 @@ bool QVolumePickController::onTrack(stage::Touch* touch, float& parentX) const
     if (!parent || !isVisible())
         return false;
     const stage::Point p = parent->convertTouchToNodeSpace(touch);
-    const Track t = track();
+    const Track t = getTrack();
     const stage::Point origin = getPosition();
     const float height = getContentSize().height;
     parentX = p.x;

@@ -14,6 +14,8 @@
 #include "stage/RefPtr.h"
 #include "stage/Sprite.h"
 
+#include <optional>
+
 class GeneralSettingsView;
 
 class QVolumePickController : public stage::Layer {
@@ -27,6 +29,10 @@ public:
 
     // The level a point along the track stands for, 0..100.
     int levelAt(float parentX) const;
+    // The view's track when it differs from the class's (a frame that cuts the
+    // screen's sides shortens it).
+    void setTrack(Track track) { m_track = track; }
+    Track getTrack() const { return m_track ? *m_track : track(); }
 
     virtual stage::Sprite* getBackGround() const { return m_backGround; }
     virtual void setBackGround(stage::Sprite* sprite) { m_backGround = sprite; }
@@ -51,6 +57,7 @@ private:
     bool onTrack(stage::Touch* touch, float& parentX) const;
 
     stage::RefPtr<stage::Sprite> m_backGround;
+    std::optional<Track> m_track;
     bool m_pushed = false;
     GeneralSettingsView* m_delegate = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "stage/NotificationCenter.h"
 #include "stage/Sequence.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Hooks {
@@ -104,11 +106,14 @@ void SlidingMenu::show(stage::Node* sideMenuButton)
     }
     m_panel = panel;
     panel->setDelegate(this);
-    panel->setPositionX(0);
+    // At the visible left edge: 0, unless the frame cuts the design's sides.
+    const float left = std::max(0.0f, stage::Director::sharedDirector()->getVisibleOrigin().x);
+    panel->setPositionX(left);
     m_sideMenuButton = sideMenuButton;
     UIUtils::setTouchesEnabledForNodeAndChilds(scene, false, sideMenuButton);
     scene->addChild(panel, menu->getZOrder() - 1);
     menu->stopActionByTag(SlideActionTag);
+    // The menu moves by the panel's width even then, so its button stays in sight.
     auto* slide = stage::MoveTo::create(SlideDuration, {panel->getContentSize().width, 0});
     slide->setTag(SlideActionTag);
     menu->runAction(slide);

@@ -47,7 +47,7 @@ bool SlidingMenuView::initWithLayout(const Layout& layout)
     m_facebookButton->setAdjustBackgroundImage(false);
     m_facebookButton->setZoomOnTouchDown(false);
     m_facebookButton->setAnchorPoint({0, 0});
-    m_facebookButton->setPosition(UIUtils::getIphone5Point(layout.header.x, layout.header.y));
+    m_facebookButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.header.x, layout.header.y));
     m_facebookButton->addTargetWithActionForControlEvents(
         this,
         [this](stage::Ref*, stage::ControlEvent) {

@@ -1,5 +1,8 @@
 #include "screens/tips/QTipsCell.h"
 
+#include "stage/Director.h"
+
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -14,10 +17,25 @@ stage::Sprite* lowerLeft(const char* file)
 
 } // namespace
 
-bool QTipsCell::initWithLayout(const Layout& layout)
+QTipsCell::Layout QTipsCell::insetLayout(const Layout& layout)
+{
+    // A frame narrower than the design cuts the row's ends: icon, texts and arrow
+    // move in from the edges.
+    const float cut = std::max(0.0f, stage::Director::sharedDirector()->getVisibleOrigin().x);
+    Layout in = layout;
+    for (stage::Point* p : {&in.icon, &in.mainLabel, &in.centredLabel, &in.subLabel})
+        p->x += cut;
+    in.arrow.x -= cut;
+    in.mainBox.width -= 2 * cut;
+    in.subBox.width -= 2 * cut;
+    return in;
+}
+
+bool QTipsCell::initWithLayout(const Layout& designLayout)
 {
     if (!stage::TableViewCell::init())
         return false;
+    const Layout layout = insetLayout(designLayout);
     m_layout = layout;
     setContentSize(layout.size);
     m_backGroundNormal = lowerLeft("logs/log-cell-back.png");

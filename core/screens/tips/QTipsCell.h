@@ -51,6 +51,8 @@ protected:
     bool initWithLayout(const Layout& layout);
 
 private:
+    static Layout insetLayout(const Layout& layout);
+
     Layout m_layout{};
     stage::RefPtr<KVLabelTTF> m_mainLabel;
     stage::RefPtr<KVLabelTTF> m_subLabel;

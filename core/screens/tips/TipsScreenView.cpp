@@ -18,14 +18,15 @@ bool TipsScreenView::initWithBar(const Bar& bar, std::function<void()> onClose)
     addChild(m_background, -1);
     addChild(m_headerLabel);
     m_headerLabel->setMaxSize(bar.headerMax);
-    m_headerLabel->setPosition(UIUtils::getIphone5Point(bar.header.x, bar.header.y));
+    m_headerLabel->setPosition(UIUtils::getIphone5PointInSmallClass(bar.header.x, bar.header.y));
     title->setMaxSize(bar.closeMax);
     m_closeButton->setTitleForState(LocalizedText::get("CLOSE", "Close"), stage::ControlState::Normal);
     m_closeButton->setBackgroundSpriteForState(stage::Sprite::create("nav-bar-button-round-pressed.png"),
                                                stage::ControlState::Highlighted);
     m_closeButton->setAdjustBackgroundImage(false);
     m_closeButton->setZoomOnTouchDown(false);
-    m_closeButton->setPosition(UIUtils::getIphone5Point(bar.closeButton.x, bar.closeButton.y));
+    m_closeButton->setPosition(UIUtils::getIphone5PointInSmallClass(bar.closeButton.x, bar.closeButton.y));
+    UIUtils::keepInsideVisibleWidth(m_closeButton, 4);
     m_closeButton->addTargetWithActionForControlEvents(
         this, [onClose = std::move(onClose)](stage::Ref*, stage::ControlEvent) { onClose(); },
         stage::ControlEvent::TouchUpInside);

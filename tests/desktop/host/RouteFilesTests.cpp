@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -99,10 +100,12 @@ double storedDistance(const QTrainingLog& log)
     return sum;
 }
 
-pugi::xml_document parse(const std::string& text)
+// On the heap: a moved pugi::xml_document can still point into the old object's
+// first memory page (a use after free under the sanitizer).
+std::unique_ptr<pugi::xml_document> parse(const std::string& text)
 {
-    pugi::xml_document doc;
-    auto result = doc.load_string(text.c_str());
+    auto doc = std::make_unique<pugi::xml_document>();
+    auto result = doc->load_string(text.c_str());
     EXPECT_TRUE(result) << result.description();
     return doc;
 }
@@ -141,7 +144,7 @@ TEST(RouteFiles, GpxHasASegmentPerStageWithItsKindAndEveryPoint)
 {
     auto log = recordedWorkout();
     auto doc = parse(RouteFiles::gpx(*log, "Week 1 Day 3"));
-    auto gpx = doc.child("gpx");
+    auto gpx = doc->child("gpx");
     EXPECT_STREQ(gpx.attribute("version").value(), "1.1");
     EXPECT_STREQ(gpx.child("trk").child_value("name"), "Week 1 Day 3");
     size_t segments = 0, points = 0;
@@ -168,7 +171,7 @@ TEST(RouteFiles, TcxLapsSumToTheWorkoutWithIntensityByKindAndCumulativeDistance)
 {
     auto log = recordedWorkout();
     auto doc = parse(RouteFiles::tcx(*log, "Week 1 Day 3"));
-    auto activity = doc.child("TrainingCenterDatabase").child("Activities").child("Activity");
+    auto activity = doc->child("TrainingCenterDatabase").child("Activities").child("Activity");
     EXPECT_STREQ(activity.attribute("Sport").value(), "Running");
     EXPECT_EQ(activity.child_value("Id"), RouteFiles::utcTime(log->getTimeStamp()));
     double seconds = 0, lastDistance = -1;
@@ -205,7 +208,8 @@ TEST(RouteFiles, IndoorWorkoutHasTcxLapsOnlyAndNoGpx)
 
     auto tcx = RouteFiles::write(*log, RouteFormat::Tcx, "", error);
     ASSERT_TRUE(tcx);
-    auto activity = parse(*tcx).child("TrainingCenterDatabase").child("Activities").child("Activity");
+    auto doc = parse(*tcx);
+    auto activity = doc->child("TrainingCenterDatabase").child("Activities").child("Activity");
     size_t laps = 0;
     for (auto lap : activity.children("Lap")) {
         EXPECT_FALSE(lap.child("Track")) << "a track needs a point";
@@ -244,9 +248,9 @@ TEST(RouteFiles, NamesOutsideAsciiAndMarkupAreKeptAsText)
 {
     auto log = recordedWorkout();
     const std::string name = "Park \xF0\x9F\x8F\x83 <run> & \"more\"";
-    EXPECT_STREQ(parse(RouteFiles::gpx(*log, name)).child("gpx").child("trk").child_value("name"), name.c_str());
+    EXPECT_STREQ(parse(RouteFiles::gpx(*log, name))->child("gpx").child("trk").child_value("name"), name.c_str());
     EXPECT_STREQ(parse(RouteFiles::tcx(*log, name))
-                     .child("TrainingCenterDatabase").child("Activities").child("Activity").child_value("Notes"),
+                     ->child("TrainingCenterDatabase").child("Activities").child("Activity").child_value("Notes"),
                  name.c_str());
 }
 

@@ -1,0 +1,60 @@
+// The publish records of a workout with many points (one fix a second over five
+// stages): Runkeeper's path of maps and MapMyRun's route text, built each time a
+// workout is sent, on the main loop.
+
+#include "data/QGPSLog.h"
+#include "data/QTrainingExerciseLog.h"
+#include "data/QTrainingLog.h"
+#include "engine/ConnectedSystems.h"
+#include "stage/AutoreleasePool.h"
+#include "stage/RefPtr.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+stage::RefPtr<QTrainingLog> workout(int points)
+{
+    stage::RefPtr<QTrainingLog> log = QTrainingLog::create();
+    log->setDuration(points);
+    log->setDistance(points * 3);
+    log->setTimeStamp(1700000000.5);
+    auto* stages = stage::Array<QTrainingExerciseLog>::create();
+    for (int s = 0; s < 5; ++s) {
+        QTrainingExerciseLog* stageLog = QTrainingExerciseLog::create();
+        auto* gps = stage::Array<QGPSLog>::create();
+        for (int i = s * points / 5; i < (s + 1) * points / 5; ++i) {
+            QGPSLog* p = QGPSLog::create();
+            p->setLatitude(52.5 + i * 1e-5);
+            p->setLongitude(13.25 + i * 1e-5);
+            p->setAltitude(34);
+            p->setTimeStamp(1700000000.0 + i);
+            gps->add(p);
+        }
+        stageLog->setGpsData(gps);
+        stages->add(stageLog);
+    }
+    log->setExersises(stages);
+    stage::AutoreleasePool::shared().drain();
+    return log;
+}
+
+void runkeeper(benchmark::State& state)
+{
+    auto log = workout(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConnectedSystems::runkeeperRecord(log));
+}
+
+void mapMyRun(benchmark::State& state)
+{
+    auto log = workout(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConnectedSystems::mmrRecord(log));
+}
+
+} // namespace
+
+BENCHMARK(runkeeper)->Arg(1800)->Arg(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapMyRun)->Arg(1800)->Arg(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#include "data/TextFormat.h"
+
+#include "data/LocalizedText.h"
+
+#include <charconv>
+
+std::string TextFormat::fill(std::string_view format, std::initializer_list<std::string> values)
+{
+    std::string out;
+    out.reserve(format.size());
+    auto next = values.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char conversion = format[i + 1];
+            if ((conversion == 'd' || conversion == 's') && next != values.end()) {
+                out += *next++;
+                ++i;
+                continue;
+            }
+            if (conversion == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+std::string TextFormat::runHeader(int week, int day)
+{
+    return fill(LocalizedText::get("RUN_HEADER", "WEEK %d DAY %d"), {std::to_string(week), std::to_string(day)});
+}
+
+std::string TextFormat::fixed(double value, int decimals)
+{
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
+}

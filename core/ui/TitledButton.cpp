@@ -1,0 +1,56 @@
+#include "ui/TitledButton.h"
+
+#include "stage/NineSlice.h"
+#include "ui/KVLabelTTF.h"
+
+namespace {
+
+constexpr stage::ControlState States[] = {stage::ControlState::Normal, stage::ControlState::Highlighted};
+
+} // namespace
+
+stage::Button* TitledButton::create(const std::string& title, const char* font, float fontSize, const char* normal,
+                                    const char* pressed, stage::Size titleMax)
+{
+    stage::NineSlice* normalPicture = stage::NineSlice::create(normal);
+    stage::NineSlice* pressedPicture = stage::NineSlice::create(pressed);
+    stage::Button* button = stage::Button::create();
+    if (!normalPicture || !pressedPicture || !button)
+        return nullptr;
+    for (stage::ControlState state : States) {
+        KVLabelTTF* label = KVLabelTTF::create(title, font, fontSize);
+        if (!label)
+            return nullptr;
+        label->setAnchorPoint({0.5f, state == stage::ControlState::Normal ? 0.5f : 0.6f});
+        label->setMaxSize(titleMax);
+        label->addShadow(stage::Color3B::black(), ShadowOpacity, 0, -1);
+        button->setTitleLabelForState(label, state);
+        button->setTitleForState(title, state);
+    }
+    button->setBackgroundSpriteForState(normalPicture, stage::ControlState::Normal);
+    button->setBackgroundSpriteForState(pressedPicture, stage::ControlState::Highlighted);
+    button->setAdjustBackgroundImage(false);
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->needsLayout();
+    return button;
+}
+
+void TitledButton::fitTitle(stage::Button* button, float widthInset, float heightInset)
+{
+    const stage::Node* picture = button->getBackgroundSpriteForState(stage::ControlState::Normal);
+    const stage::Size size = picture ? picture->getContentSize() : stage::Size();
+    for (stage::ControlState state : States)
+        if (auto* title = dynamic_cast<KVLabelTTF*>(button->getTitleLabelForState(state))) {
+            title->setDimensions({size.width - widthInset, 0});
+            title->setMaxSize({size.width - widthInset, size.height - heightInset});
+        }
+    button->needsLayout();
+}
+
+void TitledButton::setFontSize(stage::Button* button, float fontSize)
+{
+    for (stage::ControlState state : States)
+        if (auto* title = dynamic_cast<KVLabelTTF*>(button->getTitleLabelForState(state)))
+            title->setFontSize(fontSize);
+    button->needsLayout();
+}

@@ -1,0 +1,339 @@
+#include "desktop/host/SocialServices.h"
+
+#include "data/DAO.h"
+#include "data/QTrainingLog.h"
+#include "desktop/host/DesktopHostConfig.h"
+#include "desktop/host/HostTimeline.h"
+#include "desktop/host/RouteFiles.h"
+#include "host/Registry.h"
+#include "host/Value.h"
+#include "host/exports/Callbacks.h"
+#include "stage/Log.h"
+#include "stage/SimulationClock.h"
+
+#include <cairo.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace desktop {
+
+namespace {
+
+using Args = std::vector<host::Value>;
+
+const char* const FacebookHost = "com/korvane/utils/FacebookHelper";
+const char* const TwitterHost = "com/korvane/utils/TwitterHelper";
+const char* const MapSignature = "(Ljava/util/HashMap;)V";
+
+// One fitness service: its host class, methods and callbacks.
+struct Fitness {
+    const char* service;
+    const char* hostClass;
+    const char* login;
+    const char* logout;
+    const char* publish;
+    void (*loggedIn)();
+    void (*loginFailed)();
+    void (*posted)(int64_t);
+    void (*postFailed)();
+};
+
+const Fitness FitnessServices[] = {
+    {"runkeeper", "com/korvane/utils/RunkeeperHelper", "loginToRK", "disconnectRK", "publishTrainingToRK",
+     exports::RunkeeperHelper::notifyRKLoggedIn, exports::RunkeeperHelper::notifyRKFailedLoggedIn,
+     exports::RunkeeperHelper::notifyRKTrainingPosted, exports::RunkeeperHelper::notifyRKTrainingPostFailed},
+    {"fitbit", "com/korvane/utils/FitbitHelper", "loginToFitbit", "disconnectFitbit", "publishTrainingToFitbit",
+     exports::FitbitHelper::notifyFitbitLoggedIn, exports::FitbitHelper::notifyFitbitFailedLoggedIn,
+     exports::FitbitHelper::notifyFitbitTrainingPosted, exports::FitbitHelper::notifyFitbitTrainingPostFailed},
+    {"mapmyrun", "com/korvane/utils/MMRHelper", "loginToMMR", "disconnectMMR", "publishTrainingToMMR",
+     exports::MMRHelper::notifyMMRLoggedIn, exports::MMRHelper::notifyMMRFailedLoggedIn,
+     exports::MMRHelper::notifyMMRTrainingPosted, exports::MMRHelper::notifyMMRTrainingPostFailed},
+};
+
+nlohmann::json json(const host::Value& value)
+{
+    switch (value.type()) {
+    case host::Value::Type::Bool: return value.asBool();
+    case host::Value::Type::Int:
+    case host::Value::Type::Long: return value.asLong();
+    case host::Value::Type::Float:
+    case host::Value::Type::Double: return value.asDouble();
+    case host::Value::Type::String: return value.asString();
+    case host::Value::Type::List: {
+        nlohmann::json list = nlohmann::json::array();
+        for (const host::Value& item : value.asList())
+            list.push_back(json(item));
+        return list;
+    }
+    case host::Value::Type::Map: {
+        nlohmann::json map = nlohmann::json::object();
+        for (const auto& [key, item] : value.asMap())
+            map[key] = json(item);
+        return map;
+    }
+    default: return nullptr;
+    }
+}
+
+std::string text(const Args& args, size_t i) { return i < args.size() ? args[i].asString() : std::string(); }
+
+// "20261225T073005Z" of the simulation clock.
+std::string fileStamp()
+{
+    std::string stamp;
+    for (char c : RouteFiles::utcTime(static_cast<double>(static_cast<long long>(stage::SimulationClock::shared().now()))))
+        if (c != '-' && c != ':')
+            stamp += c;
+    return stamp;
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    return static_cast<bool>(out);
+}
+
+// The profile picture a phone's host would download: a disc with the name's first
+// letter, as large as the core asks (the scale fbLoggedIn answers).
+bool writeProfilePicture(const std::filesystem::path& file, const std::string& name, double scale)
+{
+    const int side = std::clamp(static_cast<int>(std::lround(60 * scale)), 16, 512);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    cairo_arc(cr, side / 2.0, side / 2.0, side / 2.0, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.23, 0.35, 0.6);
+    cairo_fill(cr);
+    // The first character of the name, whole (a UTF-8 sequence).
+    size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        ++length;
+    const std::string letter = name.empty() ? std::string("?") : name.substr(0, length);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, side * 0.55);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, letter.c_str(), &extents);
+    cairo_move_to(cr, (side - extents.width) / 2 - extents.x_bearing, (side - extents.height) / 2 - extents.y_bearing);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_show_text(cr, letter.c_str());
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+} // namespace
+
+SocialServices& SocialServices::shared()
+{
+    static SocialServices instance;
+    return instance;
+}
+
+void SocialServices::reset()
+{
+    m_failures.clear();
+    m_written.clear();
+}
+
+bool SocialServices::addFailure(std::string_view spec, std::string* error)
+{
+    const size_t colon = spec.find(':');
+    const std::string service(spec.substr(0, colon));
+    const std::string action(colon == std::string_view::npos ? std::string_view() : spec.substr(colon + 1));
+    if (!SocialAccounts::isService(service) || (action != "login" && action != "post")) {
+        if (error)
+            *error = "--host-fail wants SERVICE:login or SERVICE:post with SERVICE one of facebook, twitter, "
+                     "runkeeper, fitbit, mapmyrun; got '" + std::string(spec) + "'";
+        return false;
+    }
+    m_failures.insert(service + ":" + action);
+    return true;
+}
+
+bool SocialServices::fails(const std::string& service, const std::string& action) const
+{
+    return m_failures.count(service + ":" + action) > 0;
+}
+
+std::string SocialServices::toJson(const host::Value& value) { return json(value).dump(2); }
+
+SocialAccounts SocialServices::accounts() const
+{
+    return SocialAccounts(m_config ? m_config->dataDirectory : std::string());
+}
+
+void SocialServices::later(std::function<void()> answer)
+{
+    HostTimeline::shared().at(stage::SimulationClock::shared().now() + AnswerDelay, "social", std::move(answer));
+}
+
+bool SocialServices::login(const std::string& service)
+{
+    if (fails(service, "login"))
+        return false;
+    SocialAccounts stored = accounts();
+    if (stored.account(service))
+        return stored.signIn(service);
+    if (!m_config || !m_config->ask)
+        return false;
+    const char* user = std::getenv("USER");
+    const std::string name = user && *user ? user : "Velora Runner";
+    const std::optional<bool> yes =
+        m_config->ask("Log in to " + service + " as " + name + "? Nothing leaves this computer.", "Log in", "Cancel");
+    std::string error;
+    if (!yes || !*yes || !stored.login(service, {name, std::string(), true, std::string()}, &error)) {
+        if (!error.empty())
+            stage::log("SocialServices: %s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SocialServices::writePost(const std::string& service, const std::string& kind, const host::Value& record,
+                               int logId)
+{
+    if (!m_config || m_config->dataDirectory.empty())
+        return false;
+    const std::filesystem::path folder = std::filesystem::path(m_config->dataDirectory) / OutboxFolder / service;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string stem = fileStamp() + "-" + kind;
+    if (logId >= 0)
+        stem.append(1, '-').append(std::to_string(logId));
+    std::string base = stem;
+    // Two posts in one second keep both.
+    for (int n = 2; std::filesystem::exists(folder / (base + ".json"), ec); ++n)
+        base = stem + "~" + std::to_string(n);
+    const std::filesystem::path recordFile = folder / (base + ".json");
+    if (!writeFile(recordFile, toJson(record) + "\n")) {
+        stage::log("SocialServices: cannot write %s", recordFile.c_str());
+        return false;
+    }
+    m_written.push_back(recordFile);
+
+    DAO* dao = logId >= 0 ? DAO::sharedObject() : nullptr;
+    QTrainingLog* log = dao ? dao->getFullQTrainingLog(logId) : nullptr;
+    if (log && RouteFiles::hasPositions(*log)) {
+        const std::string title = "Velora workout " + std::to_string(logId);
+        for (RouteFormat format : {RouteFormat::Gpx, RouteFormat::Tcx}) {
+            std::string error;
+            std::optional<std::string> route = RouteFiles::write(*log, format, title, error);
+            const std::filesystem::path file = folder / (base + "." + RouteFiles::extension(format));
+            if (!route || !writeFile(file, *route)) {
+                stage::log("SocialServices: no %s route for workout %d: %s", RouteFiles::extension(format), logId,
+                           error.c_str());
+                return false;
+            }
+            m_written.push_back(file);
+        }
+    }
+    return true;
+}
+
+void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& config)
+{
+    m_config = &config;
+
+    registry.add(FacebookHost, "isSessionOpened", "()Z",
+                 [this](const Args&) { return host::Value(accounts().isSignedIn("facebook")); });
+    registry.add(FacebookHost, "makeLogin", "()V", [this](const Args&) {
+        // Facebook reports no failed login: the screens wait for a profile that never comes.
+        if (!login("facebook"))
+            return host::Value();
+        const SocialAccounts::Account account = *accounts().account("facebook");
+        const std::filesystem::path picture = std::filesystem::path(m_config->dataDirectory) / "fbimage.png";
+        later([account, picture] {
+            const double scale = exports::FacebookHelper::fbLoggedIn(
+                account.id, account.name, account.email.empty() ? exports::Text() : exports::Text(account.email),
+                std::nullopt);
+            if (picture.has_parent_path() && !writeProfilePicture(picture, account.name, scale))
+                stage::log("SocialServices: cannot write %s", picture.c_str());
+            exports::FacebookHelper::fbLoggedInEvent();
+            exports::FacebookHelper::notifyFBUpdated();
+        });
+        return host::Value();
+    });
+    registry.add(FacebookHost, "postTrainingLog", "(Ljava/lang/String;Ljava/lang/String;I)V", [this](const Args& args) {
+        const int logId = args.size() > 2 ? args[2].asInt() : -1;
+        const host::Value record(host::Value::Map{{"action", exports::FacebookHelper::getFBPostAction()},
+                                                  {"object", text(args, 0)},
+                                                  {"message", args.size() > 1 ? args[1] : host::Value()},
+                                                  {"logId", logId}});
+        const bool ok = accounts().isSignedIn("facebook") && !fails("facebook", "post")
+            && writePost("facebook", "workout", record, logId);
+        later([ok, logId] {
+            if (ok)
+                exports::FacebookHelper::notifySuccessShareTrainingLog(logId);
+            else
+                exports::FacebookHelper::notifyFailedToShareTrainingLog();
+        });
+        return host::Value();
+    });
+    registry.add(FacebookHost, "postAchievment", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                 [this](const Args& args) {
+                     const host::Value record(host::Value::Map{{"action", exports::FacebookHelper::getEarnAction()},
+                                                               {"object", exports::FacebookHelper::getEarnURL()},
+                                                               {"picture", text(args, 0)},
+                                                               {"title", text(args, 1)},
+                                                               {"description", text(args, 2)}});
+                     const bool ok = accounts().isSignedIn("facebook") && !fails("facebook", "post")
+                         && writePost("facebook", "achievement", record, -1);
+                     later([ok] {
+                         if (ok)
+                             exports::FacebookHelper::notifySuccessShareAchieve();
+                         else
+                             exports::FacebookHelper::notifyFailedToShareAchieve();
+                     });
+                     return host::Value();
+                 });
+
+    registry.add(TwitterHost, "loginToTwitter", "()V", [this](const Args&) {
+        const bool ok = login("twitter");
+        later([ok] {
+            if (ok)
+                exports::TwitterHelper::notifyTwitterLoggedIn();
+            else
+                exports::TwitterHelper::notifyTwitterFailedLoggedIn();
+        });
+        return host::Value();
+    });
+    registry.add(TwitterHost, "postToTwitter", "(Ljava/lang/String;)V", [this](const Args& args) {
+        const bool ok = accounts().isSignedIn("twitter") && !fails("twitter", "post")
+            && writePost("twitter", "tweet", host::Value(host::Value::Map{{"text", text(args, 0)}}), -1);
+        later([ok] {
+            if (ok)
+                exports::TwitterHelper::notifyTwitterPostSuccess();
+            else
+                exports::TwitterHelper::notifyTwitterPostFailed();
+        });
+        return host::Value();
+    });
+
+    for (const Fitness& f : FitnessServices) {
+        registry.add(f.hostClass, f.login, "()V", [this, f](const Args&) {
+            const bool ok = login(f.service);
+            later([ok, f] { ok ? f.loggedIn() : f.loginFailed(); });
+            return host::Value();
+        });
+        registry.add(f.hostClass, f.logout, "()V", [this, f](const Args&) {
+            accounts().signOut(f.service);
+            return host::Value();
+        });
+        registry.add(f.hostClass, f.publish, MapSignature, [this, f](const Args& args) {
+            const host::Value record = args.empty() ? host::Value() : args[0];
+            const int logId = record["logId"].asInt(-1);
+            const bool ok = accounts().isSignedIn(f.service) && !fails(f.service, "post") && logId >= 0
+                && writePost(f.service, "workout", record, logId);
+            later([ok, f, logId] { ok ? f.posted(logId) : f.postFailed(); });
+            return host::Value();
+        });
+    }
+}
+
+} // namespace desktop
