@@ -10,6 +10,7 @@
 #include "data/QTip.h"
 #include "engine/QEngine.h"
 #include "engine/SoundsOnPlatform.h"
+#include "screens/connect/ConnectController.h"
 #include "screens/controls/SelectControl.h"
 #include "screens/history/TrainingLogsController.h"
 #include "screens/history/TrainingLogsView.h"
@@ -23,6 +24,7 @@
 #include "screens/music/MusikSelectorView.h"
 #include "screens/music/QMusicSelectButton.h"
 #include "screens/results/ResultsController.h"
+#include "screens/results/ResultsControllerView.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "screens/runsettings/RunSettingsController.h"
@@ -127,6 +129,7 @@ const std::vector<TourScreen>& tourScreens()
 {
     static const std::vector<TourScreen> screens = {
         {"loader", "Loader"},
+        {"welcome", "Welcome popup of the first start"},
         {"main-menu", "Main menu"},
         {"main-menu-medal", "Main menu: a day with its medal"},
         {"side-menu", "Side menu"},
@@ -141,11 +144,13 @@ const std::vector<TourScreen>& tourScreens()
         {"results-outdoor", "Results: outdoor with the map"},
         {"achievement", "Achievement popup"},
         {"results-indoor", "Results: indoor"},
+        {"share", "Share"},
         {"history", "History"},
         {"history-edit", "History: edit mode"},
         {"tips", "Tips list"},
         {"tip", "A tip"},
         {"settings", "General settings"},
+        {"connect", "Connect services"},
         {"music-selector", "Music selector"},
         {"music-artists", "Music: artists"},
         {"music-albums", "Music: albums"},
@@ -215,6 +220,7 @@ void TourWalk::run()
     options.music = m_paths.music.string();
     options.confirm = "no";
     options.log = (m_paths.data / "tour.log").string();
+    seedTourAccounts(m_paths.data);
     stage::SimulationClock::shared().reset(TourClock);
     AppSession session;
     session.start(options);
@@ -233,6 +239,8 @@ void TourWalk::run()
     shot("loader");
     if (!player.waitForMainMenu(MainMenuTimeout))
         throw ScriptFailure("the app did not reach the main menu");
+    player.wait(Settle);
+    shot("welcome");
     const TourWorkouts seeded = seedTourStore();
 
     // The menu again, now over the seeded store: the due day in the middle.
@@ -314,6 +322,9 @@ void TourWalk::run()
     shot("achievement");
     open(ResultsController::scene(seeded.indoorLogId, false));
     shot("results-indoor");
+    player.tap(centreOf(shown<ResultsController>("results screen")->getView()->getShareButton()));
+    player.wait(Settle);
+    shot("share");
 
     open(TipsListController::scene());
     shot("tips");
@@ -334,4 +345,7 @@ void TourWalk::run()
 
     open(GeneralSettingsController::scene());
     shot("settings");
+
+    open(ConnectController::scene());
+    shot("connect");
 }

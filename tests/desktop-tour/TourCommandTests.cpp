@@ -35,11 +35,12 @@ const ScreenClass kClasses[] = {
 };
 
 const char* const kScreens[] = {
-    "loader",          "main-menu",        "main-menu-medal",     "side-menu",      "run-settings-outdoor",
-    "run-settings-indoor", "run-countdown", "run-stage",         "run-locked",     "run-finish-question",
-    "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",    "results-indoor",
-    "history",         "history-edit",     "tips",                "tip",            "settings",
-    "music-selector",  "music-artists",    "music-albums",        "music-playlists", "music-player",
+    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "side-menu",
+    "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
+    "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
+    "results-indoor",   "share",             "history",            "history-edit",        "tips",
+    "tip",              "settings",          "connect",            "music-selector",      "music-artists",
+    "music-albums",     "music-playlists",   "music-player",
 };
 
 std::string readText(const fs::path& file)
@@ -162,6 +163,10 @@ TEST_F(TourTest, EnglishByDefaultWithTheSeededDataKeptInTheGivenFolder)
         songs += entry.path().extension() == ".wav";
     EXPECT_GE(songs, 3);
     EXPECT_TRUE(fs::exists(m_root / "data" / "music" / "Tour mix.m3u"));
+    // Signed in at a service, as velora account login leaves it.
+    const std::string accounts = readText(m_root / "data" / "hdpi" / "accounts.json");
+    EXPECT_NE(accounts.find("runkeeper"), std::string::npos) << accounts;
+    EXPECT_NE(accounts.find("Alex Morgan"), std::string::npos) << accounts;
 }
 
 TEST_F(TourTest, AnotherLanguageIsDrawnAndNamedOverATemporaryFolder)
