@@ -18,7 +18,9 @@ if(VELORA_SANITIZE)
 endif()
 if(VELORA_TSAN)
   set(_tsan -fsanitize=thread -fno-omit-frame-pointer)
-  target_compile_options(velora_options INTERFACE ${_tsan})
+  # GCC's instrumented code sees a std::variant copy as maybe uninitialised (a false
+  # alarm it raises only under this sanitizer), and warnings are errors here.
+  target_compile_options(velora_options INTERFACE ${_tsan} -Wno-maybe-uninitialized)
   target_link_options(velora_options INTERFACE ${_tsan})
 endif()
 # Fuzz builds: every library carries the fuzzer's coverage and AddressSanitizer;

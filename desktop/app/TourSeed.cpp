@@ -8,6 +8,8 @@
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
 #include "data/SaveOutcome.h"
+#include "data/SocialNetworksTypes.h"
+#include "desktop/host/SocialAccounts.h"
 #include "stage/SimulationClock.h"
 
 #include <fileref.h>
@@ -165,6 +167,18 @@ void writeTourMusic(const fs::path& folder)
         throw TourSeedError("cannot write the playlist in " + folder.string());
 }
 
+void seedTourAccounts(const fs::path& dataFolder)
+{
+    desktop::SocialAccounts accounts(dataFolder);
+    std::string error;
+    desktop::SocialAccounts::Account runner;
+    runner.name = "Alex Morgan";
+    runner.email = "alex@example.org";
+    for (const char* service : {"facebook", "runkeeper"})
+        if (!accounts.login(service, runner, &error))
+            throw TourSeedError(std::string("cannot sign in at ") + service + ": " + error);
+}
+
 TourWorkouts seedTourStore()
 {
     DAO* dao = DAO::sharedObject();
@@ -172,6 +186,8 @@ TourWorkouts seedTourStore()
         throw TourSeedError("the store did not open");
     dao->updateFbProfile(std::string("100001"), std::string("Alex Morgan"), std::string("alex@example.org"),
                          std::string("04/12/1990"));
+    // What the app keeps of a login at a fitness service.
+    dao->setSocialNetworkAuthorized(SocialNetworkRunkeeper);
 
     constexpr int Workouts = 10;
     TourWorkouts seeded;

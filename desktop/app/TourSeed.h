@@ -3,7 +3,7 @@
 // What velora tour shows the screens with, made by the tour itself so every run
 // starts from the same data: a small tagged music folder, and in a started app's
 // store a profile with a Facebook name, ten workouts (outdoor ones with a route,
-// some indoor) and the medals they earned.
+// some indoor), the medals they earned, and accounts at Facebook and Runkeeper.
 //
 //   writeTourMusic(folder);             // before the session starts; throws TourSeedError
 //   TourWorkouts seeded = seedTourStore();   // once the store is open
@@ -26,4 +26,6 @@ struct TourWorkouts {
 // Two artists, three albums of short WAV tones with their tags and a cover.jpg,
 // and a playlist "Tour mix".
 void writeTourMusic(const std::filesystem::path& folder);
+// The desktop host's accounts in a data folder, before the app starts.
+void seedTourAccounts(const std::filesystem::path& dataFolder);
 TourWorkouts seedTourStore();

@@ -10,6 +10,7 @@
 #include "data/QTip.h"
 #include "engine/QEngine.h"
 #include "engine/SoundsOnPlatform.h"
+#include "screens/connect/ConnectController.h"
 #include "screens/controls/SelectControl.h"
 #include "screens/history/TrainingLogsController.h"
 #include "screens/history/TrainingLogsView.h"
@@ -23,13 +24,18 @@
 #include "screens/music/MusikSelectorView.h"
 #include "screens/music/QMusicSelectButton.h"
 #include "screens/results/ResultsController.h"
+#include "screens/results/ResultsControllerView.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "screens/runsettings/RunSettingsController.h"
 #include "screens/runsettings/RunSettingsView.h"
 #include "screens/settings/GeneralSettingsController.h"
+#include "screens/sidemenu/SlidingMenu.h"
+#include "screens/sidemenu/SlidingMenuView.h"
+#include "screens/tips/TipView.h"
 #include "screens/tips/TipViewController.h"
 #include "screens/tips/TipsListController.h"
+#include "screens/tips/TipsListView.h"
 #include "stage/Director.h"
 #include "stage/Scene.h"
 #include "stage/SimulationClock.h"
@@ -123,6 +129,7 @@ const std::vector<TourScreen>& tourScreens()
 {
     static const std::vector<TourScreen> screens = {
         {"loader", "Loader"},
+        {"welcome", "Welcome popup of the first start"},
         {"main-menu", "Main menu"},
         {"main-menu-medal", "Main menu: a day with its medal"},
         {"side-menu", "Side menu"},
@@ -137,11 +144,13 @@ const std::vector<TourScreen>& tourScreens()
         {"results-outdoor", "Results: outdoor with the map"},
         {"achievement", "Achievement popup"},
         {"results-indoor", "Results: indoor"},
+        {"share", "Share"},
         {"history", "History"},
         {"history-edit", "History: edit mode"},
         {"tips", "Tips list"},
         {"tip", "A tip"},
         {"settings", "General settings"},
+        {"connect", "Connect services"},
         {"music-selector", "Music selector"},
         {"music-artists", "Music: artists"},
         {"music-albums", "Music: albums"},
@@ -211,6 +220,7 @@ void TourWalk::run()
     options.music = m_paths.music.string();
     options.confirm = "no";
     options.log = (m_paths.data / "tour.log").string();
+    seedTourAccounts(m_paths.data);
     stage::SimulationClock::shared().reset(TourClock);
     AppSession session;
     session.start(options);
@@ -229,6 +239,8 @@ void TourWalk::run()
     shot("loader");
     if (!player.waitForMainMenu(MainMenuTimeout))
         throw ScriptFailure("the app did not reach the main menu");
+    player.wait(Settle);
+    shot("welcome");
     const TourWorkouts seeded = seedTourStore();
 
     // The menu again, now over the seeded store: the due day in the middle.
@@ -243,6 +255,20 @@ void TourWalk::run()
     player.tap(centreOf(menuView->getMenuButton()));
     player.wait(Settle);
     shot("side-menu");
+    // The history from the side menu's entry, and back with its close button.
+    SlidingMenuView* panel = SlidingMenu::sharedInstance()->getPanel();
+    if (!panel)
+        throw ScriptFailure("the side menu did not show");
+    player.tap(centreOf(panel->getToTrainingLogsButton()));
+    player.wait(Settle);
+    shot("history");
+    TrainingLogsView* history = shown<TrainingLogsController>("history")->getView();
+    player.tap(centreOf(history->getEditButton()));
+    player.wait(0.5);
+    shot("history-edit");
+    player.tap(centreOf(history->getDoneButton()));
+    player.tap(centreOf(history->getCloseButton()));
+    player.wait(Settle);
 
     open(RunSettingsController::scene(seeded.nextTrainingId));
     shot("run-settings-outdoor");
@@ -252,8 +278,8 @@ void TourWalk::run()
     player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getIndoorSelector()->getOnButton()));
     player.wait(0.5);
 
-    open(AppScreens::mainMenuScene());
-    MusikSelectorController::showOver(screenLayer());
+    // The music row of the run settings opens the selector.
+    player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getToMusicButton()));
     player.wait(Settle);
     shot("music-selector");
     player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getArtistsButton()));
@@ -296,26 +322,30 @@ void TourWalk::run()
     shot("achievement");
     open(ResultsController::scene(seeded.indoorLogId, false));
     shot("results-indoor");
-
-    open(TrainingLogsController::scene());
-    shot("history");
-    player.tap(centreOf(shown<TrainingLogsController>("history")->getView()->getEditButton()));
-    player.wait(0.5);
-    shot("history-edit");
+    player.tap(centreOf(shown<ResultsController>("results screen")->getView()->getShareButton()));
+    player.wait(Settle);
+    shot("share");
 
     open(TipsListController::scene());
     shot("tips");
-    // A tip of a plan day, not one of the pages above them.
-    QTip* tip = nullptr;
-    if (stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1))
-        for (size_t i = 0; i < tips->count() && !tip; ++i)
-            if (tips->at(i)->getId() != QTip::PrivacyPolicyId && tips->at(i)->getId() != QTip::ProgramDetailsId)
-                tip = tips->at(i);
-    if (!tip)
+    // A tip of a plan day, not one of the pages above them, pressed in the list.
+    size_t tipRow = 0;
+    stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1);
+    while (tips && tipRow < tips->count()
+           && (tips->at(tipRow)->getId() == QTip::PrivacyPolicyId || tips->at(tipRow)->getId() == QTip::ProgramDetailsId))
+        ++tipRow;
+    if (!tips || tipRow >= tips->count())
         throw ScriptFailure("the plan has no tip to open");
-    open(TipViewController::scene(tip));
+    player.tap(centreOf(shown<TipsListController>("tips list")->getView()->getTableView()->cellAtIndex(tipRow)));
+    player.wait(Settle);
     shot("tip");
+    // Closed as a runner closes it, which takes the host's web view away too.
+    player.tap(centreOf(shown<TipViewController>("tip")->getView()->getCloseButton()));
+    player.wait(Settle);
 
     open(GeneralSettingsController::scene());
     shot("settings");
+
+    open(ConnectController::scene());
+    shot("connect");
 }

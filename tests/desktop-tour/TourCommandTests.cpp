@@ -35,11 +35,12 @@ const ScreenClass kClasses[] = {
 };
 
 const char* const kScreens[] = {
-    "loader",          "main-menu",        "main-menu-medal",     "side-menu",      "run-settings-outdoor",
-    "run-settings-indoor", "run-countdown", "run-stage",         "run-locked",     "run-finish-question",
-    "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",    "results-indoor",
-    "history",         "history-edit",     "tips",                "tip",            "settings",
-    "music-selector",  "music-artists",    "music-albums",        "music-playlists", "music-player",
+    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "side-menu",
+    "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
+    "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
+    "results-indoor",   "share",             "history",            "history-edit",        "tips",
+    "tip",              "settings",          "connect",            "music-selector",      "music-artists",
+    "music-albums",     "music-playlists",   "music-player",
 };
 
 std::string readText(const fs::path& file)
@@ -119,10 +120,12 @@ protected:
                 EXPECT_EQ(picture.height, screenClass.height);
                 // A screen drawn is many colours; a blank or failed render is one or two.
                 EXPECT_GT(picture.colours, 20);
-                // A tip's text is the host's web view, drawn over the screen like the window does.
-                if (std::string(screen) == "tip") {
+                // A tip's text is the host's web view, drawn over the screen like the window
+                // does; it goes with the tip, and no later screen shows it.
+                if (std::string(screen) == "tip")
                     EXPECT_GT(picture.light, 0.5);
-                }
+                else
+                    EXPECT_LT(picture.light, 0.5);
             }
         const std::string html = readText(shots / "index.html");
         ASSERT_FALSE(html.empty());
@@ -160,6 +163,10 @@ TEST_F(TourTest, EnglishByDefaultWithTheSeededDataKeptInTheGivenFolder)
         songs += entry.path().extension() == ".wav";
     EXPECT_GE(songs, 3);
     EXPECT_TRUE(fs::exists(m_root / "data" / "music" / "Tour mix.m3u"));
+    // Signed in at a service, as velora account login leaves it.
+    const std::string accounts = readText(m_root / "data" / "hdpi" / "accounts.json");
+    EXPECT_NE(accounts.find("runkeeper"), std::string::npos) << accounts;
+    EXPECT_NE(accounts.find("Alex Morgan"), std::string::npos) << accounts;
 }
 
 TEST_F(TourTest, AnotherLanguageIsDrawnAndNamedOverATemporaryFolder)
