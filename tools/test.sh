@@ -5,6 +5,9 @@
 # stage (build/test-times.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths relative to the checkout: another clone of the same sources hits the
+# compiler cache too.
+export CCACHE_BASEDIR="$PWD"
 bash tools/install-deps.sh
 # VELORA_JOBS caps the parallel jobs on a shared machine.
 jobs="${VELORA_JOBS:-$(nproc)}"

@@ -3,6 +3,9 @@
 # arguments given (none: the default demonstration).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths relative to the checkout: another clone of the same sources hits the
+# compiler cache too.
+export CCACHE_BASEDIR="$PWD"
 bash tools/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)" --target velora
