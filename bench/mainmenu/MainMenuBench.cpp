@@ -20,6 +20,8 @@
 #include "stage/SimulationClock.h"
 #include "stage/View.h"
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,56 +30,27 @@
 namespace {
 
 struct Menu {
-    std::filesystem::path dir;
-    desktop::DesktopHostConfig config;
-    stage::RefPtr<host::Registry> registry;
-    stage::RefPtr<stage::View> view;
+    BenchApp app;
     stage::Renderer renderer;
 
     bool open()
     {
-        char pattern[] = "/tmp/velora-mainmenu-bench-XXXXXX";
-        if (!mkdtemp(pattern))
+        if (!app.open("velora-mainmenu-bench"))
             return false;
-        dir = pattern;
-        config.dataDirectory = dir.string();
-        stage::SimulationClock::shared().reset(1700000000.0);
-        registry = host::Registry::create();
-        desktop::registerDesktopHost(*registry, config);
-        host::setBackend(registry);
-        auto& files = stage::FileUtils::shared();
-        files.setResourceRoot(host::resourceRoot());
-        files.setSearchPaths({"Velora"});
-        if (!DatabaseFiles::provision() || !DAO::sharedObject())
-            return false;
-        view = stage::View::create();
-        view->setFrameSize(480, 800);
-        view->setDesignResolutionSize(480, 762, ScreenClasses::policy(ScreenClasses::HDPI));
-        stage::Director::sharedDirector()->setOpenGLView(view);
-        files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
-        Screens::registerAll();
         return DAO::sharedObject()->getTrainingCountForTrainingType(1) == 27;
     }
 
     void touch(int phase, int id, stage::Point at)
     {
-        stage::Point p = view->convertDesignPointToFrame(at);
+        stage::Point p = app.view->convertDesignPointToFrame(at);
         if (phase == 0)
-            view->handleTouchesBegin(1, &id, &p.x, &p.y);
+            app.view->handleTouchesBegin(1, &id, &p.x, &p.y);
         else if (phase == 1)
-            view->handleTouchesMove(1, &id, &p.x, &p.y);
+            app.view->handleTouchesMove(1, &id, &p.x, &p.y);
         else
-            view->handleTouchesEnd(1, &id, &p.x, &p.y);
+            app.view->handleTouchesEnd(1, &id, &p.x, &p.y);
     }
 
-    ~Menu()
-    {
-        stage::Director::sharedDirector()->reset();
-        stage::AutoreleasePool::shared().drain();
-        host::setBackend(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 };
 
 void BM_CarouselDragFrame(benchmark::State& state)

@@ -25,6 +25,8 @@
 #include "stage/SimulationClock.h"
 #include "stage/View.h"
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -36,46 +38,16 @@
 namespace {
 
 struct Store {
-    std::filesystem::path dir;
-    desktop::DesktopHostConfig config;
-    stage::RefPtr<host::Registry> registry;
-    stage::RefPtr<stage::View> view;
+    BenchApp app;
     stage::Renderer renderer;
 
     bool open()
     {
-        char pattern[] = "/tmp/velora-results-bench-XXXXXX";
-        if (!mkdtemp(pattern))
+        if (!app.open("velora-results-bench"))
             return false;
-        dir = pattern;
-        config.dataDirectory = dir.string();
-        stage::SimulationClock::shared().reset(1700000000.0);
-        registry = host::Registry::create();
-        desktop::registerDesktopHost(*registry, config);
-        host::setBackend(registry);
-        auto& files = stage::FileUtils::shared();
-        files.setResourceRoot(host::resourceRoot());
-        files.setSearchPaths({"Velora"});
-        if (!DatabaseFiles::provision() || !DAO::sharedObject())
-            return false;
-        view = stage::View::create();
-        view->setFrameSize(480, 800);
-        view->setDesignResolutionSize(480, 762, ScreenClasses::policy(ScreenClasses::HDPI));
-        stage::Director::sharedDirector()->setOpenGLView(view);
-        files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
-        Screens::registerAll();
         return true;
     }
 
-    ~Store()
-    {
-        stage::Director::sharedDirector()->reset();
-        stage::AutoreleasePool::shared().drain();
-        DAO::resetForTests();
-        host::setBackend(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 };
 
 // Four hours in 16 stages of 15 minutes, running and walking by turns, a fix a
@@ -164,7 +136,7 @@ BENCHMARK(BM_OpenResultsOfFourHourWorkout)->Unit(benchmark::kMillisecond);
 void BM_OpenHistoryOfManyWorkouts(benchmark::State& state)
 {
     Store store;
-    if (!store.open() || !storeManyWorkouts(store.dir, 5000)) {
+    if (!store.open() || !storeManyWorkouts(store.app.dir, 5000)) {
         state.SkipWithError("no store");
         return;
     }
@@ -185,7 +157,7 @@ BENCHMARK(BM_OpenHistoryOfManyWorkouts)->Unit(benchmark::kMillisecond);
 void BM_ScrollHistoryFrame(benchmark::State& state)
 {
     Store store;
-    if (!store.open() || !storeManyWorkouts(store.dir, 5000)) {
+    if (!store.open() || !storeManyWorkouts(store.app.dir, 5000)) {
         state.SkipWithError("no store");
         return;
     }

@@ -25,6 +25,8 @@
 #include "stage/SimulationClock.h"
 #include "stage/View.h"
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,36 +35,15 @@
 namespace {
 
 struct Screen {
-    std::filesystem::path dir;
-    desktop::DesktopHostConfig config;
-    stage::RefPtr<host::Registry> registry;
-    stage::RefPtr<stage::View> view;
+    BenchApp app;
     stage::RefPtr<stage::Scene> scene;
     TrainingController* controller = nullptr;
     stage::Renderer renderer;
 
     bool open()
     {
-        char pattern[] = "/tmp/velora-runscreen-bench-XXXXXX";
-        if (!mkdtemp(pattern))
+        if (!app.open("velora-runscreen-bench"))
             return false;
-        dir = pattern;
-        config.dataDirectory = dir.string();
-        stage::SimulationClock::shared().reset(1700000000.0);
-        registry = host::Registry::create();
-        desktop::registerDesktopHost(*registry, config);
-        host::setBackend(registry);
-        auto& files = stage::FileUtils::shared();
-        files.setResourceRoot(host::resourceRoot());
-        files.setSearchPaths({"Velora"});
-        if (!DatabaseFiles::provision() || !DAO::sharedObject())
-            return false;
-        view = stage::View::create();
-        view->setFrameSize(480, 800);
-        view->setDesignResolutionSize(480, 762, ScreenClasses::policy(ScreenClasses::HDPI));
-        stage::Director::sharedDirector()->setOpenGLView(view);
-        files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
-        Screens::registerAll();
         QEngine* engine = QEngine::sharedObject();
         QTraining* day = DAO::sharedObject()->getTraining(1, 0);
         if (!day)
@@ -80,13 +61,6 @@ struct Screen {
         return controller != nullptr;
     }
 
-    ~Screen()
-    {
-        stage::Director::sharedDirector()->reset();
-        host::setBackend(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 };
 
 void refreshAndFrame(benchmark::State& state, bool newDegree, bool drawEveryTime = false)
