@@ -21,6 +21,8 @@
 #include "stage/SimulationClock.h"
 #include "stage/View.h"
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 #include <fileref.h>
 #include <tag.h>
@@ -112,36 +114,15 @@ void BM_ScanLibrary(benchmark::State& state)
 }
 
 struct Panel {
-    fs::path dir;
-    desktop::DesktopHostConfig config;
-    stage::RefPtr<host::Registry> registry;
-    stage::RefPtr<stage::View> view;
+    BenchApp app;
     stage::RefPtr<stage::Scene> scene;
     stage::Renderer renderer;
 
     bool open()
     {
-        char pattern[] = "/tmp/velora-music-bench-data-XXXXXX";
-        if (!mkdtemp(pattern))
-            return false;
-        dir = pattern;
-        config.dataDirectory = dir.string();
-        stage::SimulationClock::shared().reset(1700000000.0);
-        registry = host::Registry::create();
-        desktop::registerDesktopHost(*registry, config);
-        host::setBackend(registry);
-        auto& files = stage::FileUtils::shared();
-        files.setResourceRoot(host::resourceRoot());
-        files.setSearchPaths({"Velora"});
-        if (!DatabaseFiles::provision() || !DAO::sharedObject())
+        if (!app.open("velora-music-bench-data"))
             return false;
         DAO::sharedObject()->updateCurrentMusicState(ShuffleAllMusic);
-        view = stage::View::create();
-        view->setFrameSize(480, 800);
-        view->setDesignResolutionSize(480, 762, ScreenClasses::policy(ScreenClasses::HDPI));
-        stage::Director::sharedDirector()->setOpenGLView(view);
-        files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
-        Screens::registerAll();
         scene = stage::Scene::create();
         auto* player = MusikPlayerController::create();
         if (!player)
@@ -152,14 +133,8 @@ struct Panel {
         return true;
     }
 
-    ~Panel()
-    {
-        desktop::SoundsAndroidMusic::shared().reset();
-        stage::Director::sharedDirector()->reset();
-        host::setBackend(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    // The player goes before the app's host and store do.
+    ~Panel() { desktop::SoundsAndroidMusic::shared().reset(); }
 };
 
 void BM_FramesWhileScanning(benchmark::State& state)
@@ -177,7 +152,7 @@ void BM_FramesWhileScanning(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         music.reset();
-        music.registerIn(*panel.registry, panel.config);
+        music.registerIn(*panel.app.registry, panel.app.config);
         state.ResumeTiming();
         music.startScan(folder);
         frames = 0;

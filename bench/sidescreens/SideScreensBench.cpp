@@ -20,6 +20,8 @@
 #include "stage/SimulationClock.h"
 #include "stage/View.h"
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -32,52 +34,21 @@ struct LanguageOnly : stage::Application {
 };
 
 struct Store {
-    std::filesystem::path dir;
-    desktop::DesktopHostConfig config;
-    stage::RefPtr<host::Registry> registry;
-    stage::RefPtr<stage::View> view;
+    BenchApp app;
     LanguageOnly application;
 
     bool open(bool withoutRussian)
     {
-        char pattern[] = "/tmp/velora-side-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            return false;
-        dir = pattern;
-        config.dataDirectory = dir.string();
-        stage::SimulationClock::shared().reset(1700000000.0);
-        registry = host::Registry::create();
-        desktop::registerDesktopHost(*registry, config);
-        host::setBackend(registry);
-        auto& files = stage::FileUtils::shared();
-        files.setResourceRoot(host::resourceRoot());
-        files.setSearchPaths({"Velora"});
-        if (!DatabaseFiles::provision())
-            return false;
-        if (withoutRussian) {
+        auto dropRussian = [](const std::filesystem::path& dir) {
             sqlite3* db = nullptr;
             sqlite3_open((dir / "tips.sqlite").c_str(), &db);
             sqlite3_exec(db, "DELETE FROM ru", nullptr, nullptr, nullptr);
             sqlite3_close(db);
-        }
-        DAO::resetForTests();
-        if (!DAO::sharedObject())
+        };
+        if (!app.open("velora-side-bench", withoutRussian ? BenchApp::Preparation(dropRussian) : BenchApp::Preparation()))
             return false;
-        view = stage::View::create();
-        view->setFrameSize(480, 800);
-        view->setDesignResolutionSize(480, 762, ScreenClasses::policy(ScreenClasses::HDPI));
-        stage::Director::sharedDirector()->setOpenGLView(view);
-        files.setSearchPaths(ScreenClasses::searchPaths(ScreenClasses::HDPI));
         stage::Application::setCurrentLanguage(stage::LanguageType::Russian);
-        Screens::registerAll();
         return true;
-    }
-    ~Store()
-    {
-        DAO::resetForTests();
-        host::setBackend(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-bool BenchApp::open(const char* name)
+bool BenchApp::open(const char* name, const Preparation& beforeTheStoreOpens)
 {
     std::string pattern = std::string("/tmp/") + name + "-XXXXXX";
     if (!mkdtemp(pattern.data()))
@@ -29,7 +29,13 @@ bool BenchApp::open(const char* name)
     auto& files = stage::FileUtils::shared();
     files.setResourceRoot(host::resourceRoot());
     files.setSearchPaths({"Velora"});
-    if (!DatabaseFiles::provision() || !DAO::sharedObject())
+    if (!DatabaseFiles::provision())
+        return false;
+    if (beforeTheStoreOpens) {
+        beforeTheStoreOpens(dir);
+        DAO::resetForTests();
+    }
+    if (!DAO::sharedObject())
         return false;
     view = stage::View::create();
     view->setFrameSize(480, 800);

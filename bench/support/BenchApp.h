@@ -14,6 +14,7 @@
 #include "stage/View.h"
 
 #include <filesystem>
+#include <functional>
 
 class BenchApp {
 public:
@@ -22,8 +23,11 @@ public:
     BenchApp(const BenchApp&) = delete;
     BenchApp& operator=(const BenchApp&) = delete;
 
-    // name: the temporary folder's prefix. False when any step fails.
-    bool open(const char* name);
+    // name: the temporary folder's prefix; beforeTheStoreOpens may change the
+    // provisioned files (the folder is given) before the store reads them. False
+    // when any step fails.
+    using Preparation = std::function<void(const std::filesystem::path& dir)>;
+    bool open(const char* name, const Preparation& beforeTheStoreOpens = {});
 
     std::filesystem::path dir;
     desktop::DesktopHostConfig config;
