@@ -85,9 +85,9 @@ void addHostFailOption(CLI::App& command)
 
 bool applyHostFailures()
 {
-    for (const std::string& spec : hostFailures()) {
+    for (const std::string& failure : hostFailures()) {
         std::string error;
-        if (!desktop::SocialServices::shared().addFailure(spec, &error)) {
+        if (!desktop::SocialServices::shared().addFailure(failure, &error)) {
             std::fprintf(stderr, "velora: %s\n", error.c_str());
             return false;
         }

@@ -288,7 +288,7 @@ void WorkoutRun::printResults()
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
-    // Part of a workout is no stored workout: say what was kept instead.
+    // A workout stored in halves is no stored workout: say what was kept instead.
     if (const SaveOutcome& saved = dao->lastSave(); !saved.complete())
         throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     const WorkoutTotals totals = WorkoutTotals::of(stored);

@@ -1,7 +1,7 @@
 #pragma once
 
 // velora tour: every screen of the app in the three screen classes and one
-// language, over seeded data in a fresh data folder, written as PNG pictures
+// language, over sample data in a fresh data folder, written as PNG pictures
 // (SCREEN-CLASS.png) with an index.html contact sheet grouped by screen. Headless
 // and on the simulation clock, so two tours draw the same pictures.
 //

@@ -190,7 +190,7 @@ TourWorkouts seedTourStore()
     dao->setSocialNetworkAuthorized(SocialNetworkRunkeeper);
 
     constexpr int Workouts = 10;
-    TourWorkouts seeded;
+    TourWorkouts sample;
     const double now = stage::SimulationClock::shared().now();
     double angle = 0;
     for (int sequence = 0; sequence < Workouts; ++sequence) {
@@ -236,11 +236,11 @@ TourWorkouts seedTourStore()
         if (percent >= 100)
             dao->addAchievment(day->getId(), sequence % 4 == 1 ? SilverAchievment : GoldAchievment);
         if (indoor)
-            seeded.indoorLogId = log->getId();
+            sample.indoorLogId = log->getId();
         else if (percent >= 100 && sequence % 4 != 1)
-            seeded.outdoorLogId = log->getId();
+            sample.outdoorLogId = log->getId();
     }
     if (QTraining* next = dao->getTraining(PlanType, Workouts))
-        seeded.nextTrainingId = next->getId();
-    return seeded;
+        sample.nextTrainingId = next->getId();
+    return sample;
 }

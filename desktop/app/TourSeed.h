@@ -6,7 +6,7 @@
 // some indoor), the medals they earned, and accounts at Facebook and Runkeeper.
 //
 //   writeTourMusic(folder);             // before the session starts; throws TourSeedError
-//   TourWorkouts seeded = seedTourStore();   // once the store is open
+//   TourWorkouts sample = seedTourStore();   // once the store is open
 
 #include <filesystem>
 #include <stdexcept>

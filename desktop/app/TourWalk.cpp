@@ -241,9 +241,9 @@ void TourWalk::run()
         throw ScriptFailure("the app did not reach the main menu");
     player.wait(Settle);
     shot("welcome");
-    const TourWorkouts seeded = seedTourStore();
+    const TourWorkouts sample = seedTourStore();
 
-    // The menu again, now over the seeded store: the due day in the middle.
+    // The menu again, now over the sample store: the due day in the middle.
     open(AppScreens::mainMenuScene());
     shot("main-menu");
     MainMenuView* menuView = shown<MainMenu>("main menu")->getView();
@@ -270,7 +270,7 @@ void TourWalk::run()
     player.tap(centreOf(history->getCloseButton()));
     player.wait(Settle);
 
-    open(RunSettingsController::scene(seeded.nextTrainingId));
+    open(RunSettingsController::scene(sample.nextTrainingId));
     shot("run-settings-outdoor");
     player.tap(centreOf(shown<RunSettingsController>("run settings")->getView()->getIndoorSelector()->getOffButton()));
     player.wait(0.5);
@@ -304,23 +304,23 @@ void TourWalk::run()
     shot("music-player");
 
     // The run screen's panels, before its countdown is started; the music chosen above.
-    QEngine::sharedObject()->initializeWorkout(seeded.nextTrainingId);
+    QEngine::sharedObject()->initializeWorkout(sample.nextTrainingId);
     open(TrainingController::scene());
     player.tap(centreOf(shown<TrainingController>("run screen")->getView()->getSettingsButton()));
     player.wait(Settle);
     shot("run-settings-panel");
-    QEngine::sharedObject()->initializeWorkout(seeded.nextTrainingId);
+    QEngine::sharedObject()->initializeWorkout(sample.nextTrainingId);
     open(TrainingController::scene());
     player.tap(centreOf(shown<TrainingController>("run screen")->getView()->getMusikButton()));
     player.wait(Settle);
     shot("run-music-panel");
 
-    open(ResultsController::scene(seeded.outdoorLogId, false));
+    open(ResultsController::scene(sample.outdoorLogId, false));
     shot("results-outdoor");
     shown<ResultsController>("results screen")->showAchPressed();
     player.wait(1.3);
     shot("achievement");
-    open(ResultsController::scene(seeded.indoorLogId, false));
+    open(ResultsController::scene(sample.indoorLogId, false));
     shot("results-indoor");
     player.tap(centreOf(shown<ResultsController>("results screen")->getView()->getShareButton()));
     player.wait(Settle);

@@ -5,7 +5,7 @@
 // screen as the app does, through the screens' own factories and the finger of a
 // ScriptPlayer on the simulation clock, and writes SCREEN-CLASS.png for each.
 // The run screen's workout states come from a `velora run` child over a copy of
-// the seeded data.
+// the sample data.
 //
 //   TourWalk walk(tourClasses()[0], paths);
 //   walk.run();                          // throws std::runtime_error on a failed step
@@ -32,7 +32,7 @@ std::string tourShotName(const TourScreen& screen, const TourClass& screenClass)
 
 struct TourPaths {
     std::filesystem::path data;  // this class's fresh data folder
-    std::filesystem::path music; // the seeded music folder
+    std::filesystem::path music; // the sample music folder
     std::filesystem::path shots;
     std::filesystem::path program; // velora itself, for the run screen's workout
     std::string lang;

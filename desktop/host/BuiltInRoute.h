@@ -2,7 +2,7 @@
 
 // BuiltInRoute: a loop through a park for runs without a GPX file. A simulated
 // runner moves along it at the speed asked for each second; the reported fixes
-// carry seeded noise like a phone's receiver (a slowly wandering offset of about
+// carry repeatable noise like a phone's receiver (a slowly wandering offset of about
 // two metres plus jitter), so distances come out a little above the true path, as real
 // GPS tracks do. The same seed gives the same fixes.
 //

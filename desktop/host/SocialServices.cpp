@@ -137,15 +137,15 @@ void SocialServices::reset()
     m_written.clear();
 }
 
-bool SocialServices::addFailure(std::string_view spec, std::string* error)
+bool SocialServices::addFailure(std::string_view failure, std::string* error)
 {
-    const size_t colon = spec.find(':');
-    const std::string service(spec.substr(0, colon));
-    const std::string action(colon == std::string_view::npos ? std::string_view() : spec.substr(colon + 1));
+    const size_t colon = failure.find(':');
+    const std::string service(failure.substr(0, colon));
+    const std::string action(colon == std::string_view::npos ? std::string_view() : failure.substr(colon + 1));
     if (!SocialAccounts::isService(service) || (action != "login" && action != "post")) {
         if (error)
             *error = "--host-fail wants SERVICE:login or SERVICE:post with SERVICE one of facebook, twitter, "
-                     "runkeeper, fitbit, mapmyrun; got '" + std::string(spec) + "'";
+                     "runkeeper, fitbit, mapmyrun; got '" + std::string(failure) + "'";
         return false;
     }
     m_failures.insert(service + ":" + action);

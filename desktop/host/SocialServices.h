@@ -43,7 +43,7 @@ public:
     void reset();
 
     // "SERVICE:ACTION" with ACTION login or post; false with a reason otherwise.
-    bool addFailure(std::string_view spec, std::string* error);
+    bool addFailure(std::string_view failure, std::string* error);
     bool fails(const std::string& service, const std::string& action) const;
 
     // Every file the outbox got, in order.

@@ -1,6 +1,6 @@
 // velora tour on fresh folders: a picture of every screen in each screen class,
 // each a PNG of the class's frame that is not one flat colour, all named by the
-// contact sheet with their class and language; the seeded data it leaves; and
+// contact sheet with their class and language; the sample data it leaves; and
 // the flags it refuses with one line.
 
 #include "ChildProgram.h"
@@ -147,7 +147,7 @@ protected:
     fs::path m_root;
 };
 
-TEST_F(TourTest, EnglishByDefaultWithTheSeededDataKeptInTheGivenFolder)
+TEST_F(TourTest, EnglishByDefaultWithTheSampleDataKeptInTheGivenFolder)
 {
     const auto result = testsupport::ChildProgram::run(
         VELORA_PROGRAM, {"tour", "--shots", (m_root / "shots").string(), "--data", (m_root / "data").string()});

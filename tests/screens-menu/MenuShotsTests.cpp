@@ -67,7 +67,7 @@ protected:
     {
         MainMenuView* v = menuView();
         ASSERT_NE(v, nullptr);
-        struct Part {
+        struct Piece {
             const char* name;
             const stage::Node* node;
         } parts[] = {
@@ -75,7 +75,7 @@ protected:
             {"progress", v->getProgressMask()},  {"logo", v->getLogoSprite()},
             {"centre card", v->cellAt(2)},
         };
-        for (const Part& p : parts)
+        for (const Piece& p : parts)
             expectOnScreen(p.node, p.name);
         for (size_t i = 0; i < std::size(parts); ++i)
             for (size_t j = i + 1; j < std::size(parts); ++j)
@@ -137,7 +137,7 @@ TEST_P(MenuShots, RunSettings)
     stage::Director::sharedDirector()->runWithScene(RunSettingsController::scene(1));
     frames(0.1);
     RunSettingsView* v = runSettings()->getView();
-    struct Part {
+    struct Piece {
         const char* name;
         const stage::Node* node;
     } parts[] = {
@@ -145,7 +145,7 @@ TEST_P(MenuShots, RunSettings)
         {"gps switch", v->getGpsSwitch()}, {"selector", v->getIndoorSelector()}, {"music", v->getToMusicButton()},
         {"begin", v->getStartButton()},
     };
-    for (const Part& p : parts)
+    for (const Piece& p : parts)
         expectOnScreen(p.node, p.name);
     for (size_t i = 0; i < std::size(parts); ++i)
         for (size_t j = i + 1; j < std::size(parts); ++j)

@@ -46,12 +46,12 @@ TEST_P(MusicShots, LookFinishedInTheirScreenClass)
     // Rebuilt after the frame change so the views are of the new class.
     m_screen->removeAllChildren();
 
-    struct Part {
+    struct Piece {
         const char* name;
         stage::Node* node;
     };
-    std::vector<Part> parts;
-    std::vector<Part> apart; // none of these may overlap one another
+    std::vector<Piece> parts;
+    std::vector<Piece> apart; // none of these may overlap one another
     switch (shot.panel) {
     case Panel::Selector: {
         storeChoice("UPDATE music SET current_playing=2, playlist_id='p', playlist_name='Sunday long run', "
@@ -119,10 +119,10 @@ TEST_P(MusicShots, LookFinishedInTheirScreenClass)
 
     auto* director = stage::Director::sharedDirector();
     const stage::Rect screen{director->getVisibleOrigin(), director->getVisibleSize()};
-    for (const Part& part : apart)
+    for (const Piece& part : apart)
         parts.push_back(part);
     const float designWidth = director->getWinSize().width;
-    for (const Part& part : parts) {
+    for (const Piece& part : parts) {
         ASSERT_NE(part.node, nullptr) << part.name;
         stage::Rect box = worldBox(part.node);
         // Full-width row pictures may lose their ends to a cut frame; what they carry may not.

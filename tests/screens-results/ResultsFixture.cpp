@@ -79,15 +79,15 @@ int ResultsFixture::storeWorkout(const std::vector<StageSpec>& stages, double pe
     auto* list = stage::Array<QTrainingExerciseLog>::create();
     int duration = 0, distance = 0;
     double t = timeStamp;
-    for (const auto& spec : stages) {
+    for (const auto& wanted : stages) {
         auto* stage = QTrainingExerciseLog::create();
         stage->setExerciseId(1);
-        stage->setExerciseType(static_cast<ExerciseTypes>(spec.kind));
-        stage->setDuration(spec.seconds);
-        stage->setDistance(spec.metres);
+        stage->setExerciseType(static_cast<ExerciseTypes>(wanted.kind));
+        stage->setDuration(wanted.seconds);
+        stage->setDistance(wanted.metres);
         stage->setRepeats(1);
         auto* points = stage::Array<QGPSLog>::create();
-        for (auto [lat, lon] : spec.points) {
+        for (auto [lat, lon] : wanted.points) {
             auto* point = QGPSLog::create();
             point->setLatitude(lat);
             point->setLongitude(lon);
@@ -99,8 +99,8 @@ int ResultsFixture::storeWorkout(const std::vector<StageSpec>& stages, double pe
         }
         stage->setGpsData(points);
         list->add(stage);
-        duration += spec.seconds;
-        distance += spec.metres;
+        duration += wanted.seconds;
+        distance += wanted.metres;
     }
     log->setExersises(list);
     log->setDuration(duration);

@@ -92,16 +92,16 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
     const stage::Rect panel{{float(p.left), float(p.bottom)}, {float(p.right - p.left), float(p.top - p.bottom)}};
     const stage::Rect screen{director()->getVisibleOrigin(), director()->getVisibleSize()};
 
-    struct Part {
+    struct Piece {
         const char* name;
         stage::Node* node;
     };
-    std::vector<Part> parts = {{"header", view->getHeaderLabel()},
+    std::vector<Piece> parts = {{"header", view->getHeaderLabel()},
                                {"text", view->getTextLabel()},
                                {"cancel", view->getCancelButton()}};
     if (view->getOkButton())
         parts.push_back({"ok", view->getOkButton()});
-    for (const Part& part : parts) {
+    for (const Piece& part : parts) {
         const stage::Rect box = worldBox(part.node);
         EXPECT_GT(box.size.width, 0) << part.name;
         EXPECT_TRUE(inside(box, panel)) << s.name << ": " << part.name << " leaves the panel";
