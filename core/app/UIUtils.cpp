@@ -2,6 +2,7 @@
 
 #include "stage/Director.h"
 #include "stage/Layer.h"
+#include "stage/Sprite.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
@@ -48,4 +49,14 @@ void UIUtils::keepInsideVisibleWidth(stage::Node* node, float margin)
         node->setPositionX(node->getPositionX() + (left - box.getMinX()));
     else if (box.getMaxX() > right)
         node->setPositionX(node->getPositionX() - (box.getMaxX() - right));
+}
+
+stage::Sprite* UIUtils::addBackground(stage::Node* parent, const char* file)
+{
+    stage::Sprite* background = stage::Sprite::create(file);
+    if (!background || !parent)
+        return nullptr;
+    background->setAnchorPoint({0, 0});
+    parent->addChild(background, -1);
+    return background;
 }

@@ -12,6 +12,7 @@
 
 namespace stage {
 class Node;
+class Sprite;
 }
 
 class UIUtils {
@@ -36,4 +37,7 @@ public:
     // skipping excluded and everything under it.
     static void setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled);
     static void setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled, stage::Node* excluded);
+    // A screen's background picture behind all its children, its lower left corner
+    // at the parent's origin; nullptr (and nothing added) when the picture is missing.
+    static stage::Sprite* addBackground(stage::Node* parent, const char* file);
 };

@@ -45,11 +45,8 @@ bool ConnectView::init()
 {
     if (!stage::Layer::init())
         return false;
-    stage::Sprite* background = stage::Sprite::create(Background);
-    if (!background)
+    if (!UIUtils::addBackground(this, Background))
         return false;
-    background->setAnchorPoint({0, 0});
-    addChild(background, -1);
 
     m_headerLabel = KVLabelTTF::create(LocalizedText::get("CONNECT", "Connect"), BoldFont, 20);
     m_closeButton = TitledButton::create(LocalizedText::get("CLOSE", "Close"), BoldFont, 18, ClosePicture,

@@ -13,11 +13,9 @@ bool TrainingLogsView::init()
 {
     if (!stage::Layer::init())
         return false;
-    m_background = stage::Sprite::create(BackgroundPicture);
+    m_background = UIUtils::addBackground(this, BackgroundPicture);
     if (!m_background)
         return false;
-    m_background->setAnchorPoint({0, 0});
-    addChild(m_background, -1);
     auto button = [this](const std::string& title, const char* normal, const char* pressed,
                          std::function<void()> action) -> stage::Button* {
         stage::Button* made = title.empty() ? stage::Button::create()

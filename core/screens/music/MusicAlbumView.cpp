@@ -1,5 +1,6 @@
 #include "screens/music/MusicAlbumView.h"
 
+#include "app/UIUtils.h"
 #include "data/LocalizedText.h"
 #include "screens/music/MusicAlbumController.h"
 #include "screens/music/MusicViews.h"
@@ -20,11 +21,8 @@ bool listHasShuffleRow(const QMusicState* state)
 bool MusicAlbumView::init(QMusicState* state)
 {
     const Layout& rows = layout();
-    auto* background = stage::Sprite::create("general-back.jpg");
-    if (background) {
-        background->setAnchorPoint({0, 0});
-        addChild(background, -1);
-    }
+    // A missing background leaves the panel usable.
+    UIUtils::addBackground(this, "general-back.jpg");
     KVLabelTTF* header = nullptr;
     stage::Button* close = nullptr;
     if (!MusicViews::addHeader(this, rows.top, false, [this] { closeButtonPressed(); }, header, close))

@@ -31,11 +31,8 @@ bool MusicPlayerView::init()
     if (!stage::Layer::init())
         return false;
     const Layout& rows = layout();
-    auto* background = stage::Sprite::create("main-run/player-back.png");
-    if (background) {
-        background->setAnchorPoint({0, 0});
-        addChild(background, -1);
-    }
+    // A missing background leaves the panel usable.
+    UIUtils::addBackground(this, "main-run/player-back.png");
     m_artworkSprite = stage::Sprite::create();
     if (!m_artworkSprite)
         return false;

@@ -22,11 +22,8 @@ bool MusikSelectorView::init(const Layout& layout)
 {
     if (!stage::Layer::init())
         return false;
-    auto* background = stage::Sprite::create("general-back.jpg");
-    if (background) {
-        background->setAnchorPoint({0, 0});
-        addChild(background, -1);
-    }
+    // A missing background leaves the panel usable.
+    UIUtils::addBackground(this, "general-back.jpg");
 
     KVLabelTTF* header = nullptr;
     stage::Button* close = nullptr;

@@ -44,9 +44,11 @@ bool ResultsControllerView::init()
 {
     if (!stage::Layer::init())
         return false;
-    m_background = stage::Sprite::create(BackgroundPicture);
-    m_background->setAnchorPoint({0, 0});
-    addChild(m_background, -1);
+    // Without its background picture the screen is not built (it was a null
+    // dereference).
+    m_background = UIUtils::addBackground(this, BackgroundPicture);
+    if (!m_background)
+        return false;
 
     m_closeButton = makeButton("nav-bar-button-round.png", "nav-bar-button-round-pressed.png",
                                &ResultsControllerView::closePressed);

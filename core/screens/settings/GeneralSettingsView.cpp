@@ -65,11 +65,9 @@ bool GeneralSettingsView::init()
 {
     if (!stage::Layer::init())
         return false;
-    m_background = stage::Sprite::create("general-back.jpg");
+    m_background = UIUtils::addBackground(this, "general-back.jpg");
     if (!m_background)
         return false;
-    m_background->setAnchorPoint({0, 0});
-    addChild(m_background, -1);
 
     m_headerLabel = addLabel("SETTINGS", "SETTINGS", 18);
     m_closeButton = addPressable("nav-bar-button-round.png", "nav-bar-button-round-pressed.png",
