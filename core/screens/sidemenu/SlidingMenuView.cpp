@@ -9,6 +9,7 @@
 #include "stage/Layer.h"
 #include "stage/TextureCache.h"
 
+#include <algorithm>
 #include <string>
 
 SlidingMenuView* SlidingMenuView::createMenu()
@@ -141,6 +142,13 @@ void SlidingMenuView::showProfile(const std::string& name, const std::optional<s
     textures->removeTextureForKey(*avatarFile);
     if (stage::Texture2D* picture = textures->addImage(*avatarFile)) {
         m_avatar->setTexture(picture);
+        // The picture is the host's size; it fits the disc its centre is placed in,
+        // which touches the header's left and lower edges.
+        const stage::Point centre = m_avatar->getPosition();
+        const float slot = 2 * std::min(centre.x, centre.y);
+        const stage::Size size = m_avatar->getContentSize();
+        const float side = std::max(size.width, size.height);
+        m_avatar->setScale(side > slot && side > 0 ? slot / side : 1.0f);
         m_avatar->setVisible(true);
     }
 }
