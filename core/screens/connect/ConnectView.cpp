@@ -128,6 +128,11 @@ bool ConnectView::applyLayout(const Layout& layout)
             TitledButton::fitTitle(button, layout.titleWidthInset, layout.titleHeightInset);
         }
     }
+    // On a frame narrower than the design (the small class's no-border crop) the
+    // edge items move in so that they stay whole.
+    UIUtils::keepInsideVisibleWidth(m_closeButton);
+    for (SocialNetworksTypes network : ConnectedSystems::Services)
+        UIUtils::keepInsideVisibleWidth(m_rows[index(network)].label);
     layoutButtons();
     return true;
 }
@@ -146,6 +151,8 @@ void ConnectView::layoutInternal(SocialNetworksTypes network, bool connected, fl
     const float buttonsY = labelY - m_layout.buttonDrop;
     show(r.reconnect, connected, {m_layout.reconnectX, buttonsY});
     show(r.disconnect, connected, {m_layout.disconnectX, buttonsY});
+    for (stage::Button* button : {r.reconnect.get(), r.disconnect.get()})
+        UIUtils::keepInsideVisibleWidth(button);
     show(r.connect, !connected, connected ? stage::Point{m_layout.hiddenConnectX, labelY}
                                           : stage::Point{m_layout.connectX, buttonsY});
 }

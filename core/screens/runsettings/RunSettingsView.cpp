@@ -113,6 +113,10 @@ bool RunSettingsView::applyLayout(const Layout& l)
     m_subLabel->setPosition(l.subLabel);
     m_startButton->setTitleTTFSizeForState(l.startFont, stage::ControlState::Normal);
     m_startButton->setPosition(tall(l.startButton));
+    // On a frame narrower than the design the edge items move in so that they stay whole.
+    // (The close button stays: moved in, it would cover the header.)
+    for (stage::Node* node : {static_cast<stage::Node*>(m_gpsLabel.get()), static_cast<stage::Node*>(m_gpsSwitch.get())})
+        UIUtils::keepInsideVisibleWidth(node);
     return true;
 }
 

@@ -145,6 +145,10 @@ bool ShareView::applyLayout(const Layout& layout)
     // The row gives the lower-left corner; the control is placed by its centre.
     const stage::Size switchSize = m_shareMapSwitch->getContentSize();
     m_shareMapSwitch->setPosition(tall(layout.mapSwitch) + stage::Point(switchSize.width / 2, switchSize.height / 2));
+    // On a frame narrower than the design the edge items move in so that they stay whole.
+    for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_publishButton.get()),
+                              static_cast<stage::Node*>(m_shareMapLabel.get()), static_cast<stage::Node*>(m_shareMapSwitch.get())})
+        UIUtils::keepInsideVisibleWidth(node);
     return true;
 }
 
