@@ -16,6 +16,8 @@ Value::Value(HostObject* object) : m_data(stage::RefPtr<HostObject>(object))
 
 Value::Value(stage::RefPtr<HostObject> object) : Value(object.get()) {}
 
+Value::Value(std::shared_ptr<Bytes> v) : m_data(SharedBytes(v ? std::move(v) : std::make_shared<Bytes>())) {}
+
 bool Value::isNumber() const
 {
     switch (type()) {
@@ -100,14 +102,28 @@ std::string Value::asString(const std::string& fallback) const
 const Value::Bytes& Value::asBytes() const
 {
     static const Bytes empty;
-    auto* b = std::get_if<Bytes>(&m_data);
-    return b ? *b : empty;
+    auto* b = std::get_if<SharedBytes>(&m_data);
+    return b ? **b : empty;
 }
 
 Value::Bytes Value::takeBytes()
 {
-    auto* b = std::get_if<Bytes>(&m_data);
-    return b ? std::exchange(*b, {}) : Bytes();
+    auto* b = std::get_if<SharedBytes>(&m_data);
+    if (!b)
+        return {};
+    SharedBytes taken = std::exchange(*b, std::make_shared<Bytes>());
+    // Every list a value holds was made non-const (see the constructors); held by
+    // no one else, it can be moved from.
+    if (taken.use_count() == 1)
+        return std::move(const_cast<Bytes&>(*taken));
+    return *taken;
+}
+
+Value::SharedBytes Value::sharedBytes() const
+{
+    if (auto* b = std::get_if<SharedBytes>(&m_data))
+        return *b;
+    return std::make_shared<Bytes>();
 }
 
 const Value::List& Value::asList() const
@@ -137,7 +153,13 @@ const Value& Value::operator[](const std::string& key) const
     return it == map.end() ? nullValue() : it->second;
 }
 
-bool Value::operator==(const Value& other) const { return m_data == other.m_data; }
+bool Value::operator==(const Value& other) const
+{
+    // Bytes compare by content, not by who holds them.
+    if (type() == Type::Bytes && other.type() == Type::Bytes)
+        return asBytes() == other.asBytes();
+    return m_data == other.m_data;
+}
 
 std::string Value::toDebugString() const
 {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,9 @@ class Value {
 public:
     enum class Type { Null, Bool, Int, Long, Float, Double, String, Bytes, List, Map, Object };
     using Bytes = std::vector<uint8_t>;
+    // Bytes are shared, never changed once in a value: copying a value (an argument
+    // list, a log of the call) costs no copy of a picture.
+    using SharedBytes = std::shared_ptr<const Bytes>;
     using List = std::vector<Value>;
     using Map = std::map<std::string, Value>;
 
@@ -35,7 +39,10 @@ public:
     Value(double v) : m_data(v) {}
     Value(const char* v) : m_data(std::string(v ? v : "")) {}
     Value(std::string v) : m_data(std::move(v)) {}
-    Value(Bytes v) : m_data(std::move(v)) {}
+    Value(Bytes v) : m_data(std::make_shared<Bytes>(std::move(v))) {}
+    // Bytes handed over shared: whoever made them changes them no more while a
+    // value holds them (a null pointer is an empty list).
+    Value(std::shared_ptr<Bytes> v);
     Value(List v) : m_data(std::move(v)) {}
     Value(Map v) : m_data(std::move(v)) {}
     Value(HostObject* object);
@@ -53,8 +60,11 @@ public:
     double asDouble(double fallback = 0) const;
     std::string asString(const std::string& fallback = {}) const;
     const Bytes& asBytes() const;
-    // The bytes moved out (this value keeps an empty list); for large answers.
+    // The bytes moved out (this value keeps an empty list); for large answers. A
+    // copy when another value shares them.
     Bytes takeBytes();
+    // The bytes themselves, shared (an empty list when this is not bytes).
+    SharedBytes sharedBytes() const;
     const List& asList() const;
     const Map& asMap() const;
     HostObject* asObject() const;
@@ -67,7 +77,7 @@ public:
     std::string toDebugString() const;
 
 private:
-    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, Bytes, List, Map,
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, SharedBytes, List, Map,
                  stage::RefPtr<HostObject>>
         m_data;
 };

@@ -17,6 +17,9 @@ namespace {
 
 // Four ring colours at one side, with room for a change of screen class.
 constexpr size_t MaxRings = 8;
+// Arc buffers a ring keeps: the one on screen and the one being cut, and spares
+// for callers that hold on to answers.
+constexpr size_t MaxArcs = 4;
 // Pixels whose edge ramp is wider than this (near the centre) are checked on
 // every arc; the others only where the edge moved.
 constexpr float NarrowRamp = 2.0f;
@@ -45,7 +48,17 @@ struct ImageUtils::Ring {
         float from, to; // the angles over which the pixel's coverage changes
         uint32_t pixel;
     };
+    // An arc cut from this ring. The pixels are handed out shared: an arc anyone
+    // else still holds is never cut again, so the dial's texture of the last second
+    // stays as it was while the next one is cut into another buffer.
+    struct Arc {
+        std::shared_ptr<std::vector<uint8_t>> pixels;
+        int angle = 0;
+    };
     std::vector<uint8_t> source;
+    // The caller's own copy of source, when it sends the same bytes each time: a
+    // pointer compare instead of reading the whole file.
+    std::shared_ptr<const std::vector<uint8_t>> sharedSource;
     int side = 0;
     // The ring at side x side, straight RGBA.
     std::vector<uint8_t> straight;
@@ -57,14 +70,13 @@ struct ImageUtils::Ring {
     std::vector<Edge> narrowBy;
     std::vector<uint32_t> narrowStart;
     std::vector<Edge> wide;
-    // The last arc cut from this ring.
-    std::vector<uint8_t> arc;
-    int arcAngle = 0;
+    std::vector<Arc> arcs;
 
     bool build(const std::vector<uint8_t>& picture, int size);
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
-    void setPixel(uint32_t pixel, int angle);
-    void cut(int angle);
+    void setPixel(std::vector<uint8_t>& arc, uint32_t pixel, int angle) const;
+    void cutInto(Arc& arc, int angle) const;
+    std::shared_ptr<std::vector<uint8_t>> cut(int angle);
 };
 
 bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
@@ -142,12 +154,11 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
     for (const Edge& e : narrowBy)
         sorted[next[bucket(e.from)]++] = e;
     narrowBy = std::move(sorted);
-    arc.assign(count * 4, 0);
-    arcAngle = 0;
+    arcs.clear();
     return true;
 }
 
-void ImageUtils::Ring::setPixel(uint32_t pixel, int angle)
+void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, uint32_t pixel, int angle) const
 {
     const uint8_t* from = straight.data() + size_t(pixel) * 4;
     uint8_t* to = arc.data() + size_t(pixel) * 4;
@@ -160,37 +171,58 @@ void ImageUtils::Ring::setPixel(uint32_t pixel, int angle)
     to[3] = alpha;
 }
 
-void ImageUtils::Ring::cut(int angle)
+void ImageUtils::Ring::cutInto(Arc& target, int angle) const
 {
-    angle = std::clamp(angle, 0, 360);
-    if (angle == arcAngle)
+    std::vector<uint8_t>& arc = *target.pixels;
+    if (angle == target.angle)
         return;
     // The full ring is the one angle the edge formula does not give: it is the
     // ring itself, and leaving it starts again from nothing.
     if (angle == 360) {
         arc = straight;
-        arcAngle = 360;
+        target.angle = 360;
         return;
     }
     // A new stage on a ring last seen near its end: nothing and up is shorter.
-    if (arcAngle == 360 || angle < arcAngle - angle) {
+    if (target.angle == 360 || angle < target.angle - angle) {
         std::fill(arc.begin(), arc.end(), uint8_t(0));
-        arcAngle = 0;
+        target.angle = 0;
         if (angle == 0)
             return;
     }
     // Only pixels whose coverage ramp the edge crossed on its way.
-    const auto low = static_cast<float>(std::min(angle, arcAngle));
-    const auto high = static_cast<float>(std::max(angle, arcAngle));
+    const auto low = static_cast<float>(std::min(angle, target.angle));
+    const auto high = static_cast<float>(std::max(angle, target.angle));
     const int last = bucket(high);
     for (int d = bucket(low - 2 * NarrowRamp); d <= last; ++d)
         for (uint32_t i = narrowStart[d]; i < narrowStart[d + 1]; ++i)
             if (const Edge& e = narrowBy[i]; e.from <= high && e.to >= low)
-                setPixel(e.pixel, angle);
+                setPixel(arc, e.pixel, angle);
     for (const Edge& e : wide)
         if (e.from <= high && e.to >= low)
-            setPixel(e.pixel, angle);
-    arcAngle = angle;
+            setPixel(arc, e.pixel, angle);
+    target.angle = angle;
+}
+
+std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle)
+{
+    angle = std::clamp(angle, 0, 360);
+    for (const Arc& arc : arcs)
+        if (arc.angle == angle)
+            return arc.pixels;
+    // The free buffer nearest the angle; a new one when every buffer is held.
+    Arc* best = nullptr;
+    for (Arc& arc : arcs)
+        if (arc.pixels.use_count() == 1 && (!best || std::abs(arc.angle - angle) < std::abs(best->angle - angle)))
+            best = &arc;
+    if (!best) {
+        if (arcs.size() >= MaxArcs)
+            arcs.erase(arcs.begin());
+        arcs.push_back({std::make_shared<std::vector<uint8_t>>(straight.size(), uint8_t(0)), 0});
+        best = &arcs.back();
+    }
+    cutInto(*best, angle);
+    return best->pixels;
 }
 
 ImageUtils::ImageUtils() = default;
@@ -213,42 +245,53 @@ void ImageUtils::registerIn(host::Registry& registry)
     registry.add(HostClass, "getArcedImage", "([BIII)[B", [this](const std::vector<host::Value>& args) {
         if (args.size() < 4)
             return host::Value(host::Value::Bytes());
-        const auto& bytes = args[0].asBytes();
+        host::Value::SharedBytes bytes = args[0].sharedBytes();
         // The length travels with the bytes (a Java array carries its own); never read past either.
-        const size_t length = std::min(bytes.size(), static_cast<size_t>(std::max(0, args[1].asInt())));
-        if (length == bytes.size())
-            return host::Value(arcedImage(bytes, args[2].asInt(), args[3].asInt()));
-        std::vector<uint8_t> picture(bytes.begin(), bytes.begin() + static_cast<long>(length));
-        return host::Value(arcedImage(picture, args[2].asInt(), args[3].asInt()));
+        const size_t length = std::min(bytes->size(), static_cast<size_t>(std::max(0, args[1].asInt())));
+        if (length != bytes->size())
+            bytes = std::make_shared<const std::vector<uint8_t>>(bytes->begin(), bytes->begin() + static_cast<long>(length));
+        return host::Value(sharedArc(bytes, args[2].asInt(), args[3].asInt()));
     });
     registry.add(HostClass, "getImageWidth", "()I", [this](const std::vector<host::Value>&) { return host::Value(m_width); });
 }
 
-ImageUtils::Ring* ImageUtils::ringFor(const std::vector<uint8_t>& picture, int side)
+ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<uint8_t>>& picture, int side)
 {
     for (auto& ring : m_rings)
-        if (ring->side == side && ring->source == picture)
+        if (ring->side == side && ring->sharedSource == picture)
             return ring.get();
+    for (auto& ring : m_rings)
+        if (ring->side == side && ring->source == *picture) {
+            ring->sharedSource = picture;
+            return ring.get();
+        }
     auto ring = std::make_unique<Ring>();
-    if (!ring->build(picture, side))
+    if (!ring->build(*picture, side))
         return nullptr;
+    ring->sharedSource = picture;
     if (m_rings.size() >= MaxRings)
         m_rings.erase(m_rings.begin());
     m_rings.push_back(std::move(ring));
     return m_rings.back().get();
 }
 
-std::vector<uint8_t> ImageUtils::arcedImage(const std::vector<uint8_t>& picture, int angle, int side)
+std::shared_ptr<std::vector<uint8_t>> ImageUtils::sharedArc(const std::shared_ptr<const std::vector<uint8_t>>& picture,
+                                                            int angle, int side)
 {
     m_width = 0;
-    if (side <= 0 || side > MaxSide)
-        return {};
+    if (!picture || side <= 0 || side > MaxSide)
+        return nullptr;
     Ring* ring = ringFor(picture, side);
     if (!ring)
-        return {};
-    ring->cut(angle);
+        return nullptr;
     m_width = side;
-    return ring->arc;
+    return ring->cut(angle);
+}
+
+std::vector<uint8_t> ImageUtils::arcedImage(const std::vector<uint8_t>& picture, int angle, int side)
+{
+    auto arc = sharedArc(std::make_shared<const std::vector<uint8_t>>(picture), angle, side);
+    return arc ? *arc : std::vector<uint8_t>();
 }
 
 } // namespace desktop

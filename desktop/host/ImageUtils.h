@@ -8,9 +8,9 @@
 //
 // The dial asks for a new arc every second of a stage, so each ring is decoded and
 // scaled once per side and kept as straight RGBA; an arc only changes the alpha of
-// the pixels the slice's edge moved over since the ring's last arc (pixels sorted
-// by angle), with an antialiased edge. No disk read and no whole-picture pixel
-// conversion happens per arc.
+// the pixels the slice's edge moved over since that buffer's last arc (pixels
+// sorted by angle), with an antialiased edge. No disk read, no whole-picture pixel
+// conversion and, through the shared bytes of host::Value, no copy happens per arc.
 //
 //   desktop::ImageUtils::shared().registerIn(*registry);
 
@@ -39,6 +39,10 @@ public:
     // The RGBA bytes, or nothing when the picture cannot be decoded or the side is
     // out of range.
     std::vector<uint8_t> arcedImage(const std::vector<uint8_t>& picture, int angle, int side);
+    // The same without copies: the arc is shared with the ring's cache, which cuts
+    // no buffer again while anyone else holds it. nullptr for nothing.
+    std::shared_ptr<std::vector<uint8_t>> sharedArc(const std::shared_ptr<const std::vector<uint8_t>>& picture,
+                                                    int angle, int side);
     int imageWidth() const { return m_width; }
     // Rings kept decoded (one per picture and side).
     size_t keptRings() const { return m_rings.size(); }
@@ -46,7 +50,7 @@ public:
 private:
     struct Ring;
     ImageUtils();
-    Ring* ringFor(const std::vector<uint8_t>& picture, int side);
+    Ring* ringFor(const std::shared_ptr<const std::vector<uint8_t>>& picture, int side);
 
     std::vector<std::unique_ptr<Ring>> m_rings;
     int m_width = 0;

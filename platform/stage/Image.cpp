@@ -58,8 +58,9 @@ void jpegErrorExit(j_common_ptr info)
 
 void jpegSilence(j_common_ptr, int) {}
 
-// Plain C-style so that no destructor is skipped by the longjmp.
-bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>& out, int& width,
+// Plain C-style so that no destructor is skipped by the longjmp. Without out, only
+// the header is read, for the size.
+bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>* out, int& width,
                    int& height, char* message)
 {
     jpeg_decompress_struct info;
@@ -76,6 +77,12 @@ bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>& out,
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    if (!out) {
+        width = static_cast<int>(info.image_width);
+        height = static_cast<int>(info.image_height);
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide
@@ -86,13 +93,13 @@ bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>& out,
     }
     width = static_cast<int>(info.output_width);
     height = static_cast<int>(info.output_height);
-    out.assign(size_t(width) * size_t(height), 0);
+    out->assign(size_t(width) * size_t(height), 0);
     // Owned by libjpeg's pool, so an error jump leaks nothing.
     JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                  info.output_width * 3, 1);
     unsigned char* row = rows[0];
     while (info.output_scanline < info.output_height) {
-        uint32_t* dst = out.data() + size_t(info.output_scanline) * size_t(width);
+        uint32_t* dst = out->data() + size_t(info.output_scanline) * size_t(width);
         jpeg_read_scanlines(&info, rows, 1);
         for (int x = 0; x < width; ++x)
             dst[x] = packPremultiplied(row[3 * x], row[3 * x + 1], row[3 * x + 2], 255);
@@ -103,6 +110,43 @@ bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>& out,
 }
 
 } // namespace
+
+bool Image::probe(const std::vector<uint8_t>& bytes, int& width, int& height, std::string* error)
+{
+    width = height = 0;
+    switch (detectFormat(bytes)) {
+    case Format::Png: {
+        png_image png;
+        std::memset(&png, 0, sizeof png);
+        png.version = PNG_IMAGE_VERSION;
+        const bool ok = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size());
+        if (!ok)
+            setError(error, std::string("PNG: ") + png.message);
+        width = static_cast<int>(png.width);
+        height = static_cast<int>(png.height);
+        png_image_free(&png);
+        if (!ok)
+            return false;
+        break;
+    }
+    case Format::Jpeg: {
+        char message[JMSG_LENGTH_MAX] = {};
+        if (!decodeJpegRaw(bytes.data(), bytes.size(), nullptr, width, height, message)) {
+            setError(error, std::string("JPEG: ") + message);
+            return false;
+        }
+        break;
+    }
+    case Format::Unknown:
+        setError(error, bytes.empty() ? "empty file" : "neither PNG nor JPEG");
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        setError(error, "unsupported size");
+        return false;
+    }
+    return true;
+}
 
 Image::Format Image::detectFormat(const std::vector<uint8_t>& bytes)
 {
@@ -185,7 +229,7 @@ bool Image::decodeJpeg(const std::vector<uint8_t>& bytes, std::string* error)
     char message[JMSG_LENGTH_MAX] = {};
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (!decodeJpegRaw(bytes.data(), bytes.size(), pixels, width, height, message)) {
+    if (!decodeJpegRaw(bytes.data(), bytes.size(), &pixels, width, height, message)) {
         setError(error, std::string("JPEG: ") + message);
         return false;
     }

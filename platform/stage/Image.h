@@ -26,6 +26,9 @@ public:
     bool loadFromRGBA(const uint8_t* rgba, int width, int height, std::string* error = nullptr);
 
     static Format detectFormat(const std::vector<uint8_t>& bytes);
+    // The size a PNG or JPEG says it has, read from its header alone (a damaged body
+    // is found only when decoded). False, with the reason, for anything else.
+    static bool probe(const std::vector<uint8_t>& bytes, int& width, int& height, std::string* error = nullptr);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -1,6 +1,7 @@
 #include "stage/Texture2D.h"
 
 #include "stage/Director.h"
+#include "stage/Log.h"
 
 #include <cairo.h>
 
@@ -40,9 +41,9 @@ bool Texture2D::init(Image image, const std::string& path)
     return true;
 }
 
-bool Texture2D::init(std::vector<uint8_t> rgba, int width, int height)
+bool Texture2D::init(std::shared_ptr<const std::vector<uint8_t>> rgba, int width, int height)
 {
-    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4)
+    if (!rgba || width <= 0 || height <= 0 || rgba->size() != size_t(width) * size_t(height) * 4)
         return false;
     m_pendingRGBA = std::move(rgba);
     m_width = width;
@@ -50,14 +51,50 @@ bool Texture2D::init(std::vector<uint8_t> rgba, int width, int height)
     return true;
 }
 
+Texture2D* Texture2D::createWithFileData(std::vector<uint8_t> bytes, const std::string& path, std::string* error)
+{
+    int width = 0, height = 0;
+    if (!Image::probe(bytes, width, height, error))
+        return nullptr;
+    return stage::create<Texture2D>(std::move(bytes), width, height, path);
+}
+
+bool Texture2D::init(std::vector<uint8_t> encoded, int width, int height, const std::string& path)
+{
+    if (width <= 0 || height <= 0 || encoded.empty())
+        return false;
+    m_pendingFile = std::move(encoded);
+    m_width = width;
+    m_height = height;
+    m_path = path;
+    return true;
+}
+
 void Texture2D::realize() const
 {
-    if (m_pendingRGBA.empty())
+    if (!m_pendingRGBA && m_pendingFile.empty())
         return;
     Image image;
-    if (image.loadFromRGBA(m_pendingRGBA.data(), m_width, m_height))
-        m_image = std::move(image);
-    m_pendingRGBA = {};
+    std::string error;
+    bool ok = false;
+    if (m_pendingRGBA) {
+        ok = image.loadFromRGBA(m_pendingRGBA->data(), m_width, m_height, &error);
+    } else {
+        ok = image.loadFromBytes(m_pendingFile, &error);
+        if (ok && (image.width() != m_width || image.height() != m_height)) {
+            ok = false;
+            error = "the picture is not the size its header gave";
+        }
+    }
+    m_pendingRGBA.reset();
+    m_pendingFile = {};
+    if (!ok) {
+        log("Texture2D: cannot decode picture \"%s\": %s", m_path.c_str(), error.c_str());
+        // Drawn as nothing at the size the nodes were laid out for.
+        std::vector<uint8_t> clear(size_t(m_width) * size_t(m_height) * 4, 0);
+        image.loadFromRGBA(clear.data(), m_width, m_height);
+    }
+    m_image = std::move(image);
     const_cast<Texture2D*>(this)->makeBase();
 }
 
@@ -106,7 +143,8 @@ void Texture2D::setImage(Image image)
     if (image.empty())
         return;
     m_image = std::move(image);
-    m_pendingRGBA = {};
+    m_pendingRGBA.reset();
+    m_pendingFile = {};
     m_width = m_image.width();
     m_height = m_image.height();
     ++m_generation;

@@ -14,6 +14,7 @@
 #include "stage/Image.h"
 #include "stage/Ref.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,26 @@ public:
     // (the dial, headless) costs no conversion. nullptr for a bad size.
     static Texture2D* createWithRGBA(std::vector<uint8_t> rgba, int width, int height)
     {
+        return createWithRGBA(std::make_shared<const std::vector<uint8_t>>(std::move(rgba)), width, height);
+    }
+    // The same with bytes held by someone else too (a host's answer): read, never
+    // changed, and let go once converted.
+    static Texture2D* createWithRGBA(std::shared_ptr<const std::vector<uint8_t>> rgba, int width, int height)
+    {
         return stage::create<Texture2D>(std::move(rgba), width, height);
     }
+
+    // A PNG or JPEG file's bytes, decoded when the texture is first drawn or read:
+    // a screen built but never drawn (headless) decodes nothing. Only the header is
+    // checked here; a body that will not decode draws as transparent, with a log
+    // line. nullptr, with the reason, for a picture whose header is bad.
+    static Texture2D* createWithFileData(std::vector<uint8_t> bytes, const std::string& path, std::string* error = nullptr);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {float(m_width), float(m_height)}; }
+    // False while the pixels wait in their file's or the host's bytes.
+    bool isDecoded() const { return !m_pendingRGBA && m_pendingFile.empty(); }
     // The file this texture was decoded from; empty for textures made from bytes.
     const std::string& getPath() const { return m_path; }
     const Image& getImage() const
@@ -63,7 +78,8 @@ public:
 protected:
     Texture2D() = default;
     bool init(Image image, const std::string& path);
-    bool init(std::vector<uint8_t> rgba, int width, int height);
+    bool init(std::shared_ptr<const std::vector<uint8_t>> rgba, int width, int height);
+    bool init(std::vector<uint8_t> encoded, int width, int height, const std::string& path);
 
 private:
     struct Variant {
@@ -78,7 +94,8 @@ private:
     void realize() const;
 
     mutable Image m_image;
-    mutable std::vector<uint8_t> m_pendingRGBA;
+    mutable std::shared_ptr<const std::vector<uint8_t>> m_pendingRGBA;
+    mutable std::vector<uint8_t> m_pendingFile;
     int m_width = 0;
     int m_height = 0;
     std::string m_path;

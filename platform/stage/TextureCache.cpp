@@ -75,15 +75,13 @@ Texture2D* TextureCache::addImage(const std::string& name)
         logOnce(name, "not found");
         return nullptr;
     }
-    Image image;
+    // Decoded when first drawn: a scene built and left undrawn reads only headers.
     std::string error;
-    if (!image.loadFromBytes(FileUtils::shared().getFileData(path), &error)) {
-        logOnce(name, error);
+    Texture2D* texture = Texture2D::createWithFileData(FileUtils::shared().getFileData(path), path, &error);
+    if (!texture) {
+        logOnce(name, error.empty() ? "cannot be read" : error);
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createWithImage(std::move(image), path);
-    if (!texture)
-        return nullptr;
     m_textures[path] = texture;
     return m_byName[name] = texture;
 }

@@ -86,6 +86,47 @@ TEST_F(TextureTest, MissingAndBrokenPicturesAreLoggedOnceAndGiveNothing)
     EXPECT_EQ(cache->count(), 0u);
 }
 
+// A picture is decoded when first drawn or read, not when a scene is built: a
+// screen never drawn (headless) reads only headers. A body found damaged then draws
+// as nothing at the header's size, with one log line.
+TEST_F(TextureTest, PicturesDecodeWhenFirstUsedAndADamagedBodyDrawsAsNothing)
+{
+    writeSolidPng(picture("later.png"), 6, 4, 0, 0, 1, 1);
+    writeSolidPng(picture("damaged.png"), 64, 32, 1, 0, 0, 1);
+    writeJpeg(picture("later.jpg"), 8, 8, 10, 20, 30);
+    {
+        std::fstream file(picture("damaged.png"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(0, std::ios::end);
+        const auto size = static_cast<long>(file.tellg());
+        // The compressed pixels near the end, past the header chunks.
+        file.seekp(size - 30);
+        file.write("garbage-garbage-garbage", 23);
+    }
+    auto* cache = TextureCache::getInstance();
+    for (const char* name : {"later.png", "later.jpg"}) {
+        SCOPED_TRACE(name);
+        auto* texture = cache->addImage(name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_FALSE(texture->isDecoded());
+        EXPECT_GT(texture->getContentSize().width, 0);
+        EXPECT_EQ(texture->getImage().pixelAt(1, 1).a, 255);
+        EXPECT_TRUE(texture->isDecoded());
+    }
+
+    stage::Log::Capture capture;
+    auto* damaged = cache->addImage("damaged.png");
+    ASSERT_NE(damaged, nullptr) << "its header is sound";
+    EXPECT_EQ(damaged->getContentSize(), stage::Size(64, 32));
+    EXPECT_NE(damaged->pattern(), nullptr);
+    EXPECT_EQ(damaged->getImage().width(), 64);
+    EXPECT_EQ(damaged->getImage().pixelAt(10, 10).a, 0);
+    damaged->pattern();
+    int lines = 0;
+    for (auto& line : capture.lines())
+        lines += line.find("damaged.png") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(TextureTest, TruncatedJpegIsAnErrorNotACrash)
 {
     writeJpeg(picture("full.jpg"), 32, 32, 10, 20, 30);

@@ -11,6 +11,8 @@
 #include "ui/KVLabelTTF.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 namespace runtest {
 namespace {
@@ -91,6 +93,46 @@ TEST_F(DialPieces, AnArcCutFromTheLastOneEqualsOneCutAfresh)
     }
     cutter.reset();
     EXPECT_EQ(cutter.arcedImage(red, 360, side), ring);
+}
+
+// The dial's texture of the last second holds its arc while the next is cut: an
+// arc anyone still holds is never cut again, and one let go is cut again in place.
+TEST_F(DialPieces, AnArcStillHeldNeverChangesUnderItsHolder)
+{
+    auto& cutter = desktop::ImageUtils::shared();
+    auto red = std::make_shared<const std::vector<uint8_t>>(stage::FileUtils::shared().getFileData("center-red.png"));
+    ASSERT_FALSE(red->empty());
+    const int side = 220;
+    cutter.reset();
+    struct Held {
+        int angle;
+        std::shared_ptr<std::vector<uint8_t>> arc;
+        std::vector<uint8_t> asCut;
+    };
+    std::vector<Held> held;
+    for (int angle : {10, 11, 12, 13, 14, 15, 200, 16})
+        if (auto arc = cutter.sharedArc(red, angle, side))
+            held.push_back({angle, arc, *arc});
+    ASSERT_EQ(held.size(), 8u);
+    for (const Held& h : held) {
+        EXPECT_EQ(*h.arc, h.asCut) << h.angle << " degrees changed while held";
+        cutter.reset();
+        EXPECT_EQ(*h.arc, cutter.arcedImage(*red, h.angle, side)) << h.angle << " degrees";
+    }
+
+    // Second by second with the last answer held, as the dial does: two buffers
+    // take turns.
+    cutter.reset();
+    std::shared_ptr<std::vector<uint8_t>> shown = cutter.sharedArc(red, 0, side);
+    std::set<const std::vector<uint8_t>*> buffers;
+    for (int angle = 1; angle <= 60; ++angle) {
+        shown = cutter.sharedArc(red, angle, side);
+        buffers.insert(shown.get());
+    }
+    EXPECT_EQ(buffers.size(), 2u);
+    const std::vector<uint8_t> last = *shown;
+    cutter.reset();
+    EXPECT_EQ(last, cutter.arcedImage(*red, 60, side));
 }
 
 TEST_F(DialPieces, GarbageFromTheHostGivesNoTextureAndNoCache)

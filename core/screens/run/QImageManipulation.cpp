@@ -7,6 +7,7 @@
 #include "stage/RefPtr.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -20,8 +21,9 @@ struct Cache {
     int angle = 0;
     stage::RefPtr<stage::Texture2D> texture;
     // The ring files' bytes by their full path: read from disk once, not on every
-    // arc (the full path changes with the screen class's search paths).
-    std::map<std::string, std::vector<uint8_t>> files;
+    // arc (the full path changes with the screen class's search paths). Handed to
+    // the host shared, so an arc copies no file.
+    std::map<std::string, std::shared_ptr<std::vector<uint8_t>>> files;
 };
 
 Cache& cache()
@@ -30,19 +32,19 @@ Cache& cache()
     return instance;
 }
 
-const std::vector<uint8_t>* pictureBytes(Cache& kept, const char* file)
+std::shared_ptr<std::vector<uint8_t>> pictureBytes(Cache& kept, const char* file)
 {
     std::string path = stage::FileUtils::shared().fullPathForFilename(file);
     if (path.empty())
         return nullptr;
     if (auto hit = kept.files.find(path); hit != kept.files.end())
-        return &hit->second;
+        return hit->second;
     std::vector<uint8_t> bytes = stage::FileUtils::shared().getFileData(path);
     if (bytes.empty())
         return nullptr;
     if (kept.files.size() >= MaxKeptFiles)
         kept.files.clear();
-    return &(kept.files[path] = std::move(bytes));
+    return kept.files[path] = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
 }
 
 } // namespace
@@ -66,21 +68,23 @@ stage::Texture2D* QImageManipulation::getMaskedRoundedImage(const char* file, in
     if (kept.texture && kept.angle == angle && kept.file == file)
         return kept.texture;
 
-    const std::vector<uint8_t>* bytes = pictureBytes(kept, file);
+    std::shared_ptr<std::vector<uint8_t>> bytes = pictureBytes(kept, file);
     if (!bytes)
         return nullptr;
     const int length = static_cast<int>(bytes->size());
     const int size = ringSizeForScreenClass(ViewFactory::getScreenDencity());
-    host::Value answer = host::callStatic(HostClass, "getArcedImage", "([BIII)[B", {host::Value(*bytes), length, angle, size});
+    host::Value answer = host::callStatic(HostClass, "getArcedImage", "([BIII)[B", {host::Value(bytes), length, angle, size});
     const int side = host::callStatic(HostClass, "getImageWidth", "()I").asInt();
-    const size_t received = answer.asBytes().size();
+    host::Value::SharedBytes pixels = answer.sharedBytes();
+    const size_t received = pixels->size();
     if (side <= 0 || side > MaxSide || received != static_cast<size_t>(side) * side * 4) {
         stage::log("QImageManipulation: the host's arc of %s at %d degrees is not a %dx%d RGBA picture (%zu bytes)",
                    file, angle, side, side, received);
         return nullptr;
     }
-    // The pixels stay as the host gave them until the dial is drawn.
-    kept.texture = stage::Texture2D::createWithRGBA(answer.takeBytes(), side, side);
+    // The pixels stay as the host gave them, shared and uncopied, until the dial is
+    // drawn.
+    kept.texture = stage::Texture2D::createWithRGBA(std::move(pixels), side, side);
     if (!kept.texture)
         return nullptr;
     kept.file = file;
