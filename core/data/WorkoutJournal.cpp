@@ -71,9 +71,11 @@ std::unique_ptr<WorkoutJournal> WorkoutJournal::begin(const std::string& path)
     remove(path);
     try {
         auto db = openFile(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        // WAL without a sync: a commit is a write into the page cache of the OS, which
-        // survives the process being killed; only a power loss can take the last ones.
-        db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        // WAL without a sync, checkpoints included: a commit is a write into the page
+        // cache of the OS, which survives the process being killed; only a power loss
+        // can take the last ones (or damage the file, which the next start then
+        // ignores). Syncing at every checkpoint cost more than all the writes.
+        db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF;");
         db->exec(kSchema);
         return std::unique_ptr<WorkoutJournal>(new WorkoutJournal(path, std::move(db)));
     } catch (const SQLite::Exception& e) {
