@@ -51,10 +51,16 @@ Value neutralOf(const JavaType& type)
 
 // Parsed once per thread and signature: the screens make the same calls ten times
 // a second.
+struct SignatureHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 const std::optional<Signature>& parsed(std::string_view signature)
 {
-    thread_local std::unordered_map<std::string, std::optional<Signature>> known;
-    auto it = known.find(std::string(signature));
+    // Looked up by the caller's text itself: a call allocates nothing here.
+    thread_local std::unordered_map<std::string, std::optional<Signature>, SignatureHash, std::equal_to<>> known;
+    auto it = known.find(signature);
     if (it == known.end()) {
         // The app's signatures are a few dozen literals; anything more is not kept.
         if (known.size() >= 256)
@@ -87,10 +93,48 @@ const Signature* checked(std::string_view classPath, std::string_view method, st
 void report(std::string_view classPath, std::string_view method, std::string_view signature,
             const std::vector<Value>& args, bool found, const Value& result)
 {
+    if (!listener())
+        return;
     // A copy, so a listener that replaces itself cannot pull the function out from under us.
     CallListener l = listener();
     if (l)
         l(CallRecord{std::string(classPath), std::string(method), std::string(signature), args, found, result});
+}
+
+std::optional<Value> tryStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+                               const std::vector<Value>& args)
+{
+    stage::RefPtr<Backend> b = backend();
+    if (b && checked(classPath, method, signature, args))
+        return b->callStatic(classPath, method, signature, args);
+    return std::nullopt;
+}
+
+std::optional<Value> tryMethod(HostObject* object, std::string_view method, std::string_view signature,
+                               const std::vector<Value>& args)
+{
+    if (!object || !checked("(object)", method, signature, args))
+        return std::nullopt;
+    stage::RefPtr<HostObject> keep = object;
+    return object->invoke(method, signature, args);
+}
+
+// The neutral value is made only when the host gave no answer or someone listens.
+Value answered(std::string_view classPath, std::string_view method, std::string_view signature,
+               const std::vector<Value>& args, std::optional<Value>&& result)
+{
+    if (result && !listener())
+        return std::move(*result);
+    Value answer = result ? std::move(*result) : neutralResult(signature);
+    report(classPath, method, signature, args, result.has_value(), answer);
+    return answer;
+}
+
+Value answeredOr(std::string_view classPath, std::string_view method, std::string_view signature,
+                 const std::vector<Value>& args, std::optional<Value>&& result, const Value& fallback)
+{
+    report(classPath, method, signature, args, result.has_value(), result ? *result : fallback);
+    return result ? std::move(*result) : fallback;
 }
 } // namespace
 
@@ -107,36 +151,25 @@ Value neutralResult(std::string_view signature)
 Value callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args)
 {
-    return callStatic(classPath, method, signature, args, neutralResult(signature));
+    return answered(classPath, method, signature, args, tryStatic(classPath, method, signature, args));
 }
 
 Value callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args, const Value& fallback)
 {
-    std::optional<Value> result;
-    stage::RefPtr<Backend> b = backend();
-    if (b && checked(classPath, method, signature, args))
-        result = b->callStatic(classPath, method, signature, args);
-    report(classPath, method, signature, args, result.has_value(), result ? *result : fallback);
-    return result ? std::move(*result) : fallback;
+    return answeredOr(classPath, method, signature, args, tryStatic(classPath, method, signature, args), fallback);
 }
 
 Value callMethod(HostObject* object, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args)
 {
-    return callMethod(object, method, signature, args, neutralResult(signature));
+    return answered({}, method, signature, args, tryMethod(object, method, signature, args));
 }
 
 Value callMethod(HostObject* object, std::string_view method, std::string_view signature,
                  const std::vector<Value>& args, const Value& fallback)
 {
-    std::optional<Value> result;
-    if (object && checked("(object)", method, signature, args)) {
-        stage::RefPtr<HostObject> keep = object;
-        result = object->invoke(method, signature, args);
-    }
-    report({}, method, signature, args, result.has_value(), result ? *result : fallback);
-    return result ? std::move(*result) : fallback;
+    return answeredOr({}, method, signature, args, tryMethod(object, method, signature, args), fallback);
 }
 
 bool hasStaticMethod(std::string_view classPath, std::string_view method, std::string_view signature)

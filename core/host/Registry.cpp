@@ -7,6 +7,12 @@ std::tuple<std::string, std::string, std::string> keyOf(std::string_view c, std:
 {
     return {std::string(c), std::string(m), std::string(s)};
 }
+
+std::tuple<std::string_view, std::string_view, std::string_view> viewOf(std::string_view c, std::string_view m,
+                                                                       std::string_view s)
+{
+    return {c, m, s};
+}
 } // namespace
 
 void Registry::add(std::string_view classPath, std::string_view method, std::string_view signature, Handler handler)
@@ -15,7 +21,7 @@ void Registry::add(std::string_view classPath, std::string_view method, std::str
         remove(classPath, method, signature);
         return;
     }
-    m_handlers[keyOf(classPath, method, signature)] = std::move(handler);
+    m_handlers[keyOf(classPath, method, signature)] = std::make_shared<const Handler>(std::move(handler));
 }
 
 void Registry::addValue(std::string_view classPath, std::string_view method, std::string_view signature, Value value)
@@ -25,7 +31,8 @@ void Registry::addValue(std::string_view classPath, std::string_view method, std
 
 void Registry::remove(std::string_view classPath, std::string_view method, std::string_view signature)
 {
-    m_handlers.erase(keyOf(classPath, method, signature));
+    if (auto it = m_handlers.find(viewOf(classPath, method, signature)); it != m_handlers.end())
+        m_handlers.erase(it);
 }
 
 void Registry::removeClass(std::string_view classPath)
@@ -42,7 +49,7 @@ void Registry::clear() { m_handlers.clear(); }
 
 bool Registry::has(std::string_view classPath, std::string_view method, std::string_view signature) const
 {
-    return m_handlers.count(keyOf(classPath, method, signature)) != 0;
+    return m_handlers.find(viewOf(classPath, method, signature)) != m_handlers.end();
 }
 
 bool Registry::hasStatic(std::string_view classPath, std::string_view method, std::string_view signature)
@@ -62,16 +69,16 @@ std::vector<Registry::Call> Registry::callsTo(std::string_view classPath, std::s
 std::optional<Value> Registry::callStatic(std::string_view classPath, std::string_view method,
                                           std::string_view signature, const std::vector<Value>& args)
 {
-    auto it = m_handlers.find(keyOf(classPath, method, signature));
+    auto it = m_handlers.find(viewOf(classPath, method, signature));
     bool found = it != m_handlers.end();
     if (m_recording)
         m_calls.push_back(Call{std::string(classPath), std::string(method), std::string(signature), args, found});
     if (!found)
         return std::nullopt;
-    // A copy: the handler may add or remove handlers, its own included.
-    Handler handler = it->second;
+    // Held: the handler may add or remove handlers, its own included.
+    std::shared_ptr<const Handler> handler = it->second;
     stage::RefPtr<Registry> keep = this;
-    return handler(args);
+    return (*handler)(args);
 }
 
 } // namespace host

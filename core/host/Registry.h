@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -64,7 +65,9 @@ protected:
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
-    std::map<Key, Handler, std::less<>> m_handlers;
+    // Shared, so a call holds its handler (which may replace itself) without
+    // copying the function; found by the caller's texts, without making strings.
+    std::map<Key, std::shared_ptr<const Handler>, std::less<>> m_handlers;
     std::vector<Call> m_calls;
     bool m_recording = false;
 };

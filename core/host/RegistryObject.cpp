@@ -8,7 +8,7 @@ void RegistryObject::add(std::string_view method, std::string_view signature, Ha
         remove(method, signature);
         return;
     }
-    m_handlers[{std::string(method), std::string(signature)}] = std::move(handler);
+    m_handlers[std::tuple<std::string, std::string>(method, signature)] = std::make_shared<const Handler>(std::move(handler));
 }
 
 void RegistryObject::addValue(std::string_view method, std::string_view signature, Value value)
@@ -18,18 +18,19 @@ void RegistryObject::addValue(std::string_view method, std::string_view signatur
 
 void RegistryObject::remove(std::string_view method, std::string_view signature)
 {
-    m_handlers.erase({std::string(method), std::string(signature)});
+    m_handlers.erase(std::tuple<std::string, std::string>(method, signature));
 }
 
 std::optional<Value> RegistryObject::invoke(std::string_view method, std::string_view signature,
                                             const std::vector<Value>& args)
 {
-    auto it = m_handlers.find({std::string(method), std::string(signature)});
+    // Found by the caller's texts; held, as the handler may replace itself.
+    auto it = m_handlers.find(std::tuple<std::string_view, std::string_view>(method, signature));
     if (it == m_handlers.end())
         return std::nullopt;
     ++m_invocations;
-    Handler handler = it->second;
-    return handler(args);
+    std::shared_ptr<const Handler> handler = it->second;
+    return (*handler)(args);
 }
 
 } // namespace host

@@ -14,7 +14,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace host {
@@ -40,7 +42,7 @@ protected:
     bool init() { return true; }
 
 private:
-    std::map<std::pair<std::string, std::string>, Handler> m_handlers;
+    std::map<std::tuple<std::string, std::string>, std::shared_ptr<const Handler>, std::less<>> m_handlers;
     int m_invocations = 0;
 };
 
