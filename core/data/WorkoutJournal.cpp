@@ -15,6 +15,8 @@
 
 namespace {
 
+// Points keyed by their own primary key (no row ids): a write adds to one page of
+// points, not to a table page and an index page.
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS workout(id INTEGER PRIMARY KEY CHECK (id = 1), training_id INTEGER, training_type INTEGER,
   sequence_num INTEGER, timestamp REAL, planned_seconds INTEGER, current_stage INTEGER, seconds INTEGER,
@@ -22,7 +24,7 @@ CREATE TABLE IF NOT EXISTS workout(id INTEGER PRIMARY KEY CHECK (id = 1), traini
 CREATE TABLE IF NOT EXISTS stage(position INTEGER PRIMARY KEY, exercise_id INTEGER, exercise_type INTEGER,
   duration INTEGER, distance INTEGER, repeats INTEGER);
 CREATE TABLE IF NOT EXISTS point(stage INTEGER, position INTEGER, longitude REAL, latitude REAL, altitude REAL,
-  timestamp REAL, distancefromprevious REAL, speed REAL, PRIMARY KEY (stage, position));
+  timestamp REAL, distancefromprevious REAL, speed REAL, PRIMARY KEY (stage, position)) WITHOUT ROWID;
 )";
 
 std::unique_ptr<SQLite::Database> openFile(const std::string& path, int flags)
