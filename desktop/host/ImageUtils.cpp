@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 namespace desktop {
@@ -46,7 +47,18 @@ float coverage(float theta, float half, int angle)
 struct ImageUtils::Ring {
     struct Edge {
         float from, to; // the angles over which the pixel's coverage changes
+        float theta, half; // the pixel centre's angle and half the angle it spans
         uint32_t pixel;
+    };
+    // Which pixels an arc's edge touches at which angle. It depends only on the side
+    // and on which pixels are not transparent, so rings of one shape in other
+    // colours share it.
+    struct Shape {
+        // Narrow edges by whole degree of `from` (offset by Below): edges of degree d
+        // are narrowBy[narrowStart[d]] up to narrowStart[d + 1].
+        std::vector<Edge> narrowBy;
+        std::vector<uint32_t> narrowStart;
+        std::vector<Edge> wide;
     };
     // An arc cut from this ring. The pixels are handed out shared: an arc anyone
     // else still holds is never cut again, so the dial's texture of the last second
@@ -62,19 +74,18 @@ struct ImageUtils::Ring {
     int side = 0;
     // The ring at side x side, straight RGBA.
     std::vector<uint8_t> straight;
-    std::vector<float> theta, half;
-    // Narrow edges by whole degree of `from` (offset by Below): edges of degree d
-    // are narrowBy[narrowStart[d]] up to narrowStart[d + 1].
-    static constexpr int Below = 4;
-    static constexpr int Degrees = 360 + 2 * Below;
-    std::vector<Edge> narrowBy;
-    std::vector<uint32_t> narrowStart;
-    std::vector<Edge> wide;
+    std::shared_ptr<const Shape> shape;
     std::vector<Arc> arcs;
 
+    static constexpr int Below = 4;
+    static constexpr int Degrees = 360 + 2 * Below;
+
+    // The pixels only; the shape comes from another ring or makeShape().
     bool build(const std::vector<uint8_t>& picture, int size);
+    bool sameShape(const Ring& other) const;
+    void makeShape();
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
-    void setPixel(std::vector<uint8_t>& arc, uint32_t pixel, int angle) const;
+    void setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const;
     void cutInto(Arc& arc, int angle) const;
     std::shared_ptr<std::vector<uint8_t>> cut(int angle);
 };
@@ -90,42 +101,68 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
     source = picture;
     side = size;
 
-    // Scaled once with cairo's good filter; decoded pixels are premultiplied ARGB
-    // words, cairo's own layout.
+    // Scaled once with cairo's good filter (a picture already at the side is taken
+    // as it is); decoded pixels are premultiplied ARGB words, cairo's own layout.
     cairo_surface_t* from = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(decoded.pixels()),
                                                                 CAIRO_FORMAT_ARGB32, decoded.width(), decoded.height(),
                                                                 decoded.width() * 4);
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(target);
-    cairo_scale(cr, static_cast<double>(side) / decoded.width(), static_cast<double>(side) / decoded.height());
-    cairo_set_source_surface(cr, from, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
+    cairo_surface_t* target = nullptr;
+    if (decoded.width() != side || decoded.height() != side) {
+        target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(target);
+        cairo_scale(cr, static_cast<double>(side) / decoded.width(), static_cast<double>(side) / decoded.height());
+        cairo_set_source_surface(cr, from, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+    }
 
-    const size_t count = static_cast<size_t>(side) * side;
-    straight.assign(count * 4, 0);
-    theta.assign(count, 0);
-    half.assign(count, 0);
-    const unsigned char* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    const double centre = side / 2.0;
+    straight.assign(static_cast<size_t>(side) * side * 4, 0);
+    const unsigned char* data = cairo_image_surface_get_data(target ? target : from);
+    const int stride = cairo_image_surface_get_stride(target ? target : from);
     for (int y = 0; y < side; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < side; ++x) {
+        uint8_t* out = straight.data() + static_cast<size_t>(y) * side * 4;
+        for (int x = 0; x < side; ++x, out += 4) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
             if (!a)
                 continue;
-            const auto pixel = static_cast<uint32_t>(static_cast<size_t>(y) * side + x);
-            uint8_t* out = straight.data() + size_t(pixel) * 4;
             auto unpremultiplied = [a](uint32_t c) { return static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
             out[0] = unpremultiplied((p >> 16) & 0xff);
             out[1] = unpremultiplied((p >> 8) & 0xff);
             out[2] = unpremultiplied(p & 0xff);
             out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    if (target)
+        cairo_surface_destroy(target);
+    cairo_surface_destroy(from);
+    arcs.clear();
+    return true;
+}
 
+bool ImageUtils::Ring::sameShape(const Ring& other) const
+{
+    if (other.side != side || !other.shape || other.straight.size() != straight.size())
+        return false;
+    for (size_t i = 3; i < straight.size(); i += 4)
+        if ((straight[i] == 0) != (other.straight[i] == 0))
+            return false;
+    return true;
+}
+
+void ImageUtils::Ring::makeShape()
+{
+    auto made = std::make_shared<Shape>();
+    std::vector<Edge> narrow;
+    const double centre = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const auto pixel = static_cast<uint32_t>(static_cast<size_t>(y) * side + x);
+            if (!straight[size_t(pixel) * 4 + 3])
+                continue;
             const double dx = x + 0.5 - centre, dy = centre - (y + 0.5);
             const double r2 = dx * dx + dy * dy;
             double t = std::atan2(dx, dy) * 180 / std::numbers::pi;
@@ -133,36 +170,31 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
                 t += 360;
             // The pixel's width across the radius, as an angle.
             const double h = r2 > 0 ? std::min(90.0, 0.5 * (std::fabs(dx) + std::fabs(dy)) / r2 * 180 / std::numbers::pi) : 180.0;
-            theta[pixel] = static_cast<float>(t);
-            half[pixel] = static_cast<float>(h);
-            auto& list = h <= NarrowRamp ? narrowBy : wide;
-            list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), pixel});
+            const auto ft = static_cast<float>(t), fh = static_cast<float>(h);
+            auto& list = h <= NarrowRamp ? narrow : made->wide;
+            list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), ft, fh, pixel});
             if (t > 360 - h)
-                list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), pixel});
+                list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), ft, fh, pixel});
         }
     }
-    cairo_surface_destroy(target);
-    cairo_surface_destroy(from);
     // A counting sort by whole degree: an arc looks at the few degrees it crossed.
-    narrowStart.assign(Degrees + 1, 0);
-    for (const Edge& e : narrowBy)
-        ++narrowStart[bucket(e.from) + 1];
+    made->narrowStart.assign(Degrees + 1, 0);
+    for (const Edge& e : narrow)
+        ++made->narrowStart[bucket(e.from) + 1];
     for (int d = 0; d < Degrees; ++d)
-        narrowStart[d + 1] += narrowStart[d];
-    std::vector<Edge> sorted(narrowBy.size());
-    std::vector<uint32_t> next(narrowStart.begin(), narrowStart.end() - 1);
-    for (const Edge& e : narrowBy)
-        sorted[next[bucket(e.from)]++] = e;
-    narrowBy = std::move(sorted);
-    arcs.clear();
-    return true;
+        made->narrowStart[d + 1] += made->narrowStart[d];
+    made->narrowBy.resize(narrow.size());
+    std::vector<uint32_t> next(made->narrowStart.begin(), made->narrowStart.end() - 1);
+    for (const Edge& e : narrow)
+        made->narrowBy[next[bucket(e.from)]++] = e;
+    shape = std::move(made);
 }
 
-void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, uint32_t pixel, int angle) const
+void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const
 {
-    const uint8_t* from = straight.data() + size_t(pixel) * 4;
-    uint8_t* to = arc.data() + size_t(pixel) * 4;
-    const auto alpha = static_cast<uint8_t>(from[3] * coverage(theta[pixel], half[pixel], angle) + 0.5f);
+    const uint8_t* from = straight.data() + size_t(edge.pixel) * 4;
+    uint8_t* to = arc.data() + size_t(edge.pixel) * 4;
+    const auto alpha = static_cast<uint8_t>(from[3] * coverage(edge.theta, edge.half, angle) + 0.5f);
     if (!alpha) {
         std::fill(to, to + 4, uint8_t(0));
         return;
@@ -194,13 +226,14 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     const auto low = static_cast<float>(std::min(angle, target.angle));
     const auto high = static_cast<float>(std::max(angle, target.angle));
     const int last = bucket(high);
+    const Shape& edges = *shape;
     for (int d = bucket(low - 2 * NarrowRamp); d <= last; ++d)
-        for (uint32_t i = narrowStart[d]; i < narrowStart[d + 1]; ++i)
-            if (const Edge& e = narrowBy[i]; e.from <= high && e.to >= low)
-                setPixel(arc, e.pixel, angle);
-    for (const Edge& e : wide)
+        for (uint32_t i = edges.narrowStart[d]; i < edges.narrowStart[d + 1]; ++i)
+            if (const Edge& e = edges.narrowBy[i]; e.from <= high && e.to >= low)
+                setPixel(arc, e, angle);
+    for (const Edge& e : edges.wide)
         if (e.from <= high && e.to >= low)
-            setPixel(arc, e.pixel, angle);
+            setPixel(arc, e, angle);
     target.angle = angle;
 }
 
@@ -232,6 +265,14 @@ ImageUtils& ImageUtils::shared()
 {
     static ImageUtils instance;
     return instance;
+}
+
+size_t ImageUtils::keptShapes() const
+{
+    std::set<const Ring::Shape*> shapes;
+    for (const auto& ring : m_rings)
+        shapes.insert(ring->shape.get());
+    return shapes.size();
 }
 
 void ImageUtils::reset()
@@ -268,6 +309,13 @@ ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<ui
     auto ring = std::make_unique<Ring>();
     if (!ring->build(*picture, side))
         return nullptr;
+    for (auto& other : m_rings)
+        if (ring->sameShape(*other)) {
+            ring->shape = other->shape;
+            break;
+        }
+    if (!ring->shape)
+        ring->makeShape();
     ring->sharedSource = picture;
     if (m_rings.size() >= MaxRings)
         m_rings.erase(m_rings.begin());

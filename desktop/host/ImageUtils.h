@@ -46,6 +46,8 @@ public:
     int imageWidth() const { return m_width; }
     // Rings kept decoded (one per picture and side).
     size_t keptRings() const { return m_rings.size(); }
+    // Distinct ring shapes among them (rings differing only in colour share one).
+    size_t keptShapes() const;
 
 private:
     struct Ring;

@@ -86,6 +86,7 @@ TEST_F(DialPieces, AnArcCutFromTheLastOneEqualsOneCutAfresh)
     for (const Step& step : steps)
         cut.push_back(cutter.arcedImage(*step.picture, step.angle, side));
     EXPECT_EQ(cutter.keptRings(), 2u) << "each ring is decoded once";
+    EXPECT_EQ(cutter.keptShapes(), 1u) << "two colours of one ring share its shape";
     for (size_t i = 0; i < steps.size(); ++i) {
         cutter.reset();
         EXPECT_EQ(cutter.arcedImage(*steps[i].picture, steps[i].angle, side), cut[i])
