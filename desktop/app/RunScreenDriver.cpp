@@ -221,8 +221,11 @@ void RunScreenDriver::shoot(const std::string& name)
 
 void RunScreenDriver::shots()
 {
+    // Asked first: finding the view costs a search of the scene every frame.
+    if (m_shotsDir.empty())
+        return;
     TrainingView* v = view();
-    if (m_shotsDir.empty() || !v)
+    if (!v)
         return;
     QEngine* engine = QEngine::sharedObject();
     const double now = stage::SimulationClock::shared().now();
@@ -273,7 +276,7 @@ void RunScreenDriver::showResults(const std::function<void()>& mainLoopFrame)
 bool RunScreenDriver::frame()
 {
     const double now = stage::SimulationClock::shared().now();
-    const double workout = workoutSeconds();
+    const double workout = m_actions.empty() ? -1 : workoutSeconds();
     // One action a frame, in order of their times, as a finger would.
     for (size_t i = 0; i < m_actions.size(); ++i) {
         Action& action = m_actions[i];
