@@ -91,7 +91,7 @@ LocalizedText::Table LocalizedText::parse(std::string_view content)
     return table;
 }
 
-std::string LocalizedText::get(const std::string& key, const std::string& englishDefault)
+std::string LocalizedText::get(std::string_view key, std::string_view englishDefault)
 {
     State& s = state();
     if (!s.loaded) {
@@ -99,7 +99,7 @@ std::string LocalizedText::get(const std::string& key, const std::string& englis
         s.table = parse(stage::FileUtils::shared().getStringFromFile(fileNameForLanguage(s.language)));
     }
     auto found = s.table.find(key);
-    return found == s.table.end() ? englishDefault : found->second;
+    return found == s.table.end() ? std::string(englishDefault) : found->second;
 }
 
 void LocalizedText::setLanguage(stage::LanguageType language)

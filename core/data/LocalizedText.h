@@ -22,10 +22,15 @@
 
 class LocalizedText {
 public:
-    using Table = std::unordered_map<std::string, std::string>;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // Found by the caller's text itself: screens look texts up ten times a second.
+    using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     // The text of a key in the current language, or the English default.
-    static std::string get(const std::string& key, const std::string& englishDefault);
+    static std::string get(std::string_view key, std::string_view englishDefault);
 
     // Chooses the file; the next lookup reads it.
     static void setLanguage(stage::LanguageType language);
