@@ -49,6 +49,7 @@ struct ImageUtils::Ring {
         float from, to; // the angles over which the pixel's coverage changes
         float theta, half; // the pixel centre's angle and half the angle it spans
         uint32_t pixel;
+        bool wraps; // just left of twelve: it also takes part of the first degrees
     };
     // Which pixels an arc's edge touches at which angle. It depends only on the side
     // and on which pixels are not transparent, so rings of one shape in other
@@ -129,7 +130,10 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
             const uint32_t a = p >> 24;
             if (!a)
                 continue;
-            auto unpremultiplied = [a](uint32_t c) { return static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+            // The ring's body is opaque: no division there.
+            auto unpremultiplied = [a](uint32_t c) {
+                return static_cast<uint8_t>(a == 255 ? c : std::min(255u, (c * 255 + a / 2) / a));
+            };
             out[0] = unpremultiplied((p >> 16) & 0xff);
             out[1] = unpremultiplied((p >> 8) & 0xff);
             out[2] = unpremultiplied(p & 0xff);
@@ -172,9 +176,10 @@ void ImageUtils::Ring::makeShape()
             const double h = r2 > 0 ? std::min(90.0, 0.5 * (std::fabs(dx) + std::fabs(dy)) / r2 * 180 / std::numbers::pi) : 180.0;
             const auto ft = static_cast<float>(t), fh = static_cast<float>(h);
             auto& list = h <= NarrowRamp ? narrow : made->wide;
-            list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), ft, fh, pixel});
+            const bool wraps = ft > 360 - fh;
+            list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), ft, fh, pixel, wraps});
             if (t > 360 - h)
-                list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), ft, fh, pixel});
+                list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), ft, fh, pixel, wraps});
         }
     }
     // A counting sort by whole degree: an arc looks at the few degrees it crossed.
@@ -194,6 +199,16 @@ void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, const Edge& edge, int
 {
     const uint8_t* from = straight.data() + size_t(edge.pixel) * 4;
     uint8_t* to = arc.data() + size_t(edge.pixel) * 4;
+    // Most pixels the edge passed lie wholly inside or outside the slice: no ramp
+    // to work out (the same bytes the ramp gives there).
+    if (!edge.wraps && edge.from > 0 && edge.to < static_cast<float>(angle)) {
+        std::copy(from, from + 4, to);
+        return;
+    }
+    if (!edge.wraps && edge.from > static_cast<float>(angle)) {
+        std::fill(to, to + 4, uint8_t(0));
+        return;
+    }
     const auto alpha = static_cast<uint8_t>(from[3] * coverage(edge.theta, edge.half, angle) + 0.5f);
     if (!alpha) {
         std::fill(to, to + 4, uint8_t(0));
