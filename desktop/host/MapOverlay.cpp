@@ -4,14 +4,73 @@
 #include "stage/FontCache.h"
 
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cmath>
 #include <cstdio>
 
 namespace desktop {
 
 namespace {
+
+// A PNG of a cairo picture, written for speed: the app decodes it at once and
+// keeps only the pixels, so a small file is worth nothing here. The colours come
+// out exactly as cairo's own writer gives them.
+std::vector<uint8_t> quickPng(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!data || !info) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep bytes, png_size_t length) {
+            auto* to = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            to->insert(to->end(), bytes, bytes + length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Stored, not squeezed: the bytes live only until the app has read them.
+    png_set_compression_level(png, 0);
+    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[x];
+            const uint32_t a = p >> 24;
+            uint8_t* to = row.data() + static_cast<size_t>(x) * 4;
+            // Opaque pixels (nearly all of a map) need no division.
+            auto straight = [a](uint32_t c) {
+                return static_cast<uint8_t>(a == 255 ? c : a ? (c * 255 + a / 2) / a : 0);
+            };
+            to[0] = straight((p >> 16) & 0xff);
+            to[1] = straight((p >> 8) & 0xff);
+            to[2] = straight(p & 0xff);
+            to[3] = static_cast<uint8_t>(a);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 
 constexpr double EarthRadius = 6371008.8; // mean radius, metres
 constexpr double Pi = 3.14159265358979323846;
@@ -252,14 +311,7 @@ std::vector<uint8_t> MapOverlay::stillPicture(int frameWidth, int frameHeight, c
     cairo_t* cr = cairo_create(surface);
     drawInBox(cr, {0, 0, std::floor(box.w), std::floor(box.h)}, state, metric);
     cairo_destroy(cr);
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* out = static_cast<std::vector<uint8_t>*>(closure);
-            out->insert(out->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &png);
+    png = quickPng(surface);
     cairo_surface_destroy(surface);
     return png;
 }
