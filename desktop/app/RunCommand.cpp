@@ -166,6 +166,7 @@ private:
     std::chrono::steady_clock::time_point m_lastStatus;
     int m_lastStage = -1;
     int m_lastPlainMinute = -1;
+    int m_lastStageSeconds = -1;
     QTraining* m_training = nullptr;
 };
 static_assert(!std::is_constructible_v<WorkoutRun, RunOptions&&>, "a run must not keep a temporary's options");
@@ -235,6 +236,11 @@ void WorkoutRun::status(bool force)
 {
     QEngine* engine = QEngine::sharedObject();
     int stage = engine->getcurrentExercise();
+    // Between the engine's ticks nothing a line shows can change: most frames end here.
+    const int stageSeconds = engine->getCurrentExerciseDuration();
+    if (!force && !m_tty && stage == m_lastStage && stageSeconds == m_lastStageSeconds)
+        return;
+    m_lastStageSeconds = stageSeconds;
     int minute = engine->fullTimePassed() / 60;
     // Asked only of a terminal: the clock costs more than the rest of a frame.
     const auto now = m_tty ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
