@@ -5,13 +5,71 @@
 
 #include "stage/Log.h"
 
+#include <dlfcn.h>
+
 #include <cmath>
+#include <string>
 
 namespace desktop {
 
 namespace {
 
 std::atomic<SdlMusicOutput*> openOutput{nullptr};
+
+// SDL2_mixer is opened when music is first asked for, not linked: its decoders
+// bring some thirty libraries that every start of the program, music or not, would
+// otherwise load.
+struct Mixer {
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    std::string problem; // why it could not be opened; empty when it was
+};
+
+template <class F>
+bool bindSymbol(void* library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+const Mixer& mixer()
+{
+    static const Mixer loaded = [] {
+        Mixer m;
+        void* library = nullptr;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+            if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL)))
+                break;
+        if (!library) {
+            const char* why = dlerror();
+            m.problem = std::string("cannot load SDL2_mixer: ") + (why ? why : "not found");
+            return m;
+        }
+        const bool all = bindSymbol(library, "Mix_Init", m.Init) && bindSymbol(library, "Mix_Quit", m.Quit)
+                         && bindSymbol(library, "Mix_OpenAudio", m.OpenAudio) && bindSymbol(library, "Mix_CloseAudio", m.CloseAudio)
+                         && bindSymbol(library, "Mix_HookMusicFinished", m.HookMusicFinished)
+                         && bindSymbol(library, "Mix_HaltMusic", m.HaltMusic) && bindSymbol(library, "Mix_FreeMusic", m.FreeMusic)
+                         && bindSymbol(library, "Mix_LoadMUS", m.LoadMUS) && bindSymbol(library, "Mix_PlayMusic", m.PlayMusic)
+                         && bindSymbol(library, "Mix_PauseMusic", m.PauseMusic)
+                         && bindSymbol(library, "Mix_ResumeMusic", m.ResumeMusic)
+                         && bindSymbol(library, "Mix_VolumeMusic", m.VolumeMusic);
+        if (!all)
+            m.problem = "SDL2_mixer lacks a function the player needs";
+        // Kept loaded for the life of the program: its hooks may run until exit.
+        return m;
+    }();
+    return loaded;
+}
 
 } // namespace
 
@@ -21,6 +79,10 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
         error = "the music output is already open";
         return nullptr;
     }
+    if (!mixer().problem.empty()) {
+        error = mixer().problem;
+        return nullptr;
+    }
     // Headless there is nobody to hear it, and a test machine may have no sound card.
     if (!audible && !SDL_getenv("SDL_AUDIODRIVER"))
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -28,14 +90,14 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    mixer().Init(MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         error = std::string("cannot open the audio device: ") + Mix_GetError();
         // A machine without a sound card still plays, unheard, so songs still end.
         // The card failed for everyone, so moving the whole audio subsystem to the
         // dummy driver takes nothing from the window's cues.
-        if (!audible || SDL_AudioInit("dummy") != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            Mix_Quit();
+        if (!audible || SDL_AudioInit("dummy") != 0 || mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            mixer().Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
@@ -45,17 +107,17 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
     stage::log("music: playing through the %s audio driver", driver ? driver : "unknown");
     std::unique_ptr<SdlMusicOutput> output(new SdlMusicOutput());
     openOutput = output.get();
-    Mix_HookMusicFinished(&SdlMusicOutput::finishedHook);
+    mixer().HookMusicFinished(&SdlMusicOutput::finishedHook);
     return output;
 }
 
 SdlMusicOutput::~SdlMusicOutput()
 {
     halt();
-    Mix_HookMusicFinished(nullptr);
+    mixer().HookMusicFinished(nullptr);
     openOutput = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().CloseAudio();
+    mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -69,9 +131,9 @@ void SdlMusicOutput::finishedHook()
 void SdlMusicOutput::halt()
 {
     m_halting = true;
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     if (m_music) {
-        Mix_FreeMusic(m_music);
+        mixer().FreeMusic(m_music);
         m_music = nullptr;
     }
     m_halting = false;
@@ -80,12 +142,12 @@ void SdlMusicOutput::halt()
 bool SdlMusicOutput::play(const std::string& file, std::string& error)
 {
     halt();
-    m_music = Mix_LoadMUS(file.c_str());
+    m_music = mixer().LoadMUS(file.c_str());
     if (!m_music) {
         error = Mix_GetError();
         return false;
     }
-    if (Mix_PlayMusic(m_music, 0) != 0) {
+    if (mixer().PlayMusic(m_music, 0) != 0) {
         error = Mix_GetError();
         halt();
         return false;
@@ -93,16 +155,16 @@ bool SdlMusicOutput::play(const std::string& file, std::string& error)
     return true;
 }
 
-void SdlMusicOutput::pause() { Mix_PauseMusic(); }
+void SdlMusicOutput::pause() { mixer().PauseMusic(); }
 
-void SdlMusicOutput::resume() { Mix_ResumeMusic(); }
+void SdlMusicOutput::resume() { mixer().ResumeMusic(); }
 
 void SdlMusicOutput::stop() { halt(); }
 
 void SdlMusicOutput::setVolume(float level)
 {
     const float clamped = level < 0 ? 0 : level > 1 ? 1 : level;
-    Mix_VolumeMusic(static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    mixer().VolumeMusic(static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
 }
 
 } // namespace desktop
