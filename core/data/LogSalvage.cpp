@@ -1,5 +1,6 @@
 #include "data/LogSalvage.h"
 
+#include "data/StoreSavepoint.h"
 #include "data/StoreTransaction.h"
 #include "stage/Log.h"
 
@@ -40,6 +41,34 @@ struct Table {
 // Rows looked up one by one past a damaged page before the rest of the table is
 // given up: a lost leaf page holds a few hundred rows at most.
 constexpr int kMaxMisses = 20000;
+
+// What a log holds beside the workouts: the profile and its settings, medals,
+// music choice, the Facebook profile, connected services and shared marks. Each is
+// carried over whole or, when nothing of it can be read, left as provisioned.
+constexpr Table kOtherTables[] = {
+    {"SELECT rowid, app_runs, share_map, facebook_autopost, rated_app, congratsShown, mpoints_center_suggested, "
+     "outdoor, gps_on, volume_progress, metric_system, language, timezone FROM user_profile",
+     "INSERT INTO user_profile(rowid, app_runs, share_map, facebook_autopost, rated_app, congratsShown, "
+     "mpoints_center_suggested, outdoor, gps_on, volume_progress, metric_system, language, timezone) "
+     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+     13},
+    {"SELECT rowid, workout_id, achieve_recieved, golden_shared, silver_shared FROM achievments_recieved",
+     "INSERT INTO achievments_recieved(rowid, workout_id, achieve_recieved, golden_shared, silver_shared) "
+     "VALUES (?1, ?2, ?3, ?4, ?5)",
+     5},
+    {"SELECT rowid, current_playing, artist_id, artist_name, playlist_id, playlist_name, is_album, shuffle_albums, "
+     "last_modified FROM music",
+     "INSERT INTO music(rowid, current_playing, artist_id, artist_name, playlist_id, playlist_name, is_album, "
+     "shuffle_albums, last_modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+     9},
+    {"SELECT rowid, fb_id, fb_name, e_mail, birthday FROM fb_data",
+     "INSERT INTO fb_data(rowid, fb_id, fb_name, e_mail, birthday) VALUES (?1, ?2, ?3, ?4, ?5)", 5},
+    {"SELECT rowid, networkId FROM connectedNetworks", "INSERT INTO connectedNetworks(rowid, networkId) VALUES (?1, ?2)",
+     2},
+    {"SELECT rowid, trlog_id, soc_network FROM sharedLog",
+     "INSERT INTO sharedLog(rowid, trlog_id, soc_network) VALUES (?1, ?2, ?3)", 3},
+    {"SELECT rowid, appId, viewed FROM more_apps", "INSERT INTO more_apps(rowid, appId, viewed) VALUES (?1, ?2, ?3)", 3},
+};
 
 // Copies rows in rowid order. A damaged page ends a scan; the rows after it are
 // then looked up by rowid one at a time (each lookup takes its own path down the
@@ -221,6 +250,23 @@ LogSalvage::Copied LogSalvage::copyWorkouts(const std::string& from, const std::
                  "atitude) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
                  8},
                 [&](SQLite::Statement& row) { return stages.count(row.getColumn(1).getInt64()) > 0; });
+        for (const Table& table : kOtherTables) {
+            const std::string select = table.select;
+            const std::string name = select.substr(select.rfind(' ') + 1);
+            try {
+                if (!tableExists(name.c_str()))
+                    continue;
+                store::StoreSavepoint other(target, "salvage_other");
+                target.exec("DELETE FROM " + name);
+                if (copyRows(source, target, table, [](SQLite::Statement&) { return true; }) > 0) {
+                    other.release();
+                    ++copied.otherTables;
+                }
+            } catch (const SQLite::Exception& e) {
+                // An older or foreign table: the fresh one stays as provisioned.
+                stage::log("Salvage: %s of %s not carried over: %s", name.c_str(), from.c_str(), e.what());
+            }
+        }
         transaction.commit();
     } catch (const SQLite::Exception& e) {
         stage::log("Salvage from %s into %s failed: %s", from.c_str(), to.c_str(), e.what());

@@ -3,7 +3,8 @@
 // LogSalvage: what can still be read of a damaged workout log. The damaged file is
 // first moved aside under a dated name (never overwritten, never deleted), a fresh
 // log takes its place, and every workout, stage and point that can be read is
-// copied into it with its ids; a damaged page ends the copy of its table there.
+// copied into it with its ids; a damaged page ends the copy of its table there. The
+// profile, medals and accounts come along when they can be read.
 //
 //   if (auto why = LogSalvage::damage(path)) {
 //       auto kept = LogSalvage::moveAside(path, now);            // "logdb.damaged-20261225-071500.sqlite"
@@ -32,7 +33,9 @@ public:
         int workouts = 0;
         int stages = 0;
         int points = 0;
+        int otherTables = 0; // profile, medals, music, accounts... carried over
     };
-    // Copies the readable workouts, stages and points of from into the log at to.
+    // Copies the readable workouts, stages and points of from into the log at to,
+    // and the other tables (settings, medals, accounts) that can be read, whole.
     static Copied copyWorkouts(const std::string& from, const std::string& to);
 };

@@ -196,6 +196,29 @@ void storeWorkouts(DAO& dao, int count)
     }
 }
 
+// A new log holding twenty workouts, closed.
+void freshLogOfTwentyWorkouts(const fs::path& folder)
+{
+    fs::remove(folder / "logdb.sqlite");
+    ASSERT_TRUE(DatabaseFiles::provision());
+    storeWorkouts(*DAO::sharedObject(), 20);
+    DAO::resetForTests();
+}
+
+// Two ways a log gets damaged.
+void loseTheSecondHalf(const fs::path& p)
+{
+    auto bytes = readBytes(p);
+    bytes.resize(bytes.size() * 6 / 10);
+    writeBytes(p, bytes);
+}
+
+void becomeAnotherProgramsDatabase(const fs::path& p)
+{
+    fs::remove(p);
+    execSql(p.string(), "CREATE TABLE notes(text TEXT)");
+}
+
 std::vector<fs::path> keptAside(const fs::path& folder)
 {
     std::vector<fs::path> kept;
@@ -228,17 +251,10 @@ TEST_F(ProvisioningTest, DamagedLogIsKeptAsideAndWhatCanBeReadCarriedOver)
     } cases[] = {
         {"random bytes", [](const fs::path& p) { writeBytes(p, std::vector<uint8_t>(8192, 0x5a)); }, 0},
         {"another program's database",
-         [](const fs::path& p) {
-             fs::remove(p);
-             execSql(p.string(), "CREATE TABLE notes(text TEXT)");
-         },
+         becomeAnotherProgramsDatabase,
          0},
         {"the second half lost",
-         [](const fs::path& p) {
-             auto bytes = readBytes(p);
-             bytes.resize(bytes.size() * 6 / 10);
-             writeBytes(p, bytes);
-         },
+         loseTheSecondHalf,
          -1},
         {"a page in the middle overwritten",
          [](const fs::path& p) {
@@ -251,10 +267,7 @@ TEST_F(ProvisioningTest, DamagedLogIsKeptAsideAndWhatCanBeReadCarriedOver)
     int expectedKept = 0;
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(writable.path() / "logdb.sqlite");
-        ASSERT_TRUE(DatabaseFiles::provision());
-        storeWorkouts(*DAO::sharedObject(), 20);
-        DAO::resetForTests();
+        ASSERT_NO_FATAL_FAILURE(freshLogOfTwentyWorkouts(writable.path()));
         c.damage(writable.path() / "logdb.sqlite");
         const auto damagedBytes = readBytes(writable.path() / "logdb.sqlite");
 
@@ -286,6 +299,55 @@ TEST_F(ProvisioningTest, DamagedLogIsKeptAsideAndWhatCanBeReadCarriedOver)
                   "0");
         EXPECT_NE(repair.describe().find(std::to_string(repair.copied.workouts) + " workouts"), std::string::npos);
         storeWorkouts(*dao, 1); // and the next workout is stored
+        DAO::resetForTests();
+    }
+}
+
+// A damaged log takes nothing else with it that can be read: the settings, medals,
+// music choice and accounts come along, and what cannot be read stays as a fresh
+// log has it.
+TEST_F(ProvisioningTest, SalvageCarriesTheProfileMedalsAndAccountsOver)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+        bool profileKept;
+    } cases[] = {
+        {"the second half lost",
+         loseTheSecondHalf,
+         true},
+        {"another program's database",
+         becomeAnotherProgramsDatabase,
+         false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(freshLogOfTwentyWorkouts(writable.path()));
+        const std::string log = file("logdb.sqlite");
+        execSql(log, "UPDATE user_profile SET app_runs = 7, metric_system = 0, volume_progress = 33, gps_on = 0");
+        execSql(log, "INSERT INTO achievments_recieved(workout_id, achieve_recieved) VALUES (3, 2)");
+        execSql(log, "DELETE FROM fb_data; INSERT INTO fb_data(fb_id, fb_name) VALUES ('42', 'Ana')");
+        execSql(log, "INSERT INTO connectedNetworks(networkId) VALUES (2)");
+        c.damage(writable.path() / "logdb.sqlite");
+
+        auto repair = DatabaseFiles::repairLog(1772431200);
+        ASSERT_TRUE(repair.fresh);
+        ASSERT_NE(DAO::sharedObject(), nullptr);
+        EXPECT_EQ(queryValue(log, "SELECT count(*) FROM user_profile"), "1") << "one profile, never none";
+        if (c.profileKept) {
+            EXPECT_EQ(queryValue(log, "SELECT app_runs || '/' || metric_system || '/' || volume_progress || '/' || gps_on "
+                                      "FROM user_profile"),
+                      "7/0/33/0");
+            EXPECT_EQ(queryValue(log, "SELECT workout_id || ':' || achieve_recieved FROM achievments_recieved"), "3:2");
+            EXPECT_EQ(queryValue(log, "SELECT fb_name FROM fb_data"), "Ana");
+            EXPECT_EQ(queryValue(log, "SELECT networkId FROM connectedNetworks"), "2");
+            EXPECT_GE(repair.copied.otherTables, 4);
+        } else {
+            EXPECT_EQ(queryValue(log, "SELECT app_runs FROM user_profile"), "0");
+            EXPECT_EQ(repair.copied.otherTables, 0);
+        }
+        EXPECT_EQ(queryValue(log, "PRAGMA integrity_check"), "ok");
+        storeWorkouts(*DAO::sharedObject(), 1);
         DAO::resetForTests();
     }
 }
