@@ -19,7 +19,7 @@ const char* const BigPressedPicture = "long-but-pressed.png";
 const char* const SmallPicture = "popup-but-cancel.png";
 const char* const SmallPressedPicture = "popup-but-cancel-pressed.png";
 
-stage::Point tall(float x, float y) { return UIUtils::getIphone5Point(x, y); }
+stage::Point tall(float x, float y) { return UIUtils::getIphone5PointInSmallClass(x, y); }
 
 void show(stage::Button* button, bool shown, stage::Point at)
 {

@@ -61,7 +61,7 @@ bool TrainingLogsView::init()
 bool TrainingLogsView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    auto tall = [](stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); };
+    auto tall = [](stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); };
     m_closeButton->setPosition(tall(layout.closeButton));
     m_doneButton->setPosition(tall(layout.doneButton));
     m_editButton->setPosition(tall(layout.editButton));
@@ -97,7 +97,7 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
         return false;
     m_cellSize = probe->getCellSize();
     stage::Size table = layout.table;
-    if (UIUtils::isIPhone5())
+    if (UIUtils::raisesTallRows())
         table.height += UIUtils::TallScreenOffset;
     m_tableView = KVTableView::create(this, table);
     if (!m_tableView)

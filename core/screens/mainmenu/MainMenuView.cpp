@@ -17,7 +17,7 @@ const char* const SnapKey = "calculateScroll";
 constexpr float CardMinScale = 0.4f;
 constexpr float CardScaleRange = 0.6f;
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 } // namespace
 

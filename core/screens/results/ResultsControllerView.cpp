@@ -95,9 +95,9 @@ bool ResultsControllerView::init()
 bool ResultsControllerView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    m_closeButton->setPosition(UIUtils::getIphone5Point(layout.closeButton.x, layout.closeButton.y));
+    m_closeButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.closeButton.x, layout.closeButton.y));
     m_closeButton->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
-    m_showAchButton->setPosition(UIUtils::getIphone5Point(layout.showAchButton.x, layout.showAchButton.y));
+    m_showAchButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.showAchButton.x, layout.showAchButton.y));
     m_shareButton->setPosition(layout.shareButton);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_shareButton->getTitleLabel()))
         title->setMaxSize(layout.shareTitleMax);
@@ -106,7 +106,7 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
 
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);
-    m_headerLabel->setPosition(UIUtils::getIphone5Point(layout.header.x, layout.header.y));
+    m_headerLabel->setPosition(UIUtils::getIphone5PointInSmallClass(layout.header.x, layout.header.y));
     m_headerLabel->addShadow(stage::Color3B::black(), 90, 0, -1);
 
     auto leftAligned = [](KVLabelTTF* label, stage::Point at, float font) {

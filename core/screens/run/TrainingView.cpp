@@ -374,7 +374,7 @@ void TrainingView::deCentralizeCurrentModeIcon() { m_currentModeIcon->setPositio
 bool TrainingView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    auto tall = [&layout](stage::Point p) { return layout.raiseOnTallFrame ? UIUtils::getIphone5Point(p.x, p.y) : p; };
+    auto tall = [&layout](stage::Point p) { return layout.raiseOnTallFrame ? UIUtils::getIphone5PointInSmallClass(p.x, p.y) : p; };
     auto place = [](stage::Node* node, stage::Point anchor, stage::Point position) {
         node->setAnchorPoint(anchor);
         node->setPosition(position);

@@ -17,7 +17,7 @@ const char* const PlainFont = "fonts/Arial.ttf";
 const char* const NavPicture = "nav-bar-button-round.png";
 const char* const NavPressedPicture = "nav-bar-button-round-pressed.png";
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 void setPicture(stage::Button* button, const char* picture)
 {
@@ -214,7 +214,7 @@ stage::Rect ShareView::getMapRectangle() const
 {
     stage::Rect square = m_layout.mapRectangle;
     // The host counts from the top: a tall frame's extra rows are above the design.
-    if (UIUtils::isIPhone5())
+    if (UIUtils::raisesTallRows())
         square.origin.y -= UIUtils::TallScreenOffset;
     return square;
 }
