@@ -9,6 +9,8 @@
 #include "screens/achievements/AchievmentPopup.h"
 #include "screens/history/TrainingLogsController.h"
 #include "screens/results/ResultsController.h"
+#include "data/LocalizedText.h"
+#include "stage/LanguageType.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
 
@@ -150,6 +152,36 @@ TEST_P(Shots, HistoryEmptyFilledAndEditing)
     tap(centreOf(first->getRoundDeleteButton()));
     frames(0.5);
     shoot("history-edit");
+}
+
+// "Schließen" is the longest translation of the close button's title.
+TEST_P(Shots, TheGermanCloseTitleFitsItsRoundButton)
+{
+    LocalizedText::setLanguage(stage::LanguageType::German);
+    struct BackToEnglish {
+        ~BackToEnglish() { LocalizedText::setLanguage(stage::LanguageType::English); }
+    } backToEnglish;
+    struct Screen {
+        const char* name;
+        stage::Button* close;
+    };
+    TrainingLogsController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    const Screen historyScreen{"history", history->getView()->getCloseButton()};
+    ResultsController* results = openResults(storeWorkout({{0, 300, 0}, {4, 600, 0}, {3, 300, 0}}), false);
+    ASSERT_NE(results, nullptr);
+    // The history screen is gone by now: its button is held only while checked.
+    stage::RefPtr<stage::Button> kept = historyScreen.close;
+    for (const Screen& screen : {historyScreen, Screen{"results", results->getView()->getCloseButton()}}) {
+        const stage::Label* title = screen.close->getTitleLabelForState(stage::ControlState::Normal);
+        ASSERT_NE(title, nullptr) << screen.name;
+        EXPECT_EQ(title->getString(), "Schließen") << screen.name;
+        const stage::Rect titleBox = worldBox(title);
+        const stage::Rect picture = worldBox(screen.close->getBackgroundSpriteForState(stage::ControlState::Normal));
+        EXPECT_GE(titleBox.getMinX(), picture.getMinX()) << screen.name;
+        EXPECT_LE(titleBox.getMaxX(), picture.getMaxX()) << screen.name;
+    }
+    shoot("results-german");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Shots, ::testing::Range(0, int(std::size(kFrames))),

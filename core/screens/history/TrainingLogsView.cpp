@@ -2,6 +2,7 @@
 
 #include "app/UIUtils.h"
 #include "data/LocalizedText.h"
+#include "ui/TitledButton.h"
 
 namespace {
 const char* const BoldFont = "fonts/Arial Bold.ttf";
@@ -65,8 +66,11 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
     m_closeButton->setPosition(tall(layout.closeButton));
     m_doneButton->setPosition(tall(layout.doneButton));
     m_editButton->setPosition(tall(layout.editButton));
-    for (stage::Button* b : {m_closeButton.get(), m_doneButton.get()})
+    for (stage::Button* b : {m_closeButton.get(), m_doneButton.get()}) {
         b->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
+        // A long translation ("Schließen") shrinks into the round picture.
+        TitledButton::fitPlainTitle(b, layout.navTitleMax);
+    }
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setPosition(tall(layout.header));
     m_headerLabel->addShadow(stage::Color3B::black(), 90, 0, -1);

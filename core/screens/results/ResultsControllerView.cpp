@@ -3,6 +3,7 @@
 #include "app/UIUtils.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
+#include "ui/TitledButton.h"
 #include "stage/Director.h"
 #include "stage/View.h"
 
@@ -97,6 +98,7 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
     m_layout = layout;
     m_closeButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.closeButton.x, layout.closeButton.y));
     m_closeButton->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
+    TitledButton::fitPlainTitle(m_closeButton, layout.navTitleMax);
     m_showAchButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.showAchButton.x, layout.showAchButton.y));
     m_shareButton->setPosition(layout.shareButton);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_shareButton->getTitleLabel()))
