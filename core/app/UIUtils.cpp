@@ -66,6 +66,14 @@ void UIUtils::fitInsideVisibleWidth(stage::Node* node, float margin, float shown
         node->setScale(room / width);
 }
 
+float UIUtils::widthInsideVisible(float width, float margin)
+{
+    auto* director = stage::Director::sharedDirector();
+    if (!director->getOpenGLView())
+        return width;
+    return std::max(0.0f, std::min(width, director->getVisibleSize().width - 2 * margin));
+}
+
 float UIUtils::widthClearOf(float centreX, const stage::Node* edge, float gap)
 {
     if (!edge)

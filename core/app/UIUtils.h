@@ -38,6 +38,9 @@ public:
     // wide (its whole width when 0) fits the visible width less a margin each side;
     // nothing when it fits. For rows as wide as the design.
     static void fitInsideVisibleWidth(stage::Node* node, float margin = 4, float shown = 0);
+    // The width a centred text or field as wide as `width` may take on this frame:
+    // its own, or the visible width less a margin each side when that is narrower.
+    static float widthInsideVisible(float width, float margin = 8);
     // The widest a node centred at centreX can be and keep gap clear of edge, a
     // sibling on either side of it (a bar's moved-in close button beside its header).
     static float widthClearOf(float centreX, const stage::Node* edge, float gap = 4);

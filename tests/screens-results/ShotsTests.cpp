@@ -102,6 +102,12 @@ TEST_P(Shots, ResultsOutdoorAndIndoorAndTheMedal)
                                     static_cast<const stage::Node*>(view->getShowAchButton()),
                                     static_cast<const stage::Node*>(view->getStatisticLabel())})
         expectOnScreen(node, "element");
+    expectOnScreen(view->getShareButton(), "share button");
+    // Bar buttons moved in from a cut edge take their width from the header.
+    for (const stage::Node* edge : {static_cast<const stage::Node*>(view->getCloseButton()),
+                                    static_cast<const stage::Node*>(view->getShowAchButton())})
+        EXPECT_FALSE(worldBox(view->getHeaderLabel()).intersectsRect(worldBox(edge)));
+    EXPECT_EQ(view->getHeaderLabel()->getString(), view->getHeaderLabel()->getFullString());
     const auto& map = desktop::GpsUtilsHost::shared().map();
     const auto [w, h] = kFrames[GetParam()];
     ASSERT_TRUE(map.shown);

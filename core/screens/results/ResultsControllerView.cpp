@@ -7,6 +7,8 @@
 #include "stage/Director.h"
 #include "stage/View.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const BoldFont = "fonts/Arial Bold.ttf";
@@ -141,6 +143,14 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
     for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_showAchButton.get()),
                               static_cast<stage::Node*>(m_statisticLabel.get()), static_cast<stage::Node*>(m_totalLabel.get())})
         UIUtils::keepInsideVisibleWidth(node);
+    // The header gives up the width the moved-in bar buttons take; the share bar
+    // shrinks to the visible width.
+    const float headerX = m_headerLabel->getPositionX();
+    const float headerRoom = std::min(UIUtils::widthClearOf(headerX, m_closeButton),
+                                      UIUtils::widthClearOf(headerX, m_showAchButton));
+    if (headerRoom < layout.headerMax.width)
+        m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
+    UIUtils::fitInsideVisibleWidth(m_shareButton);
     return true;
 }
 

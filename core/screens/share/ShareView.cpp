@@ -8,6 +8,7 @@
 #include "stage/Touch.h"
 #include "ui/TitledButton.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -149,6 +150,14 @@ bool ShareView::applyLayout(const Layout& layout)
     for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_publishButton.get()),
                               static_cast<stage::Node*>(m_shareMapLabel.get()), static_cast<stage::Node*>(m_shareMapSwitch.get())})
         UIUtils::keepInsideVisibleWidth(node);
+    // The header gives up the width the moved-in bar buttons take; the message keeps
+    // inside the visible width.
+    const float headerX = m_headerLabel->getPositionX();
+    const float headerRoom = std::min(UIUtils::widthClearOf(headerX, m_closeButton),
+                                      UIUtils::widthClearOf(headerX, m_publishButton));
+    if (headerRoom < layout.headerMax.width)
+        m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
+    m_shareField->setDimensions({UIUtils::widthInsideVisible(layout.messageSize.width), layout.messageSize.height});
     return true;
 }
 
