@@ -149,12 +149,19 @@ TEST_P(Shots, HistoryEmptyFilledAndEditing)
                                     static_cast<const stage::Node*>(view->getEditButton()),
                                     static_cast<const stage::Node*>(view->getHeaderLabel())})
         expectOnScreen(node, "element");
-    EXPECT_LE(view->getTableView()->getPositionY() + view->getTableView()->getViewSize().height,
+    // (On a frame that cuts the rows the list is scaled to the visible width.)
+    EXPECT_LE(view->getTableView()->getPositionY()
+                  + view->getTableView()->getViewSize().height * view->getTableView()->getScaleY(),
               worldBox(view->getTotalDistanceTagLabel()).getMinY() + 1);
     shoot("history-3");
     tap(centreOf(view->getEditButton()));
     auto* first = dynamic_cast<QTrainingLogCell*>(view->getTableView()->cellAtIndex(0));
     ASSERT_NE(first, nullptr);
+    // Editing moves the rows right: the round delete buttons and the pace stay shown.
+    frames(0.5);
+    expectOnScreen(first->getRoundDeleteButton(), "round delete button");
+    expectOnScreen(first->getSpeedLabel(), "pace");
+    expectOnScreen(first->getDateLabel(), "date");
     tap(centreOf(first->getRoundDeleteButton()));
     frames(0.5);
     shoot("history-edit");

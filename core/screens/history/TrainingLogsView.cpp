@@ -2,6 +2,7 @@
 
 #include "app/UIUtils.h"
 #include "data/LocalizedText.h"
+#include "stage/Director.h"
 #include "ui/TitledButton.h"
 
 namespace {
@@ -103,6 +104,14 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
     stage::Size table = layout.table;
     if (UIUtils::raisesTallRows())
         table.height += UIUtils::TallScreenOffset;
+    // A frame that cuts more than the margins of the rows scales the list to the
+    // visible width, its height kept, so that the rows and the delete buttons of
+    // editing stay whole. (The design's own frame cuts a few points of margin.)
+    constexpr float CutMarginsKept = 6;
+    auto* director = stage::Director::sharedDirector();
+    const float visible = director->getOpenGLView() ? director->getVisibleSize().width : table.width;
+    const float scale = visible < table.width - 2 * CutMarginsKept ? visible / table.width : 1;
+    table.height /= scale;
     m_tableView = KVTableView::create(this, table);
     if (!m_tableView)
         return false;
@@ -110,6 +119,11 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
     m_tableView->setVerticalFillOrder(stage::TableView::VerticalFillOrder::TopDown);
     m_tableView->setDelegate(this);
     m_tableView->setPosition(0, 0);
+    if (scale < 1) {
+        m_tableView->setAnchorPoint({0, 0}); // scaled about its lower left corner
+        m_tableView->setScale(scale);
+        m_tableView->setPosition(director->getVisibleOrigin().x, 0);
+    }
     addChild(m_tableView);
     return true;
 }
