@@ -66,6 +66,22 @@ void UIUtils::fitInsideVisibleWidth(stage::Node* node, float margin, float shown
         node->setScale(room / width);
 }
 
+float UIUtils::cutBeyondDesignFrame()
+{
+    constexpr stage::Size SmallClassFrame{320, 480};
+    auto* director = stage::Director::sharedDirector();
+    if (!director->getOpenGLView())
+        return 0;
+    const float cut = director->getVisibleOrigin().x;
+    if (ScreenClass::current() != ScreenClass::MDPI)
+        return cut;
+    const stage::Size design = director->getWinSize();
+    const float scale = std::max(SmallClassFrame.width / design.width, SmallClassFrame.height / design.height);
+    const float ownCut = (design.width - std::min(design.width, SmallClassFrame.width / scale)) / 2;
+    // Less than half a point is rounding, not a narrower frame.
+    return cut - ownCut > 0.5f ? cut - ownCut : 0;
+}
+
 float UIUtils::widthInsideVisible(float width, float margin)
 {
     auto* director = stage::Director::sharedDirector();

@@ -38,6 +38,10 @@ public:
     // wide (its whole width when 0) fits the visible width less a margin each side;
     // nothing when it fits. For rows as wide as the design.
     static void fitInsideVisibleWidth(stage::Node* node, float margin = 4, float shown = 0);
+    // How much more of each side this frame cuts than the class's own frame does
+    // (the small class's 320x480 frame already cuts five points of its 320x465
+    // design, and its layouts are made with that); 0 when it cuts no more.
+    static float cutBeyondDesignFrame();
     // The width a centred text or field as wide as `width` may take on this frame:
     // its own, or the visible width less a margin each side when that is narrower.
     static float widthInsideVisible(float width, float margin = 8);

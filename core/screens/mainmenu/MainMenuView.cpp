@@ -113,7 +113,8 @@ void MainMenuView::buildCarousel()
 bool MainMenuView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    m_menuButton->setPosition(tall(layout.menuButton));
+    // A frame that cuts more of the sides than the class's own moves the menu button in.
+    m_menuButton->setPosition(tall(layout.menuButton) + stage::Point(UIUtils::cutBeyondDesignFrame(), 0));
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);
     m_headerLabel->setPosition(tall(layout.header));
