@@ -180,11 +180,11 @@ TEST_P(Shots, TheGermanCloseTitleFitsItsRoundButton)
     };
     TrainingLogsController* history = openHistory();
     ASSERT_NE(history, nullptr);
-    const Screen historyScreen{"history", history->getView()->getCloseButton()};
+    // Held: the history screen goes when the results open.
+    const stage::RefPtr<stage::Button> historyClose = history->getView()->getCloseButton();
+    const Screen historyScreen{"history", historyClose};
     ResultsController* results = openResults(storeWorkout({{0, 300, 0}, {4, 600, 0}, {3, 300, 0}}), false);
     ASSERT_NE(results, nullptr);
-    // The history screen is gone by now: its button is held only while checked.
-    stage::RefPtr<stage::Button> kept = historyScreen.close;
     for (const Screen& screen : {historyScreen, Screen{"results", results->getView()->getCloseButton()}}) {
         const stage::Label* title = screen.close->getTitleLabelForState(stage::ControlState::Normal);
         ASSERT_NE(title, nullptr) << screen.name;
