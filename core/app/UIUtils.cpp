@@ -7,6 +7,8 @@
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
+#include <algorithm>
+
 stage::Point UIUtils::getIphone5Point(float x, float y)
 {
     return isIPhone5() ? stage::Point(x, y + TallScreenOffset) : stage::Point(x, y);
@@ -14,8 +16,10 @@ stage::Point UIUtils::getIphone5Point(float x, float y)
 
 stage::Point UIUtils::getIphone5PointInSmallClass(float x, float y)
 {
-    return ScreenClass::current() == ScreenClass::MDPI ? getIphone5Point(x, y) : stage::Point(x, y);
+    return raisesTallRows() ? stage::Point(x, y + TallScreenOffset) : stage::Point(x, y);
 }
+
+bool UIUtils::raisesTallRows() { return isIPhone5() && ScreenClass::current() == ScreenClass::MDPI; }
 
 void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled)
 {
@@ -49,6 +53,50 @@ void UIUtils::keepInsideVisibleWidth(stage::Node* node, float margin)
         node->setPositionX(node->getPositionX() + (left - box.getMinX()));
     else if (box.getMaxX() > right)
         node->setPositionX(node->getPositionX() - (box.getMaxX() - right));
+}
+
+void UIUtils::fitInsideVisibleWidth(stage::Node* node, float margin, float shown)
+{
+    auto* director = stage::Director::sharedDirector();
+    if (!node || !director->getOpenGLView())
+        return;
+    const float room = director->getVisibleSize().width - 2 * margin;
+    const float width = shown > 0 ? shown : node->getContentSize().width;
+    if (width > room && room > 0)
+        node->setScale(room / width);
+}
+
+float UIUtils::cutBeyondDesignFrame()
+{
+    constexpr stage::Size SmallClassFrame{320, 480};
+    auto* director = stage::Director::sharedDirector();
+    if (!director->getOpenGLView())
+        return 0;
+    const float cut = director->getVisibleOrigin().x;
+    if (ScreenClass::current() != ScreenClass::MDPI)
+        return cut;
+    const stage::Size design = director->getWinSize();
+    const float scale = std::max(SmallClassFrame.width / design.width, SmallClassFrame.height / design.height);
+    const float ownCut = (design.width - std::min(design.width, SmallClassFrame.width / scale)) / 2;
+    // Less than half a point is rounding, not a narrower frame.
+    return cut - ownCut > 0.5f ? cut - ownCut : 0;
+}
+
+float UIUtils::widthInsideVisible(float width, float margin)
+{
+    auto* director = stage::Director::sharedDirector();
+    if (!director->getOpenGLView())
+        return width;
+    return std::max(0.0f, std::min(width, director->getVisibleSize().width - 2 * margin));
+}
+
+float UIUtils::widthClearOf(float centreX, const stage::Node* edge, float gap)
+{
+    if (!edge)
+        return 0;
+    const stage::Rect box = edge->boundingBox();
+    const float distance = box.getMaxX() <= centreX ? centreX - box.getMaxX() : box.getMinX() - centreX;
+    return std::max(0.0f, 2 * (distance - gap));
 }
 
 stage::Sprite* UIUtils::addBackground(stage::Node* parent, const char* file)

@@ -28,10 +28,26 @@ public:
     // The same raise, only in the small class: the larger classes' designs already
     // fill a 1136-pixel frame, where the raise would lift the header bar off it.
     static stage::Point getIphone5PointInSmallClass(float x, float y);
+    // A 1136-pixel-high frame in the small class: the one that raises its tall rows.
+    static bool raisesTallRows();
     // Moves a node sideways just enough that it lies inside the visible width (a
     // frame narrower than the design area cuts its sides off); the node's parent
     // must sit untransformed at the origin. Nothing when it is wider than that.
     static void keepInsideVisibleWidth(stage::Node* node, float margin = 2);
+    // Scales a node down, keeping its proportions, so that its middle part shown
+    // wide (its whole width when 0) fits the visible width less a margin each side;
+    // nothing when it fits. For rows as wide as the design.
+    static void fitInsideVisibleWidth(stage::Node* node, float margin = 4, float shown = 0);
+    // How much more of each side this frame cuts than the class's own frame does
+    // (the small class's 320x480 frame already cuts five points of its 320x465
+    // design, and its layouts are made with that); 0 when it cuts no more.
+    static float cutBeyondDesignFrame();
+    // The width a centred text or field as wide as `width` may take on this frame:
+    // its own, or the visible width less a margin each side when that is narrower.
+    static float widthInsideVisible(float width, float margin = 8);
+    // The widest a node centred at centreX can be and keep gap clear of edge, a
+    // sibling on either side of it (a bar's moved-in close button beside its header).
+    static float widthClearOf(float centreX, const stage::Node* edge, float gap = 4);
 
     // Sets the flag on the node when it is a layer, and on every node below it,
     // skipping excluded and everything under it.

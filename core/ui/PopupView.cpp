@@ -2,8 +2,13 @@
 
 #include "ui/PopupController.h"
 
+#include "stage/Director.h"
 #include "stage/NineSlice.h"
 #include "stage/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -11,6 +16,9 @@ constexpr uint8_t TextShadowOpacity = 90;
 constexpr uint8_t TitleShadowOpacity = 140;
 constexpr int ShadowX = 0;
 constexpr int ShadowY = -1;
+// Kept between the panel and a cut frame's edge, and inside the panel around its content.
+constexpr float PanelMargin = 8;
+constexpr float ContentPadding = 8;
 
 stage::Button* makeButton(stage::Node* parent)
 {
@@ -55,11 +63,9 @@ bool PopupView::init()
 
 bool PopupView::applyMetrics(const Metrics& m)
 {
-    stage::Sprite* background = stage::Sprite::create(BackgroundPicture);
+    stage::Node* background = fittedBackground(m);
     if (!background)
         return false;
-    background->setAnchorPoint({0, 0});
-    background->setPosition(m.backgroundPosition);
     addChild(background, -1, BackgroundTag);
 
     m_cancelTitleWidthInset = m.cancelTitleWidthInset;
@@ -74,7 +80,9 @@ bool PopupView::applyMetrics(const Metrics& m)
     m_closeButton->setAdjustBackgroundImage(false);
     m_closeButton->setZoomOnTouchDown(false);
     m_closeButton->setAnchorPoint({0.5f, 0.5f});
-    m_closeButton->setPosition(m.closePosition);
+    // The close button keeps its place on the panel's corner.
+    const float towardMiddle = m.closePosition.x > m_panelMiddle ? -m_panelInset : m_panelInset;
+    m_closeButton->setPosition(m.closePosition + stage::Point(towardMiddle, 0));
 
     struct TextPlace {
         KVLabelTTF* label;
@@ -93,10 +101,45 @@ bool PopupView::applyMetrics(const Metrics& m)
         t.label->setVerticalAlignment(t.vAlignment);
         t.label->addShadow(stage::Color3B::black(), TextShadowOpacity, ShadowX, ShadowY);
         t.label->setFontSize(t.fontSize);
-        t.label->setDimensions({t.box.width, 0});
-        t.label->setMaxSize(t.box);
+        // Texts give up what the panel gives up, so they keep clear of the close button.
+        const stage::Size box = {t.box.width - 2 * m_panelInset, t.box.height};
+        t.label->setDimensions({box.width, 0});
+        t.label->setMaxSize(box);
     }
     return true;
+}
+
+stage::Node* PopupView::fittedBackground(const Metrics& m)
+{
+    m_panelMiddle = (m.panelLeft + m.panelRight) / 2;
+    m_contentRoom = 0;
+    m_panelInset = 0;
+    const float panelWidth = m.panelRight - m.panelLeft;
+    auto* director = stage::Director::sharedDirector();
+    const float room = director->getOpenGLView() ? director->getVisibleSize().width - 2 * PanelMargin : 0;
+    stage::Node* background = nullptr;
+    float inset = 0;
+    if (panelWidth > 0 && room > 0 && panelWidth > room) {
+        inset = (panelWidth - room) / 2;
+        // The corners and the shadow around them stay whole; the plain middle gives.
+        const float cap = m.panelLeft + panelWidth * 0.15f;
+        auto* picture = stage::NineSlice::create(BackgroundPicture);
+        if (picture) {
+            const stage::Size size = picture->getOriginalSize();
+            picture->setCapInsets({cap, 0, size.width - 2 * cap, size.height});
+            picture->setPreferredSize({size.width - 2 * inset, size.height});
+            m_contentRoom = room - 2 * ContentPadding;
+            m_panelInset = inset;
+        }
+        background = picture;
+    } else {
+        background = stage::Sprite::create(BackgroundPicture);
+    }
+    if (!background)
+        return nullptr;
+    background->setAnchorPoint({0, 0});
+    background->setPosition(m.backgroundPosition + stage::Point(inset, 0));
+    return background;
 }
 
 bool PopupView::styleDialogButton(stage::Button* button, const char* normal, const char* pressed, float widthInset,
@@ -157,11 +200,23 @@ void PopupView::useEqualButtonPictures()
 
 void PopupView::placeButtons(const ButtonPlaces& places)
 {
-    if (m_okButton) {
-        m_cancelButton->setPosition(places.cancel);
-        m_okButton->setPosition(places.ok);
-    } else {
-        m_cancelButton->setPosition(places.single);
+    struct Place {
+        stage::Button* button;
+        stage::Point at;
+    };
+    std::vector<Place> shown;
+    if (m_okButton)
+        shown = {{m_cancelButton, places.cancel}, {m_okButton, places.ok}};
+    else
+        shown = {{m_cancelButton, places.single}};
+    // Half the pair's width measured from the panel's middle, unscaled.
+    float reach = 0;
+    for (const Place& p : shown)
+        reach = std::max(reach, std::abs(p.at.x - m_panelMiddle) + p.button->getContentSize().width / 2);
+    const float scale = m_contentRoom > 0 && reach > 0 ? std::min(1.0f, m_contentRoom / (2 * reach)) : 1.0f;
+    for (const Place& p : shown) {
+        p.button->setScale(scale);
+        p.button->setPosition({m_panelMiddle + (p.at.x - m_panelMiddle) * scale, p.at.y});
     }
 }
 

@@ -62,6 +62,7 @@ public:
         float titleHeightInset;
         stage::Point okPosition;
         stage::Point closePosition;
+        float panelLeft, panelRight; // the panel's sides in the picture
     };
     // Where layoutControls puts the buttons.
     struct ButtonPlaces {
@@ -85,6 +86,8 @@ protected:
     bool applyMetrics(const Metrics& metrics);
     // Both buttons in the neutral pictures (yes/no questions).
     void useEqualButtonPictures();
+    // On a frame that cuts the panel's sides, the pair is scaled about the panel's
+    // middle as far as it must to stay inside the narrowed panel.
     void placeButtons(const ButtonPlaces& places);
 
 private:
@@ -92,6 +95,9 @@ private:
                            const Metrics& metrics);
     void setButtonPictures(stage::Button* button, const char* normal, const char* pressed);
     void fitTitles(stage::Button* button, float widthInset, float heightInset);
+    // A frame narrower than the panel (the small class's no-border crop): the
+    // picture narrows by its middle so that the panel keeps its corners on screen.
+    stage::Node* fittedBackground(const Metrics& metrics);
 
     PopupController* m_delegate = nullptr; // not retained
     int m_popupTag = 0;
@@ -103,4 +109,7 @@ private:
     float m_cancelTitleWidthInset = 0;
     float m_okTitleWidthInset = 0;
     float m_titleHeightInset = 0;
+    float m_panelMiddle = 0;
+    float m_panelInset = 0;  // how far each side of the panel moved in
+    float m_contentRoom = 0; // the widest the panel's content may be; 0 for no limit
 };

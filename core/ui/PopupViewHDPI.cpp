@@ -18,6 +18,8 @@ constexpr PopupView::Metrics kMetrics{
     .titleHeightInset = 50,
     .okPosition = {282, 439},
     .closePosition = {430, 570},
+    .panelLeft = 40,
+    .panelRight = 440,
 };
 
 } // namespace

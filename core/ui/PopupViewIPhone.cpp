@@ -21,6 +21,8 @@ constexpr PopupView::Metrics kMetrics{
     .titleHeightInset = 33,
     .okPosition = {224, 175},
     .closePosition = {297, 335},
+    .panelLeft = 16,
+    .panelRight = 304,
 };
 
 // On a 1136-pixel-high screen the buttons sit at 219 instead of 175; the whole

@@ -19,6 +19,8 @@ constexpr PopupView::Metrics kMetrics{
     .titleHeightInset = 65,
     .okPosition = {490, 500},
     .closePosition = {645, 860},
+    .panelLeft = 60,
+    .panelRight = 660,
 };
 
 } // namespace

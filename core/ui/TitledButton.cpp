@@ -54,3 +54,18 @@ void TitledButton::setFontSize(stage::Button* button, float fontSize)
             title->setFontSize(fontSize);
     button->needsLayout();
 }
+
+void TitledButton::fitPlainTitle(stage::Button* button, stage::Size titleMax)
+{
+    stage::Label* plain = button ? button->getTitleLabelForState(stage::ControlState::Normal) : nullptr;
+    if (!plain)
+        return;
+    if (auto* fitted = dynamic_cast<KVLabelTTF*>(plain)) {
+        fitted->setMaxSize(titleMax);
+    } else if (KVLabelTTF* fitted = KVLabelTTF::create(plain->getString(), plain->getFontName(), plain->getFontSize())) {
+        fitted->setAnchorPoint(plain->getAnchorPoint());
+        fitted->setMaxSize(titleMax);
+        button->setTitleLabelForState(fitted, stage::ControlState::Normal);
+    }
+    button->needsLayout();
+}

@@ -24,4 +24,7 @@ public:
     // The title box: the picture's size less the insets.
     static void fitTitle(stage::Button* button, float widthInset, float heightInset);
     static void setFontSize(stage::Button* button, float fontSize);
+    // A plain button's title (a stage::Label) becomes a fitted one of the same text,
+    // font and size that shrinks into titleMax; a title that fits looks the same.
+    static void fitPlainTitle(stage::Button* button, stage::Size titleMax);
 };

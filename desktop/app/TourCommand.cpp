@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-void writeIndex(const fs::path& shots, const std::string& language)
+void writeIndex(const fs::path& shots, const std::string& language, const std::vector<TourClass>& classes)
 {
     std::ofstream out(shots / "index.html", std::ios::binary | std::ios::trunc);
     out << "<!DOCTYPE html>\n<html lang=\"" << escaped(language) << "\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -55,7 +56,7 @@ void writeIndex(const fs::path& shots, const std::string& language)
     const std::string name = kLanguageNames.count(language) ? kLanguageNames.at(language) : language;
     for (const TourScreen& screen : tourScreens()) {
         out << "<section id=\"" << screen.id << "\">\n<h2>" << escaped(screen.title) << "</h2>\n";
-        for (const TourClass& screenClass : tourClasses()) {
+        for (const TourClass& screenClass : classes) {
             const std::string file = tourShotName(screen, screenClass) + ".png";
             out << "<figure><a href=\"" << file << "\"><img src=\"" << file << "\" alt=\"" << escaped(screen.title)
                 << ", " << screenClass.title << "\"></a><figcaption>" << screenClass.title << "<br>"
@@ -125,6 +126,7 @@ CLI::App* addTourCommand(CLI::App& app, TourOptions& options)
     tour->add_option("--shots", options.shots, "Folder for the pictures and index.html")->required();
     tour->add_option("--lang", options.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja)")
         ->capture_default_str();
+    tour->add_option("--frame", options.frame, "Only this frame, WIDTHxHEIGHT in pixels (pictures SCREEN-WxH.png)");
     tour->add_option("--data", options.data, "An empty or new folder for the sample data, kept afterwards "
                                              "(default: a temporary folder)");
     return tour;
@@ -139,6 +141,18 @@ int runTour(const TourOptions& options)
         return 2;
     }
     const std::string code(stage::languageCode(*language));
+    std::vector<TourClass> classes = tourClasses();
+    // Outlives the walk: the class's name points into it.
+    const std::string frameName = options.frame;
+    if (!frameName.empty()) {
+        try {
+            const auto [width, height] = parseFrame(frameName);
+            classes = {{frameName.c_str(), frameName.c_str(), width, height}};
+        } catch (const OptionError& e) {
+            std::fprintf(stderr, "velora tour: %s\n", e.what());
+            return 2;
+        }
+    }
     const fs::path shots = fs::absolute(options.shots);
     if (!writable(shots)) {
         std::fprintf(stderr, "velora tour: --shots %s: cannot write pictures there\n", options.shots.c_str());
@@ -169,22 +183,25 @@ int runTour(const TourOptions& options)
     int exitCode = 0;
     try {
         writeTourMusic(data / "music");
-        for (const TourClass& screenClass : tourClasses()) {
+        for (const TourClass& screenClass : classes) {
             TourPaths paths{data / screenClass.name, data / "music", shots, programPath(), code};
             exitCode = walkInChild(screenClass, paths);
             if (exitCode != 0)
                 break;
         }
         if (exitCode == 0)
-            writeIndex(shots, code);
+            writeIndex(shots, code, classes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velora tour: %s\n", e.what());
         exitCode = 1;
     }
     if (options.data.empty())
         fs::remove_all(data, ec);
-    if (exitCode == 0)
+    if (exitCode == 0 && !frameName.empty())
+        std::printf("velora tour: %zu screens in the frame %s (%s) in %s\n", tourScreens().size(), frameName.c_str(),
+                    code.c_str(), (shots / "index.html").c_str());
+    else if (exitCode == 0)
         std::printf("velora tour: %zu screens in %zu screen classes (%s) in %s\n", tourScreens().size(),
-                    tourClasses().size(), code.c_str(), (shots / "index.html").c_str());
+                    classes.size(), code.c_str(), (shots / "index.html").c_str());
     return exitCode;
 }

@@ -6,6 +6,7 @@
 // and on the simulation clock, so two tours draw the same pictures.
 //
 //   velora tour --shots /tmp/tour --lang fr
+//   velora tour --shots /tmp/tall --frame 360x640   // one frame: SCREEN-360x640.png
 
 #include <string>
 
@@ -17,6 +18,7 @@ struct TourOptions {
     std::string shots;
     std::string lang = "en";
     std::string data; // empty: a temporary folder, removed afterwards
+    std::string frame; // WIDTHxHEIGHT: this one frame instead of the three classes
 };
 
 // Adds the subcommand; its callback runs nothing, main() calls runTour.

@@ -108,9 +108,10 @@ protected:
     }
     // Every picture of every class a PNG of the class's frame with something drawn,
     // and all of them named by the contact sheet under their class and language.
-    void expectEveryScreen(const fs::path& shots, const std::string& language)
+    void expectEveryScreen(const fs::path& shots, const std::string& language,
+                           const std::vector<ScreenClass>& classes = {std::begin(kClasses), std::end(kClasses)})
     {
-        for (const ScreenClass& screenClass : kClasses)
+        for (const ScreenClass& screenClass : classes)
             for (const char* screen : kScreens) {
                 const std::string name = std::string(screen) + "-" + screenClass.name + ".png";
                 SCOPED_TRACE(name);
@@ -129,7 +130,7 @@ protected:
             }
         const std::string html = readText(shots / "index.html");
         ASSERT_FALSE(html.empty());
-        for (const ScreenClass& screenClass : kClasses) {
+        for (const ScreenClass& screenClass : classes) {
             for (const char* screen : kScreens) {
                 const std::string name = std::string(screen) + "-" + screenClass.name + ".png";
                 EXPECT_NE(html.find("src=\"" + name + "\""), std::string::npos) << name;
@@ -184,6 +185,18 @@ TEST_F(TourTest, AnotherLanguageIsDrawnAndNamedOverATemporaryFolder)
     EXPECT_EQ(tourDataFolders(temporary), std::set<fs::path>{});
 }
 
+TEST_F(TourTest, OneFrameIsDrawnAndNamedBySize)
+{
+    const fs::path shots = m_root / "shots-tall";
+    const auto result = testsupport::ChildProgram::run(
+        VELORA_PROGRAM, {"tour", "--frame", "360x640", "--shots", shots.string(), "--data", (m_root / "data").string()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    expectEveryScreen(shots, "English", {{"360x640", "360x640", 360, 640}});
+    // Only that frame.
+    EXPECT_FALSE(fs::exists(shots / "main-menu-small.png"));
+    EXPECT_FALSE(fs::exists(m_root / "data" / "hdpi"));
+}
+
 struct BadFlags {
     const char* name;
     std::vector<std::string> args; // ROOT is the test's folder
@@ -200,6 +213,7 @@ TEST(TourFlags, AreRefusedWithOneClearLine)
         {"unknown language", {"--lang", "xx", "--shots", "ROOT/shots"}, "--lang xx: not a language code"},
         {"shots under a file", {"--shots", "ROOT/file/shots"}, "cannot write pictures there"},
         {"data in use", {"--shots", "ROOT/shots", "--data", "ROOT/used"}, "give an empty or new folder"},
+        {"bad frame", {"--frame", "360by640", "--shots", "ROOT/shots"}, "--frame 360by640: give the frame in pixels"},
     };
     for (const BadFlags& bad : cases) {
         SCOPED_TRACE(bad.name);

@@ -29,7 +29,7 @@ struct Frame {
 
 const Frame kFrames[] = {
     {"mdpi", 320, 480}, {"hdpi", 480, 800}, {"xhdpi", 720, 1280}, {"tall-360x640", 360, 640},
-    {"tall-1080x1920", 1080, 1920},
+    {"tall-1080x1920", 1080, 1920}, {"tall-640x1136", 640, 1136},
 };
 
 using testsupport::overlap;
@@ -63,6 +63,17 @@ protected:
         EXPECT_LE(box.origin.x + box.size.width, screen.size.width + 1) << name;
         EXPECT_LE(box.origin.y + box.size.height, screen.size.height + 1) << name;
     }
+    // Inside what the frame shows (a no-border frame cuts the design's sides), with
+    // the two points of a picture's shadow that the design's own frame cuts.
+    void expectVisible(const stage::Node* node, const char* name)
+    {
+        auto* director = stage::Director::sharedDirector();
+        const stage::Rect box = worldBox(node);
+        const float left = director->getVisibleOrigin().x;
+        const float right = left + director->getVisibleSize().width;
+        EXPECT_GE(box.getMinX(), left - 2) << name;
+        EXPECT_LE(box.getMaxX(), right + 2) << name;
+    }
     void checkMenuLayout()
     {
         MainMenuView* v = menuView();
@@ -77,6 +88,7 @@ protected:
         };
         for (const Piece& p : parts)
             expectOnScreen(p.node, p.name);
+        expectVisible(v->getMenuButton(), "menu button");
         for (size_t i = 0; i < std::size(parts); ++i)
             for (size_t j = i + 1; j < std::size(parts); ++j)
                 EXPECT_FALSE(overlap(worldBox(parts[i].node), worldBox(parts[j].node), 4))
@@ -151,6 +163,21 @@ TEST_P(MenuShots, RunSettings)
         for (size_t j = i + 1; j < std::size(parts); ++j)
             EXPECT_FALSE(overlap(worldBox(parts[i].node), worldBox(parts[j].node)))
                 << parts[i].name << " overlaps " << parts[j].name;
+    const Piece shown[] = {
+        {"close", v->getCloseButton()},
+        {"header", v->getHeaderLabel()},
+        {"gps label", v->getGpsLabel()},
+        {"gps switch", v->getGpsSwitch()},
+        {"outdoor", v->getIndoorSelector()->getOnButton()},
+        {"indoor", v->getIndoorSelector()->getOffButton()},
+        {"music label", v->getMusicLabel()},
+        {"music choice", v->getSubLabel()},
+        {"begin", v->getStartButton()},
+    };
+    for (const Piece& p : shown)
+        expectVisible(p.node, p.name);
+    EXPECT_EQ(v->getHeaderLabel()->getString(), v->getHeaderLabel()->getFullString());
+    EXPECT_FALSE(overlap(worldBox(v->getMusicLabel()), worldBox(v->getSubLabel())));
     shoot("run-settings-outdoor");
     tap(centreOf(v->getIndoorSelector()->getOffButton()));
     frames(0.5);

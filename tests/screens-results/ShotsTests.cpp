@@ -9,6 +9,8 @@
 #include "screens/achievements/AchievmentPopup.h"
 #include "screens/history/TrainingLogsController.h"
 #include "screens/results/ResultsController.h"
+#include "data/LocalizedText.h"
+#include "stage/LanguageType.h"
 #include "stage/Director.h"
 #include "stage/Renderer.h"
 
@@ -100,6 +102,12 @@ TEST_P(Shots, ResultsOutdoorAndIndoorAndTheMedal)
                                     static_cast<const stage::Node*>(view->getShowAchButton()),
                                     static_cast<const stage::Node*>(view->getStatisticLabel())})
         expectOnScreen(node, "element");
+    expectOnScreen(view->getShareButton(), "share button");
+    // Bar buttons moved in from a cut edge take their width from the header.
+    for (const stage::Node* edge : {static_cast<const stage::Node*>(view->getCloseButton()),
+                                    static_cast<const stage::Node*>(view->getShowAchButton())})
+        EXPECT_FALSE(worldBox(view->getHeaderLabel()).intersectsRect(worldBox(edge)));
+    EXPECT_EQ(view->getHeaderLabel()->getString(), view->getHeaderLabel()->getFullString());
     const auto& map = desktop::GpsUtilsHost::shared().map();
     const auto [w, h] = kFrames[GetParam()];
     ASSERT_TRUE(map.shown);
@@ -141,15 +149,52 @@ TEST_P(Shots, HistoryEmptyFilledAndEditing)
                                     static_cast<const stage::Node*>(view->getEditButton()),
                                     static_cast<const stage::Node*>(view->getHeaderLabel())})
         expectOnScreen(node, "element");
-    EXPECT_LE(view->getTableView()->getPositionY() + view->getTableView()->getViewSize().height,
+    // (On a frame that cuts the rows the list is scaled to the visible width.)
+    EXPECT_LE(view->getTableView()->getPositionY()
+                  + view->getTableView()->getViewSize().height * view->getTableView()->getScaleY(),
               worldBox(view->getTotalDistanceTagLabel()).getMinY() + 1);
     shoot("history-3");
     tap(centreOf(view->getEditButton()));
     auto* first = dynamic_cast<QTrainingLogCell*>(view->getTableView()->cellAtIndex(0));
     ASSERT_NE(first, nullptr);
+    // Editing moves the rows right: the round delete buttons and the pace stay shown.
+    frames(0.5);
+    expectOnScreen(first->getRoundDeleteButton(), "round delete button");
+    expectOnScreen(first->getSpeedLabel(), "pace");
+    expectOnScreen(first->getDateLabel(), "date");
     tap(centreOf(first->getRoundDeleteButton()));
     frames(0.5);
     shoot("history-edit");
+}
+
+// "Schließen" is the longest translation of the close button's title.
+TEST_P(Shots, TheGermanCloseTitleFitsItsRoundButton)
+{
+    LocalizedText::setLanguage(stage::LanguageType::German);
+    struct BackToEnglish {
+        ~BackToEnglish() { LocalizedText::setLanguage(stage::LanguageType::English); }
+    } backToEnglish;
+    struct Screen {
+        const char* name;
+        stage::Button* close;
+    };
+    TrainingLogsController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    // Held: the history screen goes when the results open.
+    const stage::RefPtr<stage::Button> historyClose = history->getView()->getCloseButton();
+    const Screen historyScreen{"history", historyClose};
+    ResultsController* results = openResults(storeWorkout({{0, 300, 0}, {4, 600, 0}, {3, 300, 0}}), false);
+    ASSERT_NE(results, nullptr);
+    for (const Screen& screen : {historyScreen, Screen{"results", results->getView()->getCloseButton()}}) {
+        const stage::Label* title = screen.close->getTitleLabelForState(stage::ControlState::Normal);
+        ASSERT_NE(title, nullptr) << screen.name;
+        EXPECT_EQ(title->getString(), "Schließen") << screen.name;
+        const stage::Rect titleBox = worldBox(title);
+        const stage::Rect picture = worldBox(screen.close->getBackgroundSpriteForState(stage::ControlState::Normal));
+        EXPECT_GE(titleBox.getMinX(), picture.getMinX()) << screen.name;
+        EXPECT_LE(titleBox.getMaxX(), picture.getMaxX()) << screen.name;
+    }
+    shoot("results-german");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Shots, ::testing::Range(0, int(std::size(kFrames))),

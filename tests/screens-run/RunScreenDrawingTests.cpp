@@ -3,6 +3,7 @@
 // frames of every shape with nothing outside them.
 
 #include "RunScreenFixture.h"
+#include "SceneGeometry.h"
 
 #include "data/ExerciseTypes.h"
 #include "data/LocalizedText.h"
@@ -192,10 +193,12 @@ TEST_F(RunScreenLayout, EveryFrameShapeShowsEverythingInside)
         int width, height;
         float headerY; // the class's row, raised by 88 only for the small class's 1136-pixel frame
         // The small class fills the frame and crops what overflows (its policy), so
-        // its sides are not checked.
+        // its sides are not checked on its own frame; a frame that cuts more moves the
+        // edge rows in, and they may hang out only as far as on the class's frame.
         bool checkInside = true;
+        float sideSlack = 0;
     };
-    for (const Case& c : {Case{320, 480, 443, false}, Case{360, 640, 443, false}, Case{320, 1136, 443 + 88, false}, Case{480, 800, 728},
+    for (const Case& c : {Case{320, 480, 443, false}, Case{360, 640, 443, true, 6}, Case{320, 1136, 443 + 88, false}, Case{480, 800, 728},
                           Case{640, 1136, 1175}, Case{720, 1280, 1175}, Case{1080, 1920, 1175}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         stage::Director::sharedDirector()->reset();
@@ -211,18 +214,21 @@ TEST_F(RunScreenLayout, EveryFrameShapeShowsEverythingInside)
                  v->getHeaderLabel(), v->getMusikButton(), v->getSettingsButton(), v->getTimeLeftLabel(),
                  v->getGpsTagLabel(), v->getGpsLevelIcon(), v->getTotalDistanceLabel(), v->getCurrentPaceLabel(),
                  v->getCenterView(), v->getTimeLabel(), v->getCurrentActionLabel(), v->getOfLabel(),
-                 v->getLockButton(), v->getEndButton(), v->getNextExerciseButton()}) {
+                 v->getLockButton(), v->getEndButton(), v->getNextExerciseButton(), v->getPreviousExerciseButton()}) {
             if (!c.checkInside)
                 break;
             const stage::Size size = node->getContentSize();
             const stage::Point low = node->convertToWorldSpace({0, 0});
             const stage::Point high = node->convertToWorldSpace({size.width, size.height});
-            EXPECT_GE(low.x, origin.x - 1) << node->getTag();
+            EXPECT_GE(low.x, origin.x - 1 - c.sideSlack) << node->getTag();
             EXPECT_GE(low.y, origin.y - 1);
-            EXPECT_LE(high.x, origin.x + visible.width + 1);
+            EXPECT_LE(high.x, origin.x + visible.width + 1 + c.sideSlack);
             EXPECT_LE(high.y, origin.y + visible.height + 1) << "off the top";
         }
         EXPECT_EQ(v->getHeaderLabel()->getPositionY(), c.headerY);
+        for (const stage::Node* button : {static_cast<const stage::Node*>(v->getMusikButton()),
+                                          static_cast<const stage::Node*>(v->getSettingsButton())})
+            EXPECT_FALSE(testsupport::overlap(testsupport::worldBox(v->getHeaderLabel()), testsupport::worldBox(button)));
         m_scene = nullptr;
     }
 }

@@ -3,6 +3,7 @@
 // popup, the connect screen with nothing and with everything connected. They are
 // written when VELORA_SHOTS_DIR names a folder; otherwise only drawn.
 
+#include "SceneGeometry.h"
 #include "SharingFixture.h"
 
 #include "app/AppDelegate.h"
@@ -46,6 +47,23 @@ protected:
         stage::Director::sharedDirector()->pushScene(make());
         frames(0.3);
     }
+    template <class T>
+    static T* screen()
+    {
+        return dynamic_cast<T*>(stage::Director::sharedDirector()->getRunningScene()->getChildren().front().get());
+    }
+    // Inside what the frame shows: a no-border frame cuts the design's sides.
+    static void expectShown(const stage::Node* node, const char* what)
+    {
+        auto* director = stage::Director::sharedDirector();
+        const stage::Rect box = testsupport::worldBox(node);
+        EXPECT_GE(box.getMinX(), director->getVisibleOrigin().x - 0.5f) << what;
+        EXPECT_LE(box.getMaxX(), director->getVisibleOrigin().x + director->getVisibleSize().width + 0.5f) << what;
+    }
+    static void expectApart(const stage::Node* a, const stage::Node* b, const char* what)
+    {
+        EXPECT_FALSE(testsupport::overlap(testsupport::worldBox(a), testsupport::worldBox(b))) << what;
+    }
 };
 
 TEST_F(ReviewShotsTests, EverySharingScreenInEveryFrame)
@@ -65,8 +83,17 @@ TEST_F(ReviewShotsTests, EverySharingScreenInEveryFrame)
 
         open([id] { return ShareController::scene(id, stage::Array<QGPSLog>::create()); });
         shoot("share", width, height);
-        auto* share = dynamic_cast<ShareController*>(
-            stage::Director::sharedDirector()->getRunningScene()->getChildren().front().get());
+        auto* share = screen<ShareController>();
+        ASSERT_NE(share, nullptr);
+        ShareView* shareView = share->getView();
+        for (const stage::Node* node : {static_cast<const stage::Node*>(shareView->getCloseButton()),
+                                        static_cast<const stage::Node*>(shareView->getPublishButton()),
+                                        static_cast<const stage::Node*>(shareView->getHeaderLabel()),
+                                        static_cast<const stage::Node*>(shareView->getShareField())})
+            expectShown(node, "share screen");
+        expectApart(shareView->getHeaderLabel(), shareView->getCloseButton(), "header and close");
+        expectApart(shareView->getHeaderLabel(), shareView->getPublishButton(), "header and publish");
+        EXPECT_EQ(shareView->getHeaderLabel()->getString(), shareView->getHeaderLabel()->getFullString());
         share->getView()->getShareField()->attachWithIME();
         stage::IMEDispatcher::shared().insertText("Week 3 done \xF0\x9F\x8E\x89 \"easy\" pace, see you at 5K!");
         shoot("share-typing", width, height);
@@ -80,6 +107,13 @@ TEST_F(ReviewShotsTests, EverySharingScreenInEveryFrame)
             DAO::sharedObject()->deleteSocialNetworkAuthorized(network);
         open([] { return ConnectController::scene(); });
         shoot("connect-none", width, height);
+        ConnectController* connect = screen<ConnectController>();
+        ASSERT_NE(connect, nullptr);
+        expectShown(connect->getView()->getDescriptionLabel(), "description");
+        EXPECT_EQ(connect->getView()->getDescriptionLabel()->getString(),
+                  connect->getView()->getDescriptionLabel()->getFullString());
+        for (SocialNetworksTypes network : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun})
+            expectShown(connect->getView()->row(network).connect, "connect button");
         for (SocialNetworksTypes network : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun})
             DAO::sharedObject()->setSocialNetworkAuthorized(network);
         open([] { return ConnectController::scene(); });

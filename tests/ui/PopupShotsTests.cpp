@@ -62,6 +62,13 @@ const Shot kShots[] = {
      "The workout log was damaged. It was kept aside, and the 118 workouts that could still be read are in a new one."},
     {"xhdpi-repaired", 720, 1280, false, false, false, "Ok", "", "Workout log repaired",
      "The workout log was damaged. It was kept aside, and the 118 workouts that could still be read are in a new one."},
+    // The small class on a frame that cuts its sides: the panel narrows to stay whole.
+    {"iphone-360x640", 360, 640, false, true, true, "Not now", "Sure", "Rate the app",
+     "If you like using the app please rate us on the App Store"},
+    {"iphone-equal-360x640", 360, 640, true, true, false, "Yes", "No", "Finish the workout?",
+     "Are you sure you want to quit?"},
+    {"iphone-one-360x640", 360, 640, false, false, false, "Ok", "", "GPS signal is low",
+     "Try to find a more opened space for running so that we can track all of your activities."},
     {"tall-repaired", 1080, 1920, false, false, false, "Ok", "", "Workout log repaired",
      "The workout log was damaged. It was kept aside, and the 118 workouts that could still be read are in a new one."},
 };
@@ -89,7 +96,12 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
 
     PopupView* view = popup->getView();
     const art::Box& p = art::kPopupPanel[screenClass - 1];
-    const stage::Rect panel{{float(p.left), float(p.bottom)}, {float(p.right - p.left), float(p.top - p.bottom)}};
+    // The picture narrows by its middle on a cut frame; the panel with it.
+    const stage::Node* picture = view->getChildByTag(PopupView::BackgroundTag);
+    ASSERT_NE(picture, nullptr);
+    const float narrowed = float(art::kScreenClasses[screenClass - 1].design.w - worldBox(picture).size.width) / 2;
+    const stage::Rect panel{{float(p.left) + narrowed, float(p.bottom)},
+                            {float(p.right - p.left) - 2 * narrowed, float(p.top - p.bottom)}};
     const stage::Rect screen{director()->getVisibleOrigin(), director()->getVisibleSize()};
 
     struct Piece {

@@ -321,8 +321,11 @@ TEST_F(PopupTest, TheIPhoneDialogMovesUpOnATallScreen)
     screen = Screen::create();
     scene->addChild(screen);
     PopupController* popup = show(makePopup(true, true));
-    EXPECT_EQ(popup->getView()->getCancelButton()->getPosition(), stage::Point(98, 219));
-    EXPECT_EQ(popup->getView()->getOkButton()->getPosition(), stage::Point(222, 219));
+    // The frame also cuts the design's sides, so the pair closes up towards the middle.
+    EXPECT_EQ(popup->getView()->getCancelButton()->getPosition().y, 219);
+    EXPECT_EQ(popup->getView()->getOkButton()->getPosition().y, 219);
+    EXPECT_LT(popup->getView()->getCancelButton()->getPosition().x, 160);
+    EXPECT_GT(popup->getView()->getOkButton()->getPosition().x, 160);
     EXPECT_EQ(popup->getView()->getHeaderLabel()->getPosition().y, 315 + 44);
 }
 

@@ -51,7 +51,7 @@ bool AchievmentPopup::init(long long trainingId)
     setTouchMode(TouchMode::OneByOne);
     setTouchPriority(TouchPriority);
     setSwallowsTouches(true);
-    setPosition(UIUtils::getIphone5Point(m_layout.origin.x, m_layout.origin.y));
+    setPosition(UIUtils::getIphone5PointInSmallClass(m_layout.origin.x, m_layout.origin.y));
 
     m_darkSprite = stage::Sprite::create("logs/ach-popup-back.png");
     m_achBackSprite = stage::Sprite::create("logs/ach-popup-achback.png");

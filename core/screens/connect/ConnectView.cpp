@@ -19,7 +19,7 @@ const char* const BigPressedPicture = "long-but-pressed.png";
 const char* const SmallPicture = "popup-but-cancel.png";
 const char* const SmallPressedPicture = "popup-but-cancel-pressed.png";
 
-stage::Point tall(float x, float y) { return UIUtils::getIphone5Point(x, y); }
+stage::Point tall(float x, float y) { return UIUtils::getIphone5PointInSmallClass(x, y); }
 
 void show(stage::Button* button, bool shown, stage::Point at)
 {
@@ -103,8 +103,10 @@ bool ConnectView::applyLayout(const Layout& layout)
     m_headerLabel->addShadow(stage::Color3B::black(), 90, 0, -1);
 
     m_descriptionLabel->setFontSize(layout.descriptionFont);
-    m_descriptionLabel->setDimensions({layout.descriptionMax.width, 0});
-    m_descriptionLabel->setMaxSize(layout.descriptionMax);
+    // A frame narrower than the design wraps the description inside what it shows.
+    const float descriptionWidth = UIUtils::widthInsideVisible(layout.descriptionMax.width);
+    m_descriptionLabel->setDimensions({descriptionWidth, 0});
+    m_descriptionLabel->setMaxSize({descriptionWidth, layout.descriptionMax.height});
     m_descriptionLabel->setHorizontalAlignment(stage::TextHAlignment::Center);
     m_descriptionLabel->setAnchorPoint({0.5f, 1});
     m_descriptionLabel->setPosition(tall(layout.descriptionTop.x, layout.descriptionTop.y));
@@ -123,6 +125,7 @@ bool ConnectView::applyLayout(const Layout& layout)
         TitledButton::setFontSize(r.connect, layout.bigTitleFont);
         // The long picture is lower than the dialog buttons': its title keeps most of it.
         TitledButton::fitTitle(r.connect, layout.titleWidthInset, layout.titleHeightInset / 3);
+        UIUtils::fitInsideVisibleWidth(r.connect);
         for (stage::Button* button : {r.reconnect.get(), r.disconnect.get()}) {
             TitledButton::setFontSize(button, layout.titleFont);
             TitledButton::fitTitle(button, layout.titleWidthInset, layout.titleHeightInset);

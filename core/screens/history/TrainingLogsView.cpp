@@ -2,6 +2,8 @@
 
 #include "app/UIUtils.h"
 #include "data/LocalizedText.h"
+#include "stage/Director.h"
+#include "ui/TitledButton.h"
 
 namespace {
 const char* const BoldFont = "fonts/Arial Bold.ttf";
@@ -61,12 +63,15 @@ bool TrainingLogsView::init()
 bool TrainingLogsView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    auto tall = [](stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); };
+    auto tall = [](stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); };
     m_closeButton->setPosition(tall(layout.closeButton));
     m_doneButton->setPosition(tall(layout.doneButton));
     m_editButton->setPosition(tall(layout.editButton));
-    for (stage::Button* b : {m_closeButton.get(), m_doneButton.get()})
+    for (stage::Button* b : {m_closeButton.get(), m_doneButton.get()}) {
         b->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
+        // A long translation ("Schließen") shrinks into the round picture.
+        TitledButton::fitPlainTitle(b, layout.navTitleMax);
+    }
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setPosition(tall(layout.header));
     m_headerLabel->addShadow(stage::Color3B::black(), 90, 0, -1);
@@ -97,8 +102,16 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
         return false;
     m_cellSize = probe->getCellSize();
     stage::Size table = layout.table;
-    if (UIUtils::isIPhone5())
+    if (UIUtils::raisesTallRows())
         table.height += UIUtils::TallScreenOffset;
+    // A frame that cuts more than the margins of the rows scales the list to the
+    // visible width, its height kept, so that the rows and the delete buttons of
+    // editing stay whole. (The design's own frame cuts a few points of margin.)
+    constexpr float CutMarginsKept = 6;
+    auto* director = stage::Director::sharedDirector();
+    const float visible = director->getOpenGLView() ? director->getVisibleSize().width : table.width;
+    const float scale = visible < table.width - 2 * CutMarginsKept ? visible / table.width : 1;
+    table.height /= scale;
     m_tableView = KVTableView::create(this, table);
     if (!m_tableView)
         return false;
@@ -106,6 +119,11 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
     m_tableView->setVerticalFillOrder(stage::TableView::VerticalFillOrder::TopDown);
     m_tableView->setDelegate(this);
     m_tableView->setPosition(0, 0);
+    if (scale < 1) {
+        m_tableView->setAnchorPoint({0, 0}); // scaled about its lower left corner
+        m_tableView->setScale(scale);
+        m_tableView->setPosition(director->getVisibleOrigin().x, 0);
+    }
     addChild(m_tableView);
     return true;
 }

@@ -17,7 +17,7 @@ const char* const SnapKey = "calculateScroll";
 constexpr float CardMinScale = 0.4f;
 constexpr float CardScaleRange = 0.6f;
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 } // namespace
 
@@ -113,7 +113,8 @@ void MainMenuView::buildCarousel()
 bool MainMenuView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    m_menuButton->setPosition(tall(layout.menuButton));
+    // A frame that cuts more of the sides than the class's own moves the menu button in.
+    m_menuButton->setPosition(tall(layout.menuButton) + stage::Point(UIUtils::cutBeyondDesignFrame(), 0));
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);
     m_headerLabel->setPosition(tall(layout.header));

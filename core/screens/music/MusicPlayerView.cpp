@@ -10,7 +10,7 @@ namespace {
 const char* const PlayPicture = "main-run/play-musik-but.png";
 const char* const PausePicture = "main-run/pause-musik-but.png";
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 } // namespace
 

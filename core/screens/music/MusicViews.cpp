@@ -59,7 +59,7 @@ void MusicViews::slideTo(stage::Node* node, stage::Point to, std::function<void(
 bool MusicViews::addHeader(stage::Node* panel, const HeaderRows& rows, bool tall, std::function<void()> closed,
                            KVLabelTTF*& header, stage::Button*& close)
 {
-    auto place = [tall](stage::Point p) { return tall ? UIUtils::getIphone5Point(p.x, p.y) : p; };
+    auto place = [tall](stage::Point p) { return tall ? UIUtils::getIphone5PointInSmallClass(p.x, p.y) : p; };
     header = KVLabelTTF::create("", BoldFont, 20);
     close = makeNavButton(LocalizedText::get("CLOSE", "Close"), rows.closeFont, rows.closeMax);
     if (!header || !close)

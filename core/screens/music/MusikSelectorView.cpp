@@ -48,7 +48,7 @@ bool MusikSelectorView::init(const Layout& layout)
         row->getMainLabel()->setString(LocalizedText::get(rows[i].key, rows[i].english));
         row->setIsSelectable(rows[i].selectable);
         row->setChosen(false);
-        row->setPosition(UIUtils::getIphone5Point(layout.rowsX, layout.rowsY[i]));
+        row->setPosition(UIUtils::getIphone5PointInSmallClass(layout.rowsX, layout.rowsY[i]));
         auto pressed = rows[i].pressed;
         row->addTargetWithActionForControlEvents(
             this, [this, pressed](stage::Ref*, stage::ControlEvent) { (this->*pressed)(); },

@@ -3,8 +3,11 @@
 #include "app/UIUtils.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
+#include "ui/TitledButton.h"
 #include "stage/Director.h"
 #include "stage/View.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -95,9 +98,10 @@ bool ResultsControllerView::init()
 bool ResultsControllerView::applyLayout(const Layout& layout)
 {
     m_layout = layout;
-    m_closeButton->setPosition(UIUtils::getIphone5Point(layout.closeButton.x, layout.closeButton.y));
+    m_closeButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.closeButton.x, layout.closeButton.y));
     m_closeButton->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
-    m_showAchButton->setPosition(UIUtils::getIphone5Point(layout.showAchButton.x, layout.showAchButton.y));
+    TitledButton::fitPlainTitle(m_closeButton, layout.navTitleMax);
+    m_showAchButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.showAchButton.x, layout.showAchButton.y));
     m_shareButton->setPosition(layout.shareButton);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_shareButton->getTitleLabel()))
         title->setMaxSize(layout.shareTitleMax);
@@ -106,7 +110,7 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
 
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);
-    m_headerLabel->setPosition(UIUtils::getIphone5Point(layout.header.x, layout.header.y));
+    m_headerLabel->setPosition(UIUtils::getIphone5PointInSmallClass(layout.header.x, layout.header.y));
     m_headerLabel->addShadow(stage::Color3B::black(), 90, 0, -1);
 
     auto leftAligned = [](KVLabelTTF* label, stage::Point at, float font) {
@@ -139,6 +143,14 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
     for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_showAchButton.get()),
                               static_cast<stage::Node*>(m_statisticLabel.get()), static_cast<stage::Node*>(m_totalLabel.get())})
         UIUtils::keepInsideVisibleWidth(node);
+    // The header gives up the width the moved-in bar buttons take; the share bar
+    // shrinks to the visible width.
+    const float headerX = m_headerLabel->getPositionX();
+    const float headerRoom = std::min(UIUtils::widthClearOf(headerX, m_closeButton),
+                                      UIUtils::widthClearOf(headerX, m_showAchButton));
+    if (headerRoom < layout.headerMax.width)
+        m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
+    UIUtils::fitInsideVisibleWidth(m_shareButton);
     return true;
 }
 

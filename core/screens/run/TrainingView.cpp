@@ -371,10 +371,31 @@ void TrainingView::centralizeCurrentModeIcon()
 
 void TrainingView::deCentralizeCurrentModeIcon() { m_currentModeIcon->setPositionX(m_layout.modeIcon.x); }
 
-bool TrainingView::applyLayout(const Layout& layout)
+namespace {
+
+// A frame that cuts more of the sides than the class's own frame moves the rows
+// at either edge in by that much; the middle keeps its places.
+TrainingView::Layout insetForCutFrame(TrainingView::Layout in)
 {
+    const float cut = UIUtils::cutBeyondDesignFrame();
+    if (cut <= 0)
+        return in;
+    for (stage::Point* p : {&in.firstProgress, &in.musicButton, &in.timeLeftIcon, &in.timeLeftTitle, &in.timeLeftValue,
+                            &in.distanceIcon, &in.distanceValue, &in.distanceTag, &in.previousButton, &in.lockButton})
+        p->x += cut;
+    for (stage::Point* p : {&in.lastProgress, &in.settingsButton, &in.gpsTag, &in.gpsIcon, &in.speedIcon, &in.paceValue,
+                            &in.paceTag, &in.nextButton, &in.endButton})
+        p->x -= cut;
+    return in;
+}
+
+} // namespace
+
+bool TrainingView::applyLayout(const Layout& designLayout)
+{
+    const Layout layout = insetForCutFrame(designLayout);
     m_layout = layout;
-    auto tall = [&layout](stage::Point p) { return layout.raiseOnTallFrame ? UIUtils::getIphone5Point(p.x, p.y) : p; };
+    auto tall = [&layout](stage::Point p) { return layout.raiseOnTallFrame ? UIUtils::getIphone5PointInSmallClass(p.x, p.y) : p; };
     auto place = [](stage::Node* node, stage::Point anchor, stage::Point position) {
         node->setAnchorPoint(anchor);
         node->setPosition(position);
@@ -399,6 +420,11 @@ bool TrainingView::applyLayout(const Layout& layout)
     m_headerLabel->setMaxSize(layout.headerMax);
     place(m_headerLabel, centre, tall(layout.header));
     m_headerLabel->addShadow(black, 90, 0, -1);
+    // Moved in, the bar's buttons take width from the header.
+    const float headerRoom = std::min(UIUtils::widthClearOf(m_headerLabel->getPositionX(), m_musikButton),
+                                      UIUtils::widthClearOf(m_headerLabel->getPositionX(), m_settingsButton));
+    if (headerRoom < layout.headerMax.width)
+        m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
 
     place(m_timeLeftIcon, centre, layout.timeLeftIcon);
     m_timeLeftTitle->setFontSize(layout.timeLeftTitleFont);

@@ -140,14 +140,6 @@ GeneralSettingsView::Layout GeneralSettingsView::insetLayout(const Layout& layou
     return in;
 }
 
-void GeneralSettingsView::fitVisibleWidth(stage::Node* node)
-{
-    const float room = stage::Director::sharedDirector()->getVisibleSize().width - 8;
-    const float width = node->getContentSize().width;
-    if (width > room && room > 0)
-        node->setScale(room / width);
-}
-
 bool GeneralSettingsView::applyLayout(const Layout& designLayout)
 {
     const Layout layout = insetLayout(designLayout);
@@ -185,13 +177,13 @@ bool GeneralSettingsView::applyLayout(const Layout& designLayout)
                                std::pair{m_facebookSwitch.get(), layout.facebookSwitch}})
         control->setPosition(tall(at) + stage::Point(control->getContentSize().width / 2, 0));
     m_metricSelector->setPosition(tall(layout.unitsSelector));
-    fitVisibleWidth(m_metricSelector);
+    UIUtils::fitInsideVisibleWidth(m_metricSelector);
 
     m_deleteAllButton->setPosition(tall(layout.deleteButton));
     m_deleteAllButton->setTitleTTFSizeForState(layout.deleteFont, stage::ControlState::Normal);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_deleteAllButton->getTitleLabel()))
         title->setMaxSize({layout.deleteTitleMax, layout.deleteFont * 2});
-    fitVisibleWidth(m_deleteAllButton);
+    UIUtils::fitInsideVisibleWidth(m_deleteAllButton);
     return true;
 }
 

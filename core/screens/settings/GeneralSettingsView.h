@@ -100,7 +100,6 @@ protected:
 
 private:
     static Layout insetLayout(const Layout& layout);
-    static void fitVisibleWidth(stage::Node* node);
     static stage::Button* makeButton(const char* normal, const char* pressed);
     stage::Button* addPressable(const char* normal, const char* pressed, void (GeneralSettingsView::*action)());
     SwitchControl* addSwitch();

@@ -8,6 +8,7 @@
 #include "stage/Touch.h"
 #include "ui/TitledButton.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -17,7 +18,7 @@ const char* const PlainFont = "fonts/Arial.ttf";
 const char* const NavPicture = "nav-bar-button-round.png";
 const char* const NavPressedPicture = "nav-bar-button-round-pressed.png";
 
-stage::Point tall(stage::Point p) { return UIUtils::getIphone5Point(p.x, p.y); }
+stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
 void setPicture(stage::Button* button, const char* picture)
 {
@@ -149,6 +150,14 @@ bool ShareView::applyLayout(const Layout& layout)
     for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_publishButton.get()),
                               static_cast<stage::Node*>(m_shareMapLabel.get()), static_cast<stage::Node*>(m_shareMapSwitch.get())})
         UIUtils::keepInsideVisibleWidth(node);
+    // The header gives up the width the moved-in bar buttons take; the message keeps
+    // inside the visible width.
+    const float headerX = m_headerLabel->getPositionX();
+    const float headerRoom = std::min(UIUtils::widthClearOf(headerX, m_closeButton),
+                                      UIUtils::widthClearOf(headerX, m_publishButton));
+    if (headerRoom < layout.headerMax.width)
+        m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
+    m_shareField->setDimensions({UIUtils::widthInsideVisible(layout.messageSize.width), layout.messageSize.height});
     return true;
 }
 
@@ -214,7 +223,7 @@ stage::Rect ShareView::getMapRectangle() const
 {
     stage::Rect square = m_layout.mapRectangle;
     // The host counts from the top: a tall frame's extra rows are above the design.
-    if (UIUtils::isIPhone5())
+    if (UIUtils::raisesTallRows())
         square.origin.y -= UIUtils::TallScreenOffset;
     return square;
 }

@@ -27,6 +27,10 @@ bool TipsScreenView::initWithBar(const Bar& bar, std::function<void()> onClose)
     m_closeButton->setZoomOnTouchDown(false);
     m_closeButton->setPosition(UIUtils::getIphone5PointInSmallClass(bar.closeButton.x, bar.closeButton.y));
     UIUtils::keepInsideVisibleWidth(m_closeButton, 4);
+    // Moved in, the close button takes width from the header.
+    const float headerRoom = UIUtils::widthClearOf(m_headerLabel->getPositionX(), m_closeButton);
+    if (headerRoom < bar.headerMax.width)
+        m_headerLabel->setMaxSize({headerRoom, bar.headerMax.height});
     m_closeButton->addTargetWithActionForControlEvents(
         this, [onClose = std::move(onClose)](stage::Ref*, stage::ControlEvent) { onClose(); },
         stage::ControlEvent::TouchUpInside);
