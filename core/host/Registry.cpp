@@ -15,6 +15,17 @@ std::tuple<std::string_view, std::string_view, std::string_view> viewOf(std::str
 }
 } // namespace
 
+size_t Registry::KeyHash::operator()(const KeyView& key) const
+{
+    std::hash<std::string_view> hash;
+    size_t h = hash(std::get<0>(key));
+    h = h * 31 + hash(std::get<1>(key));
+    return h * 31 + hash(std::get<2>(key));
+}
+
+namespace {
+} // namespace
+
 void Registry::add(std::string_view classPath, std::string_view method, std::string_view signature, Handler handler)
 {
     if (!handler) {

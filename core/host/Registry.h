@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace host {
 
@@ -65,9 +66,16 @@ protected:
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
+    using KeyView = std::tuple<std::string_view, std::string_view, std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(const KeyView& key) const;
+        size_t operator()(const Key& key) const { return (*this)(KeyView(std::get<0>(key), std::get<1>(key), std::get<2>(key))); }
+    };
     // Shared, so a call holds its handler (which may replace itself) without
-    // copying the function; found by the caller's texts, without making strings.
-    std::map<Key, std::shared_ptr<const Handler>, std::less<>> m_handlers;
+    // copying the function; found by the caller's texts in one hash, without making
+    // strings.
+    std::unordered_map<Key, std::shared_ptr<const Handler>, KeyHash, std::equal_to<>> m_handlers;
     std::vector<Call> m_calls;
     bool m_recording = false;
 };

@@ -160,7 +160,19 @@ std::vector<uint8_t> FileUtils::getFileData(std::string_view name)
         log("FileUtils: cannot read \"%s\"", path.c_str());
         return {};
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one read of the size the file says it has, then whatever follows (a file
+    // still growing): not byte by byte.
+    std::vector<uint8_t> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in.good())
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         log("FileUtils: reading \"%s\" failed", path.c_str());
         return {};
