@@ -60,6 +60,9 @@ struct ImageUtils::Ring {
         std::vector<Edge> narrowBy;
         std::vector<uint32_t> narrowStart;
         std::vector<Edge> wide;
+        // The widest narrow edge: how far before the edge's old angle a pixel whose
+        // ramp it crossed can begin (a thin ring far from the centre: well under a degree).
+        float narrowSpan = 2 * NarrowRamp;
     };
     // An arc cut from this ring. The pixels are handed out shared: an arc anyone
     // else still holds is never cut again, so the dial's texture of the last second
@@ -86,7 +89,8 @@ struct ImageUtils::Ring {
     bool sameShape(const Ring& other) const;
     void makeShape();
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
-    void setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const;
+    // Called for every pixel an edge crosses: kept inline.
+    [[gnu::always_inline]] void setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const;
     void cutInto(Arc& arc, int angle) const;
     std::shared_ptr<std::vector<uint8_t>> cut(int angle);
 };
@@ -182,6 +186,9 @@ void ImageUtils::Ring::makeShape()
                 list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), ft, fh, pixel, wraps});
         }
     }
+    made->narrowSpan = 0;
+    for (const Edge& e : narrow)
+        made->narrowSpan = std::max(made->narrowSpan, e.to - e.from);
     // A counting sort by whole degree: an arc looks at the few degrees it crossed.
     made->narrowStart.assign(Degrees + 1, 0);
     for (const Edge& e : narrow)
@@ -195,7 +202,7 @@ void ImageUtils::Ring::makeShape()
     shape = std::move(made);
 }
 
-void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const
+inline void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const
 {
     const uint8_t* from = straight.data() + size_t(edge.pixel) * 4;
     uint8_t* to = arc.data() + size_t(edge.pixel) * 4;
@@ -242,7 +249,7 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     const auto high = static_cast<float>(std::max(angle, target.angle));
     const int last = bucket(high);
     const Shape& edges = *shape;
-    for (int d = bucket(low - 2 * NarrowRamp); d <= last; ++d)
+    for (int d = bucket(low - edges.narrowSpan); d <= last; ++d)
         for (uint32_t i = edges.narrowStart[d]; i < edges.narrowStart[d + 1]; ++i)
             if (const Edge& e = edges.narrowBy[i]; e.from <= high && e.to >= low)
                 setPixel(arc, e, angle);
