@@ -27,8 +27,6 @@ void KVLabelTTF::setString(const std::string& text)
 void KVLabelTTF::setFontName(const std::string& fontFile)
 {
     Label::setFontName(fontFile);
-    if (m_shadowLabel)
-        m_shadowLabel->setFontName(fontFile);
     checkFont();
 }
 
@@ -41,24 +39,18 @@ void KVLabelTTF::setFontSize(float size)
 void KVLabelTTF::setDimensions(stage::Size dimensions)
 {
     Label::setDimensions(dimensions);
-    if (m_shadowLabel)
-        m_shadowLabel->setDimensions(dimensions);
     checkFont();
 }
 
 void KVLabelTTF::setHorizontalAlignment(stage::TextHAlignment alignment)
 {
     Label::setHorizontalAlignment(alignment);
-    if (m_shadowLabel)
-        m_shadowLabel->setHorizontalAlignment(alignment);
     checkFont();
 }
 
 void KVLabelTTF::setVerticalAlignment(stage::TextVAlignment alignment)
 {
     Label::setVerticalAlignment(alignment);
-    if (m_shadowLabel)
-        m_shadowLabel->setVerticalAlignment(alignment);
     checkFont();
 }
 
@@ -122,12 +114,12 @@ void KVLabelTTF::shortenToFit()
     Label::setString(candidate(low));
 }
 
+// The shadow follows everything at once from checkFont(), layout included.
 void KVLabelTTF::syncShadowText()
 {
     if (!m_shadowLabel)
         return;
-    m_shadowLabel->setString(getString());
-    m_shadowLabel->setFontSize(getFontSize());
+    m_shadowLabel->showTextOf(*this);
 }
 
 bool KVLabelTTF::addShadow(stage::Color3B color, uint8_t opacity, int xOffset, int yOffset)

@@ -36,6 +36,21 @@ void Label::setString(const std::string& text)
     relayout();
 }
 
+void Label::showTextOf(const Label& source)
+{
+    if (&source == this)
+        return;
+    m_text = source.m_text;
+    m_fontFile = source.m_fontFile;
+    m_font = source.m_font;
+    m_fontSize = source.m_fontSize;
+    m_dimensions = source.m_dimensions;
+    m_hAlignment = source.m_hAlignment;
+    m_vAlignment = source.m_vAlignment;
+    m_layout = source.m_layout;
+    setContentSize(m_layout.size());
+}
+
 void Label::setFontName(const std::string& fontFile)
 {
     if (fontFile == m_fontFile)

@@ -60,6 +60,10 @@ public:
     int getLineCount() const { return m_layout.lineCount(); }
     float getLineHeight() const { return m_layout.lineHeight(); }
     const TextLayout& getLayout() const { return m_layout; }
+    // Takes source's text, font, size, box and alignment together with its layout
+    // as it stands: a second label showing the same text (a shadow) measures
+    // nothing again.
+    void showTextOf(const Label& source);
 
     // How many times any label measured its text since the process started.
     static uint64_t measureCount() { return TextLayout::measureCount(); }

@@ -242,6 +242,17 @@ TEST_F(KVLabelShadow, LiesDirectlyUnderTheLabelAndFollowsIt)
     label->setString("Check the list of actions which will help you to get more points");
     EXPECT_EQ(shadow->getString(), label->getString());
     EXPECT_EQ(shadow->getFontSize(), label->getFontSize());
+    label->setHorizontalAlignment(stage::TextHAlignment::Left);
+    EXPECT_EQ(shadow->getHorizontalAlignment(), stage::TextHAlignment::Left);
+    EXPECT_EQ(shadow->getContentSize(), label->getContentSize());
+
+    // A new text is measured once: the shadow takes the label's layout.
+    label->setMaxSize({});
+    const uint64_t before = stage::Label::measureCount();
+    label->setString("12:34");
+    EXPECT_EQ(stage::Label::measureCount(), before + 1);
+    EXPECT_EQ(shadow->getString(), "12:34");
+    EXPECT_EQ(shadow->getContentSize(), label->getContentSize());
 
     label->removeFromParentAndCleanup(true);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
