@@ -55,6 +55,19 @@ void UIUtils::keepInsideVisibleWidth(stage::Node* node, float margin)
         node->setPositionX(node->getPositionX() - (box.getMaxX() - right));
 }
 
+void UIUtils::keepDesignMargin(stage::Node* node, float designWidth)
+{
+    constexpr float Tolerance = 2;
+    auto* director = stage::Director::sharedDirector();
+    if (!node || !director->getOpenGLView())
+        return;
+    const stage::Rect box = node->boundingBox();
+    const float left = director->getVisibleOrigin().x;
+    const float right = left + director->getVisibleSize().width;
+    if (box.getMinX() < left - Tolerance || box.getMaxX() > right + Tolerance)
+        keepInsideVisibleWidth(node, std::max(2.0f, std::min(box.getMinX(), designWidth - box.getMaxX())));
+}
+
 void UIUtils::fitInsideVisibleWidth(stage::Node* node, float margin, float shown)
 {
     auto* director = stage::Director::sharedDirector();
@@ -80,6 +93,14 @@ float UIUtils::cutBeyondDesignFrame()
     const float ownCut = (design.width - std::min(design.width, SmallClassFrame.width / scale)) / 2;
     // Less than half a point is rounding, not a narrower frame.
     return cut - ownCut > 0.5f ? cut - ownCut : 0;
+}
+
+float UIUtils::widthShownByDesignFrame()
+{
+    auto* director = stage::Director::sharedDirector();
+    if (!director->getOpenGLView())
+        return director->getWinSize().width;
+    return director->getVisibleSize().width + 2 * cutBeyondDesignFrame();
 }
 
 float UIUtils::widthInsideVisible(float width, float margin)

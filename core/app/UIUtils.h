@@ -34,6 +34,10 @@ public:
     // frame narrower than the design area cuts its sides off); the node's parent
     // must sit untransformed at the origin. Nothing when it is wider than that.
     static void keepInsideVisibleWidth(stage::Node* node, float margin = 2);
+    // The same for a node that a narrower frame cuts: it keeps the margin it has
+    // from the design's edge (at least two points). The design's own frame may cut
+    // a point or two of a picture's shadow: that stays.
+    static void keepDesignMargin(stage::Node* node, float designWidth);
     // Scales a node down, keeping its proportions, so that its middle part shown
     // wide (its whole width when 0) fits the visible width less a margin each side;
     // nothing when it fits. For rows as wide as the design.
@@ -42,6 +46,10 @@ public:
     // (the small class's 320x480 frame already cuts five points of its 320x465
     // design, and its layouts are made with that); 0 when it cuts no more.
     static float cutBeyondDesignFrame();
+    // The width the class's own frame shows of the design (the visible width plus
+    // what this frame cuts beyond it): a group shown this wide, scaled by
+    // fitInsideVisibleWidth with no margin, looks as on the class's own frame.
+    static float widthShownByDesignFrame();
     // The width a centred text or field as wide as `width` may take on this frame:
     // its own, or the visible width less a margin each side when that is narrower.
     static float widthInsideVisible(float width, float margin = 8);

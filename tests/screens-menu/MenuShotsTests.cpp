@@ -89,6 +89,8 @@ protected:
         for (const Piece& p : parts)
             expectOnScreen(p.node, p.name);
         expectVisible(v->getMenuButton(), "menu button");
+        expectVisible(v->getProgressMask(), "progress bar");
+        expectVisible(v->getDistanceLabel(), "plan label");
         for (size_t i = 0; i < std::size(parts); ++i)
             for (size_t j = i + 1; j < std::size(parts); ++j)
                 EXPECT_FALSE(overlap(worldBox(parts[i].node), worldBox(parts[j].node), 4))

@@ -4,6 +4,7 @@
 // table's texts apart, the map inside the frame under the header bar.
 
 #include "ResultsFixture.h"
+#include "SceneGeometry.h"
 
 #include "desktop/host/GpsUtilsHost.h"
 #include "screens/achievements/AchievmentPopup.h"
@@ -103,6 +104,10 @@ TEST_P(Shots, ResultsOutdoorAndIndoorAndTheMedal)
                                     static_cast<const stage::Node*>(view->getStatisticLabel())})
         expectOnScreen(node, "element");
     expectOnScreen(view->getShareButton(), "share button");
+    // The section labels keep the design's margin, a sixteenth of its width, from the visible edge.
+    const float margin = stage::Director::sharedDirector()->getWinSize().width / 16;
+    for (const stage::Node* label : {view->getStatisticLabel(), view->getTotalLabel()})
+        EXPECT_NEAR(worldBox(label).getMinX(), testsupport::leftEdgeWithDesignMargin(margin), 0.5f);
     // Bar buttons moved in from a cut edge take their width from the header.
     for (const stage::Node* edge : {static_cast<const stage::Node*>(view->getCloseButton()),
                                     static_cast<const stage::Node*>(view->getShowAchButton())})

@@ -8,6 +8,7 @@
 #include "data/ExerciseTypes.h"
 #include "data/LocalizedText.h"
 #include "engine/QEngine.h"
+#include "screens/run/SlideUnlockView.h"
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Director.h"
@@ -210,13 +211,9 @@ TEST_F(RunScreenLayout, EveryFrameShapeShowsEverythingInside)
         ASSERT_NE(v, nullptr);
         const stage::Point origin = stage::Director::sharedDirector()->getVisibleOrigin();
         const stage::Size visible = stage::Director::sharedDirector()->getVisibleSize();
-        for (stage::Node* node : std::initializer_list<stage::Node*>{
-                 v->getHeaderLabel(), v->getMusikButton(), v->getSettingsButton(), v->getTimeLeftLabel(),
-                 v->getGpsTagLabel(), v->getGpsLevelIcon(), v->getTotalDistanceLabel(), v->getCurrentPaceLabel(),
-                 v->getCenterView(), v->getTimeLabel(), v->getCurrentActionLabel(), v->getOfLabel(),
-                 v->getLockButton(), v->getEndButton(), v->getNextExerciseButton(), v->getPreviousExerciseButton()}) {
+        auto expectInside = [&](const stage::Node* node) {
             if (!c.checkInside)
-                break;
+                return;
             const stage::Size size = node->getContentSize();
             const stage::Point low = node->convertToWorldSpace({0, 0});
             const stage::Point high = node->convertToWorldSpace({size.width, size.height});
@@ -224,11 +221,36 @@ TEST_F(RunScreenLayout, EveryFrameShapeShowsEverythingInside)
             EXPECT_GE(low.y, origin.y - 1);
             EXPECT_LE(high.x, origin.x + visible.width + 1 + c.sideSlack);
             EXPECT_LE(high.y, origin.y + visible.height + 1) << "off the top";
-        }
+        };
+        for (stage::Node* node : std::initializer_list<stage::Node*>{
+                 v->getHeaderLabel(), v->getMusikButton(), v->getSettingsButton(), v->getTimeLeftLabel(),
+                 v->getGpsTagLabel(), v->getGpsLevelIcon(), v->getTotalDistanceLabel(), v->getCurrentPaceLabel(),
+                 v->getCenterView(), v->getTimeLabel(), v->getCurrentActionLabel(), v->getOfLabel(),
+                 v->getLockButton(), v->getEndButton(), v->getNextExerciseButton(), v->getPreviousExerciseButton()})
+            expectInside(node);
         EXPECT_EQ(v->getHeaderLabel()->getPositionY(), c.headerY);
         for (const stage::Node* button : {static_cast<const stage::Node*>(v->getMusikButton()),
                                           static_cast<const stage::Node*>(v->getSettingsButton())})
             EXPECT_FALSE(testsupport::overlap(testsupport::worldBox(v->getHeaderLabel()), testsupport::worldBox(button)));
+
+        if (!c.checkInside) {
+            m_scene = nullptr;
+            continue;
+        }
+        // Locked: the slider's ends and its knob at the right limit are shown, and a
+        // slide across the shown track unlocks.
+        tap(centreOf(v->getLockButton()));
+        ASSERT_TRUE(v->getIsLocked());
+        auto* slider = dynamic_cast<SlideUnlockView*>(v->getBlockingNode()->getChildren().back().get());
+        ASSERT_NE(slider, nullptr);
+        SlideUnlockButton* knob = slider->getSlideButton();
+        knob->setPositionX(knob->maximumX());
+        expectInside(slider->getBackGround());
+        expectInside(knob->getButImage());
+        knob->setPositionX(knob->minimumX());
+        const stage::Point grip = centreOf(knob);
+        drag(grip, {grip.x + (knob->maximumX() - knob->minimumX()) * slider->getScale() + 10, grip.y});
+        EXPECT_FALSE(v->getIsLocked());
         m_scene = nullptr;
     }
 }

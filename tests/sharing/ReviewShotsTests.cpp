@@ -112,8 +112,13 @@ TEST_F(ReviewShotsTests, EverySharingScreenInEveryFrame)
         expectShown(connect->getView()->getDescriptionLabel(), "description");
         EXPECT_EQ(connect->getView()->getDescriptionLabel()->getString(),
                   connect->getView()->getDescriptionLabel()->getFullString());
-        for (SocialNetworksTypes network : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun})
+        // The services' names keep the design's margin, a sixteenth of its width, from the visible edge.
+        const float margin = stage::Director::sharedDirector()->getWinSize().width / 16;
+        for (SocialNetworksTypes network : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun}) {
             expectShown(connect->getView()->row(network).connect, "connect button");
+            EXPECT_NEAR(testsupport::worldBox(connect->getView()->row(network).label).getMinX(),
+                        testsupport::leftEdgeWithDesignMargin(margin), 0.5f);
+        }
         for (SocialNetworksTypes network : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun})
             DAO::sharedObject()->setSocialNetworkAuthorized(network);
         open([] { return ConnectController::scene(); });

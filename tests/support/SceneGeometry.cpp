@@ -1,5 +1,7 @@
 #include "SceneGeometry.h"
 
+#include "app/UIUtils.h"
+#include "stage/Director.h"
 #include "stage/Node.h"
 
 namespace testsupport {
@@ -24,6 +26,13 @@ bool overlap(const stage::Rect& a, const stage::Rect& b, float tolerance)
 {
     return a.origin.x < b.origin.x + b.size.width - tolerance && b.origin.x < a.origin.x + a.size.width - tolerance
         && a.origin.y < b.origin.y + b.size.height - tolerance && b.origin.y < a.origin.y + a.size.height - tolerance;
+}
+
+float leftEdgeWithDesignMargin(float designX)
+{
+    if (UIUtils::cutBeyondDesignFrame() <= 0)
+        return designX;
+    return stage::Director::sharedDirector()->getVisibleOrigin().x + designX;
 }
 
 } // namespace testsupport

@@ -18,5 +18,9 @@ stage::Rect worldBox(const stage::Node* node);
 bool inside(const stage::Rect& inner, const stage::Rect& outer);
 // Boxes that share more than `tolerance` points across both axes.
 bool overlap(const stage::Rect& a, const stage::Rect& b, float tolerance = 0);
+// Where a left-aligned item the design places `designX` points from its left edge
+// starts: there on the class's own frame, and that far from the visible edge on a
+// frame that cuts more of the sides.
+float leftEdgeWithDesignMargin(float designX);
 
 } // namespace testsupport

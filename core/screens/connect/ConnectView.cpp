@@ -135,7 +135,7 @@ bool ConnectView::applyLayout(const Layout& layout)
     // edge items move in so that they stay whole.
     UIUtils::keepInsideVisibleWidth(m_closeButton);
     for (SocialNetworksTypes network : ConnectedSystems::Services)
-        UIUtils::keepInsideVisibleWidth(m_rows[index(network)].label);
+        UIUtils::keepDesignMargin(m_rows[index(network)].label, width);
     layoutButtons();
     return true;
 }

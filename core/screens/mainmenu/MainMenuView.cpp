@@ -32,6 +32,7 @@ bool MainMenuView::init()
     m_menuButton = stage::Button::create();
     m_headerLabel = KVLabelTTF::create(LocalizedText::get(QUtils::getStringKeyIdForProgram("MAIN_WELCOME"), "WELCOME"),
                                        BoldFont, 20);
+    m_progressGroup = stage::Node::create();
     m_progressShadow = stage::Sprite::create("main-menu/progress-shadow.png");
     m_progressBar = stage::NineSlice::create("main-menu/progress-bar.png");
     m_progressMask = stage::Sprite::create("main-menu/upbarmask.png");
@@ -42,8 +43,8 @@ bool MainMenuView::init()
     m_moreAppsButton = stage::Button::create("", "Helvetica-Neue", 20);
     m_delimiter = stage::Sprite::create("delimiter.png");
     m_cells = stage::Array<SlidingMenuCell>::create();
-    if (!m_background || !m_menuButton || !m_headerLabel || !m_progressShadow || !m_progressBar || !m_progressMask
-        || !m_distanceLabel || !m_progressSlider || !m_progressIcon || !m_logoSprite || !m_moreAppsButton
+    if (!m_background || !m_menuButton || !m_headerLabel || !m_progressGroup || !m_progressShadow || !m_progressBar
+        || !m_progressMask || !m_distanceLabel || !m_progressSlider || !m_progressIcon || !m_logoSprite || !m_moreAppsButton
         || !m_delimiter || !m_cells)
         return false;
 
@@ -72,16 +73,17 @@ bool MainMenuView::init()
 
 void MainMenuView::addProgressElements()
 {
+    addChild(m_progressGroup);
     // The bar sits above its shadow and under the mask that rounds its ends.
     m_progressShadow->setAnchorPoint({0, 0.5f});
-    addChild(m_progressShadow);
+    m_progressGroup->addChild(m_progressShadow);
     m_progressBar->setAnchorPoint({0, 0.5f});
-    addChild(m_progressBar);
-    addChild(m_progressMask);
+    m_progressGroup->addChild(m_progressBar);
+    m_progressGroup->addChild(m_progressMask);
     m_distanceLabel->enableShadow({0, -1}, stage::Color3B::black(), 170);
-    addChild(m_distanceLabel);
-    addChild(m_progressSlider);
-    addChild(m_progressIcon);
+    m_progressGroup->addChild(m_distanceLabel);
+    m_progressGroup->addChild(m_progressSlider);
+    m_progressGroup->addChild(m_progressIcon);
 }
 
 void MainMenuView::buildCarousel()
@@ -126,6 +128,13 @@ bool MainMenuView::applyLayout(const Layout& layout)
     m_progressBar->setPreferredSize({0, layout.barHeight});
     m_progressIcon->setPosition(tall({layout.progressX, layout.progressY}));
     m_progressSlider->setPosition(tall({layout.sliderOffsetX, layout.sliderY}));
+    // A frame that cuts more of the sides shows the bar smaller, round its middle, as
+    // the class's own frame shows it: both its ends and the goal label stay in.
+    if (UIUtils::cutBeyondDesignFrame() > 0) {
+        UIUtils::fitInsideVisibleWidth(m_progressGroup, 0, UIUtils::widthShownByDesignFrame());
+        const stage::Point middle = tall(layout.progressMask);
+        m_progressGroup->setPosition(middle * (1 - m_progressGroup->getScale()));
+    }
     m_logoSprite->setPosition(layout.logo);
     m_moreAppsButton->setPosition(tall(layout.moreApps));
     m_delimiter->setPosition(tall(layout.delimiter));

@@ -130,6 +130,8 @@ private:
     bool m_adjustingMenu = false;
     stage::RefPtr<stage::Button> m_moreAppsButton;
     stage::RefPtr<stage::Sprite> m_logoSprite;
+    // The bar's pieces and its goal label, scaled together on a frame that cuts the sides.
+    stage::RefPtr<stage::Node> m_progressGroup;
     stage::RefPtr<stage::NineSlice> m_progressBar;
     stage::RefPtr<stage::Sprite> m_progressShadow;
     stage::RefPtr<stage::Sprite> m_progressSlider;

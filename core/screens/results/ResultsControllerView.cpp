@@ -140,9 +140,11 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
         }
     m_noMapLabel->setFontSize(layout.noMapFont);
     m_noMapLabel->setPosition(layout.noMapLabel);
-    for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_showAchButton.get()),
-                              static_cast<stage::Node*>(m_statisticLabel.get()), static_cast<stage::Node*>(m_totalLabel.get())})
-        UIUtils::keepInsideVisibleWidth(node);
+    UIUtils::keepInsideVisibleWidth(m_closeButton);
+    UIUtils::keepInsideVisibleWidth(m_showAchButton);
+    // The section labels keep the margin the design gives them from a cut edge.
+    for (stage::Node* label : {m_statisticLabel.get(), m_totalLabel.get()})
+        UIUtils::keepDesignMargin(label, getContentSize().width);
     // The header gives up the width the moved-in bar buttons take; the share bar
     // shrinks to the visible width.
     const float headerX = m_headerLabel->getPositionX();

@@ -343,6 +343,13 @@ void TrainingView::lockButtonPressed()
     if (SlideUnlockView* slider = createSlideUnlockView()) {
         slider->setAnchorPoint({0, 0});
         slider->setPosition(0, m_layout.sliderY);
+        // A frame that cuts more of the sides shows the slider smaller, as the class's
+        // own frame shows it: its arrows and the knob's right limit stay in.
+        if (UIUtils::cutBeyondDesignFrame() > 0) {
+            slider->setAnchorPoint({0.5f, 0});
+            slider->setPosition(slider->getContentSize().width / 2, m_layout.sliderY);
+            UIUtils::fitInsideVisibleWidth(slider, 0, UIUtils::widthShownByDesignFrame());
+        }
         slider->setDelegate(this);
         m_blockingNode->addChild(slider, 1);
     }

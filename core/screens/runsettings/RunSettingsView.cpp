@@ -15,19 +15,6 @@ const char* const PlainFont = "fonts/Arial.ttf";
 
 stage::Point tall(stage::Point p) { return UIUtils::getIphone5PointInSmallClass(p.x, p.y); }
 
-// A node that a narrower frame cuts moves in to keep the margin it has in the design.
-// (The design's own frame may cut a point or two of a picture's shadow: that stays.)
-void keepDesignMargin(stage::Node* node, float designWidth)
-{
-    constexpr float Tolerance = 2;
-    auto* director = stage::Director::sharedDirector();
-    const stage::Rect box = node->boundingBox();
-    const float left = director->getVisibleOrigin().x;
-    const float right = left + director->getVisibleSize().width;
-    if (box.getMinX() < left - Tolerance || box.getMaxX() > right + Tolerance)
-        UIUtils::keepInsideVisibleWidth(node, std::max(2.0f, std::min(box.getMinX(), designWidth - box.getMaxX())));
-}
-
 } // namespace
 
 bool RunSettingsView::init()
@@ -134,13 +121,13 @@ bool RunSettingsView::applyLayout(const Layout& l)
     const float width = getContentSize().width;
     for (stage::Node* node : {static_cast<stage::Node*>(m_gpsLabel.get()), static_cast<stage::Node*>(m_gpsSwitch.get()),
                               static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_musicLabel.get())})
-        keepDesignMargin(node, width);
+        UIUtils::keepDesignMargin(node, width);
     const float headerRoom = UIUtils::widthClearOf(m_headerLabel->getPositionX(), m_closeButton);
     if (headerRoom < l.headerMax.width)
         m_headerLabel->setMaxSize({headerRoom, l.headerMax.height});
     // In the music cell (as wide as the design) the choice's text stays before the arrow.
     const float arrowX = m_arrow->getPositionX();
-    keepDesignMargin(m_arrow, width);
+    UIUtils::keepDesignMargin(m_arrow, width);
     m_subLabel->setPositionX(m_subLabel->getPositionX() + m_arrow->getPositionX() - arrowX);
     // The selector's back is as wide as the design; its two buttons are what must show.
     const stage::Rect on = m_indoorSelector->getOnButton()->boundingBox();
