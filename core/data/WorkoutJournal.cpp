@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
@@ -77,7 +78,10 @@ std::unique_ptr<WorkoutJournal> WorkoutJournal::begin(const std::string& path)
         // cache of the OS, which survives the process being killed; only a power loss
         // can take the last ones (or damage the file, which the next start then
         // ignores). Syncing at every checkpoint cost more than all the writes.
-        db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF;");
+        // Locked for this process alone, set before WAL so that no shared-memory
+        // index exists: a write takes no locks, and another start finds the journal
+        // of a running workout busy and leaves it alone.
+        db->exec("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF;");
         db->exec(kSchema);
         return std::unique_ptr<WorkoutJournal>(new WorkoutJournal(path, std::move(db)));
     } catch (const SQLite::Exception& e) {
@@ -255,6 +259,12 @@ std::optional<WorkoutJournal::Interrupted> WorkoutJournal::readFile(const std::s
         }
         return found;
     } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            stage::log("The workout journal %s is held by a workout running in another process; it is left alone",
+                       path.c_str());
+            return std::nullopt;
+        }
         ignoreDamaged(path, e.what());
         return std::nullopt;
     }

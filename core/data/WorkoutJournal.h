@@ -4,6 +4,8 @@
 // (workout-journal.sqlite) so that a process killed mid-way loses at most the last
 // few seconds. Each write stores the state and the points not yet written, in one
 // small transaction (WAL, no sync: a dead process loses nothing that was committed).
+// The file is this process's alone while the workout runs (another start finds it
+// busy and leaves it).
 // The next start stores what the journal holds as a stopped workout and removes it;
 // a workout that ends normally discards its journal.
 //
@@ -64,7 +66,8 @@ public:
         WorkoutJournalState state;
     };
     // The workout in the journal at path; nullopt when there is none, when it holds
-    // no workout, or when it is damaged (then one log line says so).
+    // no workout, when it is damaged (then one log line says so and it is removed),
+    // or when a running workout holds it (one log line; it stays).
     static std::optional<Interrupted> read(const std::string& path);
     // Removes the journal and its WAL files.
     static void remove(const std::string& path);

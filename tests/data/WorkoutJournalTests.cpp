@@ -6,6 +6,7 @@
 #include "data/QGPSLog.h"
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
+#include "JournalCopy.h"
 #include "data/WorkoutJournal.h"
 #include "stage/Log.h"
 
@@ -125,14 +126,14 @@ TEST_F(WorkoutJournalTest, ReadGivesBackTheWorkoutAsOfTheLastWrite)
         SCOPED_TRACE(step.what);
         step.change();
         ASSERT_TRUE(journal->write(*log, stateAt(static_cast<int>(log->getExersises()->count()) - 1, second += 3)));
-        auto found = WorkoutJournal::read(path());
+        auto found = testsupport::readJournalAsAKillLeavesIt(path());
         ASSERT_TRUE(found);
         EXPECT_EQ(shape(*found->log), step.expected);
         EXPECT_EQ(found->state.seconds, second);
         EXPECT_EQ(found->log->getTimeStamp(), 1772431200);
         EXPECT_EQ(found->state.plannedSeconds, 600);
     }
-    auto found = WorkoutJournal::read(path());
+    auto found = testsupport::readJournalAsAKillLeavesIt(path());
     auto& point = *found->log->getExersises()->at(0)->getGpsData()->at(0);
     EXPECT_EQ(point.getTimeStamp(), 1772431213);
     EXPECT_EQ(point.getLatitude(), 52.5);
@@ -172,6 +173,34 @@ TEST_F(WorkoutJournalTest, InterruptedWorkoutIsStoredAsStoppedWithThePercentageB
     EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 2);
     // Nothing to do on the start after.
     EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+}
+
+// A second start while a workout runs in another process: the journal is that
+// workout's, not an interrupted one. It is neither stored nor removed, and the
+// running workout goes on writing it; once its process is gone it is recovered.
+TEST_F(WorkoutJournalTest, JournalOfARunningWorkoutIsLeftAlone)
+{
+    auto log = newWorkout();
+    addPoints(*addStage(*log, 11, ExerciseTypeWarmUp, 300), 4, 1772431200);
+    auto journal = WorkoutJournal::begin(path());
+    ASSERT_TRUE(journal->write(*log, stateAt(0, 30)));
+    {
+        stage::Log::Capture capture;
+        EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].find("held by a workout running"), std::string::npos);
+    }
+    EXPECT_TRUE(fs::exists(path()));
+    EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 0);
+    addPoints(*log->getExersises()->at(0), 2, 1772431204);
+    ASSERT_TRUE(journal->write(*log, stateAt(0, 33)));
+    journal.reset(); // the running workout's process died
+
+    auto recovered = WorkoutJournal::recover(dao(), path());
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->seconds, 300);
+    EXPECT_EQ(shape(*dao().getFullQTrainingLog(recovered->logId)), "11/300/6 ");
+    EXPECT_FALSE(journalFilesLeft());
 }
 
 // The process died after the workout was stored but before its journal was removed.

@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 
 #include "data/QTrainingLog.h"
+#include "JournalCopy.h"
 #include "data/WorkoutJournal.h"
 #include "engine/QEngine.h"
 #include "engine/WorkoutJournalKeeper.h"
@@ -54,7 +55,7 @@ TEST_F(JournalKeeper, JournalIsNeverMoreThanAFewSecondsBehind)
     for (auto& moment : moments) {
         SCOPED_TRACE(moment.at);
         runUntil(moment.at);
-        auto found = WorkoutJournal::read(path());
+        auto found = testsupport::readJournalAsAKillLeavesIt(path());
         ASSERT_TRUE(found);
         EXPECT_GE(found->state.seconds, moment.secondsAtLeast);
         EXPECT_LE(found->state.seconds, static_cast<int>(moment.at));
@@ -69,7 +70,7 @@ TEST_F(JournalKeeper, GoingToTheBackgroundWritesAtOnce)
 {
     runUntil(4.5); // written at 3
     WorkoutJournalKeeper::shared()->writeNow();
-    auto found = WorkoutJournal::read(path());
+    auto found = testsupport::readJournalAsAKillLeavesIt(path());
     ASSERT_TRUE(found);
     EXPECT_EQ(found->state.seconds, 4);
 }
