@@ -169,7 +169,7 @@ int runTour(const TourOptions& options)
         data = pattern;
     } else {
         data = fs::absolute(options.data);
-        // The tour seeds a fresh store; it never mixes its data with a runner's.
+        // The tour fills a fresh store of its own; it never mixes its data with a runner's.
         if (fs::exists(data, ec) && !fs::is_empty(data, ec)) {
             std::fprintf(stderr, "velora tour: --data %s: give an empty or new folder\n", options.data.c_str());
             return 2;

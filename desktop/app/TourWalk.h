@@ -1,8 +1,8 @@
 #pragma once
 
 // TourWalk: one screen class of velora tour, in a process of its own (the engine's
-// singletons are made for one frame size). It seeds the store, then opens each
-// screen as the app does, through the screens' own factories and the finger of a
+// singletons are made for one frame size). It fills the store with sample data, then
+// opens each screen as the app does, through the screens' own factories and the finger of a
 // ScriptPlayer on the simulation clock, and writes SCREEN-CLASS.png for each.
 // The run screen's workout states come from a `velora run` child over a copy of
 // the sample data.
