@@ -2,6 +2,8 @@
 // saving a 60-minute workout with 3,600 points, reading it back, and listing 1,000
 // workouts. Each pair is summarised at the end as the ratio of medians.
 
+#include "BenchFolder.h"
+
 #include "data/DAO.h"
 #include "data/QGPSLog.h"
 #include "data/QTrainingExerciseLog.h"
@@ -18,22 +20,12 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void exec(sqlite3* db, const char* sql)
 {
@@ -45,47 +37,9 @@ void exec(sqlite3* db, const char* sql)
     }
 }
 
-void build(const fs::path& file, std::initializer_list<const char*> sources)
-{
-    std::string sql;
-    for (auto* source : sources)
-        sql += readText(fs::path(VELORA_SOURCE_DIR) / "resources/sql" / source);
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    exec(db, sql.c_str());
-    sqlite3_close(db);
-}
-
 // A writable folder with the three databases and a store opened on it.
-struct Folder {
-    fs::path path;
-    stage::RefPtr<host::Registry> registry;
-
-    Folder()
-    {
-        std::random_device random;
-        path = fs::temp_directory_path() / ("velora-bench-" + std::to_string(random()));
-        fs::create_directories(path);
-        build(path / "qtraining.sqlite", {"schema-qtraining.sql"});
-        build(path / "tips.sqlite", {"schema-tips.sql"});
-        build(path / "logdb.sqlite", {"schema-logdb.sql", "init-logdb.sql"});
-        registry = host::Registry::create();
-        registry->addValue("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath", "()Ljava/lang/String;",
-                           path.string());
-        registry->add("com/korvane/gamekit/FileUtilsExtensions", "fileExistsAtPath", "(Ljava/lang/String;)Z",
-                      [](const std::vector<host::Value>& args) { return host::Value(fs::exists(args.at(0).asString())); });
-        host::setBackend(registry.get());
-        DAO::resetForTests();
-    }
-    ~Folder()
-    {
-        DAO::resetForTests();
-        host::setBackend(nullptr);
-        stage::AutoreleasePool::shared().drain();
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string log() const { return (path / "logdb.sqlite").string(); }
+struct Folder : BenchFolder {
+    std::string log() const { return file("logdb.sqlite"); }
     DAO& dao() { return *DAO::sharedObject(); }
 };
 
