@@ -57,11 +57,7 @@ void MenuFixture::SetUp()
     stage::SimulationClock::shared().reset(1700000000.0);
     stage::Director::sharedDirector()->reset();
     stage::TextureCache::getInstance()->removeAllTextures();
-    m_registry = host::Registry::create();
-    m_registry->setRecording(true);
-    host::setBackend(m_registry);
-    testsupport::addWorkoutHost(*m_registry, m_dir, [] { return std::optional<float>(5.0f); });
-    m_registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
+    m_registry = testsupport::recordingScreenHost(m_dir, [] { return std::optional<float>(5.0f); });
     m_registry->addValue("com/korvane/utils/PlatformUtils", "startCountdown", "(I)V", host::Value());
     DAO::resetForTests();
     ASSERT_NE(DAO::sharedObject(), nullptr);

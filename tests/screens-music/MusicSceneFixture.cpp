@@ -54,11 +54,7 @@ void MusicSceneFixture::SetUp()
     stage::Director::sharedDirector()->reset();
     stage::TextureCache::getInstance()->removeAllTextures();
 
-    m_registry = host::Registry::create();
-    m_registry->setRecording(true);
-    host::setBackend(m_registry);
-    testsupport::addWorkoutHost(*m_registry, m_dir, [] { return std::optional<float>(5.0f); });
-    m_registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
+    m_registry = testsupport::recordingScreenHost(m_dir, [] { return std::optional<float>(5.0f); });
     music().reset();
     desktop::DesktopHostConfig config;
     music().registerIn(*m_registry, config);

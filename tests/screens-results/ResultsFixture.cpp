@@ -35,11 +35,7 @@ void ResultsFixture::SetUp()
     stage::TextureCache::getInstance()->removeAllTextures();
     desktop::GpsUtilsHost::shared().reset();
 
-    m_registry = host::Registry::create();
-    m_registry->setRecording(true);
-    host::setBackend(m_registry);
-    testsupport::addWorkoutHost(*m_registry, m_dir, [] { return 5.0f; });
-    m_registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
+    m_registry = testsupport::recordingScreenHost(m_dir, [] { return 5.0f; });
     m_registry->addValue("com/korvane/utils/DateUtils", "dayOfMonthToString", "(D)Ljava/lang/String;",
                          host::Value(std::string("14")));
     m_registry->addValue("com/korvane/utils/DateUtils", "nameOfMonthToString", "(D)Ljava/lang/String;",

@@ -46,12 +46,8 @@ void RunScreenFixture::SetUp()
     desktop::ImageUtils::shared().reset();
     desktop::PlatformUtilsScreen::shared().reset();
 
-    m_registry = host::Registry::create();
-    m_registry->setRecording(true);
-    host::setBackend(m_registry);
-    testsupport::addWorkoutHost(*m_registry, m_dir, [this] { return m_accuracy; });
+    m_registry = testsupport::recordingScreenHost(m_dir, [this] { return m_accuracy; });
     m_registry->addValue("com/korvane/utils/PlatformUtils", "startCountdown", "(I)V", host::Value());
-    m_registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
     desktop::ImageUtils::shared().registerIn(*m_registry);
     desktop::PlatformUtilsScreen::shared().registerIn(*m_registry);
 

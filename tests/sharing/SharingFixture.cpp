@@ -35,11 +35,7 @@ void SharingFixture::SetUp()
 
     stage::SimulationClock::shared().reset(1700000000.0);
     stage::Director::sharedDirector()->reset();
-    m_registry = host::Registry::create();
-    m_registry->setRecording(true);
-    host::setBackend(m_registry);
-    testsupport::addWorkoutHost(*m_registry, m_dir, [] { return std::optional<float>(5.0f); });
-    m_registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
+    m_registry = testsupport::recordingScreenHost(m_dir, [] { return std::optional<float>(5.0f); });
     LocalizedText::setLanguage(stage::LanguageType::English);
 
     DAO::resetForTests();

@@ -1,5 +1,6 @@
 #include "WorkoutTestBed.h"
 
+#include "host/Bridge.h"
 #include "host/Value.h"
 #include "stage/Ref.h"
 #include "stage/SimulationClock.h"
@@ -84,6 +85,17 @@ void addPlanDay(const std::filesystem::path& dir, int week, int day, int sequenc
                 "short_desc, soundGroup) VALUES (1, "
              << kind << ", " << position++ << ", " << seconds << ", 0, 1, '', " << kind << ");";
     execSql(dir / "qtraining.sqlite", rows.str());
+}
+
+stage::RefPtr<host::Registry> recordingScreenHost(const std::filesystem::path& dir,
+                                                  std::function<std::optional<float>()> accuracy)
+{
+    stage::RefPtr<host::Registry> registry = host::Registry::create();
+    registry->setRecording(true);
+    host::setBackend(registry);
+    addWorkoutHost(*registry, dir, std::move(accuracy));
+    registry->addValue("com/korvane/utils/TrackingSystems", "logEvent", "(Ljava/lang/String;)V", host::Value());
+    return registry;
 }
 
 void addWorkoutHost(host::Registry& registry, const std::filesystem::path& dir,

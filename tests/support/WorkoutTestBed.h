@@ -36,6 +36,10 @@ void addPlanDay(const std::filesystem::path& dir, int week, int day, int sequenc
 // none gives -1 (no fix yet).
 void addWorkoutHost(host::Registry& registry, const std::filesystem::path& dir,
                     std::function<std::optional<float>()> accuracy);
+// What a screen test's host starts as: a recording registry, installed as the
+// backend, with the workout host over dir and analytics events taken and dropped.
+stage::RefPtr<host::Registry> recordingScreenHost(const std::filesystem::path& dir,
+                                                  std::function<std::optional<float>()> accuracy);
 // Stands for the app's permanent event listener as an observer target.
 stage::Ref* listenerTag();
 
