@@ -15,6 +15,8 @@ packages=(
   libgeographiclib-dev libpugixml-dev nlohmann-json3-dev libcli11-dev libfmt-dev
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Live positions through gpsd; gpsfake (gpsd-clients) replays NMEA in the tests.
+  libgps-dev gpsd gpsd-clients
   openjdk-17-jdk-headless default-jdk-headless
   # Compiler cache: CI rebuilds the same sources in several presets.
   ccache

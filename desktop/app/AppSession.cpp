@@ -2,12 +2,14 @@
 
 #include "CueAudio.h"
 #include "MusicPlayback.h"
+#include "DesktopLoop.h"
 #include "DesktopOptions.h"
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/GpsdSource.h"
 #include "desktop/host/SoundsAndroidMusic.h"
 #include "host/Bridge.h"
 #include "host/exports/Callbacks.h"
@@ -21,6 +23,8 @@
 #include "window/WindowDialog.h"
 
 #include <CLI/CLI.hpp>
+
+#include <cstdio>
 
 void addSessionOptions(CLI::App& app, SessionOptions& options)
 {
@@ -36,7 +40,14 @@ void addSessionOptions(CLI::App& app, SessionOptions& options)
     app.add_option("--confirm", options.confirm, "Answer the host's questions (delete all logs) with yes or no")
         ->check(CLI::IsMember({"yes", "no"}));
     app.add_option("--music", options.music, "Music folder (default: the XDG music folder, ~/Music)");
+    app.add_option("--gps", options.gps,
+                   "gpsd[:HOST[:PORT]]: positions from a GPS receiver through gpsd (default localhost:2947); real time");
 }
+
+namespace {
+// How long the start waits for gpsd's first answer before saying it has none.
+constexpr double GpsdAnswerSeconds = 2.0;
+} // namespace
 
 AppSession::AppSession() = default;
 
@@ -45,6 +56,10 @@ AppSession::~AppSession()
     if (m_started) {
         AppStart::shutdown();
         host::setBackend(nullptr);
+    }
+    if (m_live) {
+        desktop::GpsUtilsHost::shared().setLiveSource(nullptr);
+        DesktopLoop::setRealTime(false);
     }
     m_music.reset();
     m_audio.reset();
@@ -56,6 +71,13 @@ AppSession::~AppSession()
 void AppSession::start(const SessionOptions& options)
 {
     m_frame = parseFrame(options.frame);
+    std::optional<desktop::GpsdEndpoint> gpsd;
+    if (!options.gps.empty()) {
+        std::string error;
+        gpsd = desktop::GpsdEndpoint::parse(options.gps, error);
+        if (!gpsd)
+            throw OptionError(error);
+    }
     if (options.lang.empty()) {
         m_config.setLocaleFromEnvironment();
     } else {
@@ -100,6 +122,18 @@ void AppSession::start(const SessionOptions& options)
     // The map's scale bar follows the unit setting.
     desktop::GpsUtilsHost::shared().setMetricSource(
         [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+    if (gpsd) {
+        auto source = std::make_shared<desktop::GpsdSource>(*gpsd);
+        source->start();
+        if (!source->waitForAnswer(GpsdAnswerSeconds))
+            std::fprintf(stderr, "velora: gpsd at %s does not answer: workouts run without positions until it does\n",
+                         gpsd->text().c_str());
+        desktop::GpsUtilsHost::shared().setLiveSource(std::move(source));
+        // A receiver reports where the runner is now, so even headless the app
+        // keeps to real time.
+        DesktopLoop::setRealTime(true);
+        m_live = true;
+    }
     Screens::registerAll();
     AppStart::install();
     m_started = true;

@@ -41,10 +41,11 @@ struct SessionOptions {
     bool openLinks = false;  // host actions open in the browser or mail program
     std::string confirm;     // "yes" or "no": answers the host's questions instead of a dialog
     std::string music;       // empty: the XDG music folder
+    std::string gps;         // "gpsd[:HOST[:PORT]]": positions from a receiver, in real time
 };
 
 // Adds --data, --frame, --lang, --headless, --host-log, --log, --verbose,
-// --open-links, --confirm and --music.
+// --open-links, --confirm, --music and --gps.
 void addSessionOptions(CLI::App& app, SessionOptions& options);
 
 class AppSession {
@@ -75,4 +76,5 @@ private:
     std::unique_ptr<MusicPlayback> m_music;
     std::optional<bool> m_confirm;
     bool m_started = false;
+    bool m_live = false;
 };

@@ -1,5 +1,6 @@
 #include "DesktopLoop.h"
 
+#include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostTimeline.h"
 #include "desktop/host/WebViewOverlay.h"
 #include "desktop/host/SoundsAndroidMusic.h"
@@ -11,6 +12,13 @@
 
 #include <chrono>
 #include <thread>
+
+namespace {
+bool keepRealTime = false;
+}
+
+void DesktopLoop::setRealTime(bool realTime) { keepRealTime = realTime; }
+bool DesktopLoop::realTime() { return keepRealTime; }
 
 DesktopLoop::DesktopLoop(stage::Window* window)
     : m_window(window)
@@ -30,6 +38,7 @@ bool DesktopLoop::frame()
     exports::StageRenderer::nativeRender();
     // The host's own timers: countdown, location deliveries, the background clock.
     desktop::HostTimeline::shared().pump();
+    desktop::GpsUtilsHost::shared().pump();
     desktop::SoundsAndroidMusic::shared().pump();
     if (m_window) {
         desktop::WebViewOverlay::renderRunningScene(*m_renderer);
@@ -47,7 +56,7 @@ double DesktopLoop::run(double seconds)
     while (seconds < 0 || clock.elapsed() - start < seconds - FrameInterval / 2) {
         if (!frame())
             break;
-        if (m_window) {
+        if (m_window || keepRealTime) {
             // A window shows the app at the speed of a phone.
             auto due = realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::chrono::duration<double>(clock.elapsed() - start));

@@ -3,8 +3,8 @@
 // DesktopLoop: the desktop's render thread. Each frame it pumps the window's events
 // (mouse to touches, closing), runs one main-loop frame of exactly 1/60 s on the
 // simulation clock through the engine's render entry point, and draws and shows the
-// running scene when a window is open. With a window it keeps to real time;
-// headless it runs as fast as it can.
+// running scene when a window is open. With a window (or setRealTime) it keeps to
+// real time; headless it runs as fast as it can.
 //
 //   DesktopLoop loop(window.get());       // or nullptr: headless
 //   loop.run(4.0);                        // simulated seconds; stops early on close or end
@@ -24,6 +24,10 @@ public:
     ~DesktopLoop();
     DesktopLoop(const DesktopLoop&) = delete;
     DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+    // Headless loops keep to real time too (a live GPS receiver).
+    static void setRealTime(bool realTime);
+    static bool realTime();
 
     // One frame; false once the window was closed or the director ended.
     bool frame();

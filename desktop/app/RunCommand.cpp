@@ -22,6 +22,7 @@
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/GpsdSource.h"
 #include "desktop/host/GpxTrack.h"
 #include "desktop/host/HostLog.h"
 #include "desktop/host/HostTimeline.h"
@@ -141,6 +142,9 @@ struct RunOnlySettings {
     RunOnlySettings& operator=(const RunOnlySettings&) = delete;
 };
 
+// How long the start waits for gpsd's first answer before saying it has none.
+constexpr double GpsdAnswerSeconds = 2.0;
+
 class WorkoutRun {
 public:
     explicit WorkoutRun(const RunOptions& options) : m_options(options) {}
@@ -154,6 +158,7 @@ private:
     void pace();
     void status(bool force);
     void printResults();
+    std::string routeText(const std::optional<desktop::GpsdEndpoint>& gpsd) const;
 
     const RunOptions& m_options;
     double m_speed = 1;
@@ -182,6 +187,7 @@ void WorkoutRun::frame()
         skipIdleBackground();
     director->mainLoop(FrameTime);
     desktop::HostTimeline::shared().pump();
+    desktop::GpsUtilsHost::shared().pump();
     desktop::SoundsAndroidMusic::shared().pump();
 
     if (m_background && !m_backgroundDone && engine->getTrainingLog()) {
@@ -312,6 +318,17 @@ void WorkoutRun::printResults()
     std::fflush(stdout);
 }
 
+std::string WorkoutRun::routeText(const std::optional<desktop::GpsdEndpoint>& gpsd) const
+{
+    if (m_options.indoor)
+        return "indoors";
+    if (gpsd)
+        return "positions from gpsd at " + gpsd->text();
+    if (!m_options.gpx.empty())
+        return "route of " + m_options.gpx;
+    return "built-in park route";
+}
+
 int WorkoutRun::run()
 {
     // Everything that can be wrong with the arguments is found before anything is
@@ -326,6 +343,21 @@ int WorkoutRun::run()
     m_speed = parseSpeed(m_options.speed);
     if (!m_options.background.empty())
         m_background = parseBackground(m_options.background);
+    std::optional<desktop::GpsdEndpoint> gpsd;
+    if (!m_options.gps.empty()) {
+        std::string error;
+        gpsd = desktop::GpsdEndpoint::parse(m_options.gps, error);
+        if (!gpsd)
+            throw Failure{error};
+        if (m_options.indoor)
+            throw Failure{"--gps and --indoor do not go together: an indoor workout records no route"};
+        if (!m_options.gpx.empty())
+            throw Failure{"--gps and --gpx do not go together: give one source of positions"};
+        // A receiver reports where the runner is now: a faster clock would pace a
+        // route that is not being run.
+        if (m_speed != 1)
+            throw Failure{"--gps " + m_options.gps + " runs in real time: leave out --speed or give --speed 1"};
+    }
     std::optional<desktop::GpxTrack> track;
     if (!m_options.gpx.empty()) {
         if (m_options.indoor)
@@ -381,6 +413,17 @@ int WorkoutRun::run()
     auto& gps = desktop::GpsUtilsHost::shared();
     gps.reset();
     gps.setTrack(std::move(track));
+    if (gpsd) {
+        auto source = std::make_shared<desktop::GpsdSource>(*gpsd);
+        source->start();
+        // Said before the workout starts; the stage clock and the cues never wait
+        // for positions.
+        if (!source->waitForAnswer(GpsdAnswerSeconds))
+            std::fprintf(stderr,
+                         "velora run: gpsd at %s does not answer: the workout runs without positions until it does\n",
+                         gpsd->text().c_str());
+        gps.setLiveSource(std::move(source));
+    }
     gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     gps.setSpeedSource([] {
         QEngine* engine = QEngine::sharedObject();
@@ -426,7 +469,7 @@ int WorkoutRun::run()
     std::printf("Week %d Day %d: %d stages, %s, %s\n", m_training->getWeek(), m_training->getDay(),
                 static_cast<int>(engine->getExercises()->count()),
                 ConvertingUtils::GetTimeStringFromSeconds(engine->getTotalExTime()).c_str(),
-                m_options.indoor ? "indoors" : (gps.hasTrack() ? ("route of " + m_options.gpx).c_str() : "built-in park route"));
+                routeText(gpsd).c_str());
     std::fflush(stdout);
 
     // The run screen starts the host's countdown once it has slid in.
@@ -482,6 +525,8 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
                                                    "countdown, cues, GPS; stores it and prints the results");
     run->add_option("--day", options.day, "Plan day: 1 to 27, or WEEK:DAY (e.g. 2:3)")->required();
     run->add_option("--gpx", options.gpx, "Replay the fixes of a GPX file (default: the built-in park route)");
+    run->add_option("--gps", options.gps,
+                    "gpsd[:HOST[:PORT]]: positions from a GPS receiver through gpsd (default localhost:2947); real time only");
     run->add_option("--speed", options.speed, "Times real time (e.g. 60), or max")->default_str("1");
     run->add_flag("--indoor", options.indoor, "Indoor workout: no GPS");
     run->add_flag("--imperial", options.imperial, "Miles instead of kilometres");

@@ -3,7 +3,8 @@
 // velora run: one guided workout of a plan day on the real run screen (headless, or
 // in a window when there is a display), pressed as a runner presses it (see
 // RunScreenDriver): the host's 3-2-1 countdown, the engine's clock on director
-// frames of 1/60 s, GPS fixes from a GPX file or the built-in park loop. It stores
+// frames of 1/60 s, GPS fixes from a GPX file, the built-in park loop or a live
+// receiver through gpsd (in real time only). It stores
 // the workout and prints the results as the results screen computes them.
 //
 //   velora run --day 1 --gpx run.gpx --speed max --data /tmp/velora
@@ -20,6 +21,7 @@ class App;
 struct RunOptions {
     std::string day;           // "N" (1 to 27) or "W:D"
     std::string gpx;           // empty: the built-in route
+    std::string gps;           // "gpsd[:HOST[:PORT]]": a live receiver instead
     std::string speed = "1";   // times real time, or "max"
     bool indoor = false;
     bool imperial = false;

@@ -33,6 +33,8 @@ constexpr double AnswerDelay = 0.5;
 constexpr double CountdownShotDelay = 1.2;
 constexpr double LockedShotDelay = 1.0;
 constexpr double EndShotDelay = 0.5;
+constexpr double NoticeReadSeconds = 1.0;
+constexpr double NoticeWatchSeconds = 5.0;
 // Long enough for the medal to come and go (1 s in, 3 s up, 1 s out).
 constexpr double ResultsSettle = 6.0;
 
@@ -273,9 +275,39 @@ void RunScreenDriver::showResults(const std::function<void()>& mainLoopFrame)
     }
 }
 
+// A notice the run screen shows as it opens (the GPS signal is low: a receiver
+// without a fix yet) covers the buttons until the runner taps its Ok; they read it
+// for a moment first.
+void RunScreenDriver::answerNotice(double now)
+{
+    if (!m_watchNotice)
+        return;
+    TrainingView* v = view();
+    stage::Node* controller = v ? v->getParent() : nullptr;
+    if (!controller)
+        return;
+    for (auto& child : controller->getChildren()) {
+        auto* popup = dynamic_cast<PopupController*>(child.get());
+        if (!popup || popup->getTag() == TrainingController::FinishQuestionTag || !popup->getView())
+            continue;
+        if (m_noticeSeenAt < 0)
+            m_noticeSeenAt = now;
+        if (now - m_noticeSeenAt < NoticeReadSeconds)
+            return;
+        shoot("gps-notice");
+        tap(popup->getView()->getCancelButton());
+        m_watchNotice = false;
+        return;
+    }
+    // The notice comes as the screen opens or not at all.
+    if (workoutSeconds() > NoticeWatchSeconds)
+        m_watchNotice = false;
+}
+
 bool RunScreenDriver::frame()
 {
     const double now = stage::SimulationClock::shared().now();
+    answerNotice(now);
     const double workout = m_actions.empty() ? -1 : workoutSeconds();
     // One action a frame, in order of their times, as a finger would.
     for (size_t i = 0; i < m_actions.size(); ++i) {

@@ -4,7 +4,8 @@
 // (in the window when there is one), and at the workout times it was given
 // presses the screen's buttons through the view's touch input, as a finger would:
 // pause and resume, skip, go back, lock and slide to unlock, end and answer the
-// finish question. With a shots folder it keeps a picture of the screen at the
+// finish question; a notice shown as the screen opens (GPS signal low) is read and
+// closed with its Ok. With a shots folder it keeps a picture of the screen at the
 // countdown, in each stage, locked, with the finish question and at the end.
 //
 //   RunScreenDriver driver;
@@ -81,6 +82,7 @@ private:
     void perform(Action::Kind kind);
     void shoot(const std::string& name);
     void shots();
+    void answerNotice(double now);
 
     std::pair<int, int> m_frameSize{480, 800};
     std::string m_shotsDir;
@@ -96,5 +98,7 @@ private:
     std::vector<std::string> m_written;
     double m_lockedAt = -1;
     double m_finishedAt = -1;
+    bool m_watchNotice = true;
+    double m_noticeSeenAt = -1;
     bool m_askShot = false;
 };

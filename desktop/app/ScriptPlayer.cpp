@@ -49,7 +49,7 @@ void ScriptPlayer::frame()
     if (!m_alive)
         return;
     m_alive = m_loop.frame();
-    if (m_window) {
+    if (m_window || DesktopLoop::realTime()) {
         // A window shows the app at the speed of a phone.
         const double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
         std::this_thread::sleep_until(m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

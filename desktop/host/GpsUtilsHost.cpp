@@ -8,6 +8,7 @@
 #include "host/RegistryObject.h"
 #include "host/exports/Callbacks.h"
 #include "stage/RefPtr.h"
+#include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -50,7 +51,13 @@ void GpsUtilsHost::reset()
     m_lastFileTime.reset();
     m_lastRouteTime = 0;
     m_last.reset();
+    m_lastHasAltitude = true;
     m_delivered.clear();
+    m_live.reset();
+    m_liveSearching = true;
+    m_liveLost = false;
+    m_lastLiveTime.reset();
+    m_staleDropped = 0;
     m_map = MapState();
     mapChanged();
 }
@@ -77,6 +84,72 @@ void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
     m_replayStarted = false;
     m_nextIndex = 0;
     m_lastFileTime.reset();
+}
+
+void GpsUtilsHost::setLiveSource(std::shared_ptr<GpsdSource> source)
+{
+    stopDelivery();
+    m_live = std::move(source);
+    m_liveSearching = true;
+    m_liveLost = false;
+    m_lastLiveTime.reset();
+}
+
+void GpsUtilsHost::pump()
+{
+    if (!m_live)
+        return;
+    for (const GpsdReport& report : m_live->take())
+        receiveLive(report);
+}
+
+void GpsUtilsHost::receiveLive(const GpsdReport& report)
+{
+    if (!m_live)
+        return;
+    const std::string where = m_live->endpoint().text();
+    switch (report.kind) {
+    case GpsdReport::Kind::Connected:
+        if (m_liveLost)
+            stage::log("gpsd at %s is back", where.c_str());
+        m_liveLost = false;
+        return;
+    case GpsdReport::Kind::Lost:
+        // Once a loss: the daemon is tried again every second until it answers.
+        if (!m_liveLost)
+            stage::log("gpsd at %s went away (%s): the workout goes on, positions come back with it", where.c_str(),
+                       report.detail.c_str());
+        m_liveLost = true;
+        m_liveSearching = true;
+        return;
+    case GpsdReport::Kind::Unreachable:
+        if (!m_liveLost)
+            stage::log("gpsd at %s cannot be reached (%s): no positions until it answers", where.c_str(),
+                       report.detail.c_str());
+        m_liveLost = true;
+        m_liveSearching = true;
+        return;
+    case GpsdReport::Kind::NoFix:
+        if (!m_liveSearching)
+            stage::log("GPS: the receiver lost its fix (%s)", report.detail.empty() ? "no fix" : report.detail.c_str());
+        m_liveSearching = true;
+        return;
+    case GpsdReport::Kind::Fix:
+        break;
+    }
+    // A fix no newer than the last one (a receiver's repeat, a clock stepped back)
+    // would measure a route backwards in time.
+    if (m_lastLiveTime && report.fix.time <= *m_lastLiveTime) {
+        ++m_staleDropped;
+        return;
+    }
+    m_lastLiveTime = report.fix.time;
+    m_liveSearching = false;
+    m_lastHasAltitude = report.hasAltitude;
+    if (m_delivering)
+        deliver(report.fix);
+    else
+        m_last = report.fix; // the phone's last known location, for the start
 }
 
 float GpsUtilsHost::geodesicDistance(double lat1, double lon1, double lat2, double lon2)
@@ -119,7 +192,8 @@ void GpsUtilsHost::stopDelivery()
 
 void GpsUtilsHost::scheduleNext()
 {
-    if (!m_delivering)
+    // A live receiver reports on its own.
+    if (!m_delivering || m_live)
         return;
     auto& timeline = HostTimeline::shared();
     if (m_track) {
@@ -178,6 +252,8 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
     });
     registry.add(cls, "GPSEnabled", "()Z", [this](const auto&) { return host::Value(m_enabled); });
     registry.add(cls, "getLocationAccuracy", "()F", [this](const auto&) {
+        if (m_live && m_liveSearching)
+            return host::Value(-1.0f);
         return host::Value(m_last ? m_last->accuracy : -1.0f);
     });
     registry.add(cls, "getLastLocation", "()Landroid/location/Location;", [this](const auto&) {
@@ -188,6 +264,12 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
         location->addValue("getLongitude", "()D", m_last->longitude);
         location->addValue("getAltitude", "()D", m_last->altitude);
         location->addValue("getTime", "()J", static_cast<int64_t>(std::llround(m_last->time * 1000.0)));
+        location->addValue("hasAltitude", "()Z", m_lastHasAltitude);
+        location->addValue("getAccuracy", "()F", m_last->accuracy);
+        if (m_last->speed >= 0)
+            location->addValue("getSpeed", "()F", m_last->speed);
+        if (m_last->course >= 0)
+            location->addValue("getBearing", "()F", m_last->course);
         return host::Value(stage::RefPtr<host::HostObject>(location.get()));
     });
     registry.add(cls, "calculateDistance", "(DDDD)F", [](const std::vector<host::Value>& args) {

@@ -7,7 +7,8 @@
 // without a file, from a runner on the built-in park loop, one fix a second at the
 // speed the speed source gives. Every delivered fix becomes the last location and
 // is announced through the exported locationChanged callback, as a phone's host
-// would. Distances are WGS84 geodesics (GeographicLib), answered as float.
+// would. A live source (gpsd) replaces both: its fixes are delivered as they come,
+// taken from its queue on the frame thread by pump(). Distances are WGS84 geodesics (GeographicLib), answered as float.
 //
 //   auto& gps = desktop::GpsUtilsHost::shared();
 //   gps.setTrack(std::move(track));                 // or leave unset: the park loop
@@ -15,6 +16,7 @@
 //   gps.registerIn(*registry);
 
 #include "desktop/host/BuiltInRoute.h"
+#include "desktop/host/GpsdSource.h"
 #include "desktop/host/GpxTrack.h"
 #include "stage/CairoForward.h"
 
@@ -44,6 +46,18 @@ public:
 
     void setTrack(std::optional<GpxTrack> track);
     bool hasTrack() const { return m_track.has_value(); }
+    // Positions from a receiver instead of the file or the park loop; nullptr: none.
+    void setLiveSource(std::shared_ptr<GpsdSource> source);
+    bool hasLiveSource() const { return m_live != nullptr; }
+    // Takes what the live source heard; the frame loops call it every frame.
+    void pump();
+    // One report of the live source, on the frame thread (pump hands each over).
+    void receiveLive(const GpsdReport& report);
+    // True while the receiver has no fix (never had one, lost it, or its daemon
+    // is gone): the accuracy then answers -1, the run screen's searching state.
+    bool liveSearching() const { return m_liveSearching; }
+    // Live fixes dropped for being no newer than the one before.
+    size_t staleFixesDropped() const { return m_staleDropped; }
     // Metres per second of the park-loop runner at each fix; 0 stands still.
     void setSpeedSource(std::function<double()> source) { m_speedSource = std::move(source); }
     // The device's location switch (GPSEnabled).
@@ -104,7 +118,13 @@ private:
     std::optional<double> m_lastFileTime;
     double m_lastRouteTime = 0;
     std::optional<GpxFix> m_last;
+    bool m_lastHasAltitude = true;
     std::vector<GpxFix> m_delivered;
+    std::shared_ptr<GpsdSource> m_live;
+    bool m_liveSearching = true;
+    bool m_liveLost = false;
+    std::optional<double> m_lastLiveTime;
+    size_t m_staleDropped = 0;
     MapState m_map;
     uint64_t m_mapRevision = 0;
     std::function<void()> m_mapChanged;

@@ -30,6 +30,8 @@ public:
 
     void start();
     void kill(int signal);
+    // The child's process id while it runs, else -1.
+    pid_t pid() const { return m_pid; }
     ProgramResult wait();
     // The output so far (while it runs too).
     std::string outputSoFar() const;
