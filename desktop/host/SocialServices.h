@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -61,6 +62,9 @@ private:
     // Writes the record and the route of a workout (logId < 0: none); false when
     // the outbox cannot be written.
     bool writePost(const std::string& service, const std::string& kind, const host::Value& record, int logId);
+    // Puts the files (name, content) into the folder all together, or none of them.
+    bool placeWhole(const std::filesystem::path& outbox, const std::filesystem::path& folder,
+                    const std::vector<std::pair<std::string, std::string>>& files);
     void later(std::function<void()> answer);
     SocialAccounts accounts() const;
 

@@ -2,6 +2,7 @@
 
 #include "data/DAO.h"
 #include "engine/AchievmentAward.h"
+#include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
 #include "screens/achievements/AchievmentPopup.h"
 #include "screens/results/ResultsController.h"
@@ -44,7 +45,7 @@ TEST_F(Achievments, SilverThenGoldThenOnlyTheRewardsProgramme)
     }
     EXPECT_EQ(rowCount("achievments_recieved"), 1);
     // Asked after each popup left, and instead of one for gold already held.
-    EXPECT_EQ(callCount(AchievmentAward::RewardsHostClass, "hasAchievmentsToPresent"), 3);
+    EXPECT_EQ(callCount(TrackingSystems::HostClass, "hasAchievmentsToPresent"), 3);
 }
 
 TEST_F(Achievments, OpenedFromTheHistoryAwardsNothing)

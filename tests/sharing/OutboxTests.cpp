@@ -9,7 +9,6 @@
 #include "desktop/host/DesktopHostConfig.h"
 #include "desktop/host/SocialAccounts.h"
 #include "desktop/host/SocialServices.h"
-#include "engine/AutoPosting.h"
 #include "engine/ConnectedSystems.h"
 #include "engine/FacebookWorker.h"
 #include "screens/connect/ConnectController.h"
