@@ -14,6 +14,7 @@
 #include "stage/Director.h"
 #include "stage/IMEDispatcher.h"
 #include "stage/Scene.h"
+#include "ui/KVLabelTTF.h"
 #include "ui/PopupController.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,20 @@ TEST_F(ShareScreenTests, TheTweetAndTheInvitationCarryTheOneShortLink)
     EXPECT_EQ(link, SharingSettings::appShortUrl());
     EXPECT_TRUE(tweets[0].args.at(0).asString().ends_with(" " + link));
     EXPECT_TRUE(invitations[0].args.at(1).asString().ends_with(link));
+}
+
+TEST_F(ShareScreenTests, TheBarButtonTitlesCarryTheirShadows)
+{
+    openScreen();
+    for (stage::Button* button : {view()->getCloseButton(), view()->getPublishButton()}) {
+        for (stage::ControlState state : {stage::ControlState::Normal, stage::ControlState::Highlighted}) {
+            auto* title = dynamic_cast<KVLabelTTF*>(button->getTitleLabelForState(state));
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(title->getShadowLabel(), nullptr) << title->getString();
+            EXPECT_EQ(title->getShadowLabel()->getColor(), stage::Color3B::black());
+            EXPECT_EQ(title->getShadowLabel()->getParent(), button);
+        }
+    }
 }
 
 TEST_F(ShareScreenTests, AMapSwitchTapIsStored)
