@@ -5,7 +5,7 @@
 #include "data/QTrainingLog.h"
 #include "engine/Analytics.h"
 #include "engine/QEngine.h"
-#include "host/Bridge.h"
+#include "engine/TrackingSystems.h"
 
 #include <cstdio>
 
@@ -58,13 +58,7 @@ AchievmentAward::Outcome AchievmentAward::award(const QTrainingLog* log, const Q
         dao->updateAchievment(dayId, GoldAchievment);
         return ShowPopup;
     default:
-        showRewardIfAvailable();
+        TrackingSystems::showMPointsAchievmentIfAvailable();
         return AlreadyGold;
     }
-}
-
-void AchievmentAward::showRewardIfAvailable()
-{
-    if (host::callStatic(RewardsHostClass, "hasAchievmentsToPresent", "()Z").asBool())
-        host::callStatic(RewardsHostClass, "presentAchievment", "()V");
 }

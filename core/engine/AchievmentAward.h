@@ -17,7 +17,6 @@ public:
     AchievmentAward() = delete;
 
     static constexpr double GoldPercent = 75.0;
-    static constexpr const char* RewardsHostClass = "com/korvane/utils/TrackingSystems";
 
     enum Outcome { ShowPopup, NothingNew, AlreadyGold };
 
@@ -25,6 +24,4 @@ public:
     // Logs the finish events, stores the new or upgraded kind. Gold already held
     // asks the host's rewards programme instead. Nothing without a workout.
     static Outcome award(const QTrainingLog* log, const QTraining* day);
-    // The host's rewards programme presents a pending reward of its own, if any.
-    static void showRewardIfAvailable();
 };

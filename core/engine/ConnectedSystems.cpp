@@ -184,21 +184,6 @@ bool waitsFor(DAO* dao, SocialNetworksTypes network, int logId)
 
 } // namespace
 
-void ConnectedSystems::publishFinishedWorkout(int logId)
-{
-    DAO* dao = DAO::sharedObject();
-    if (!dao)
-        return;
-    for (SocialNetworksTypes network : Services) {
-        if (!dao->isSocialNetworkAuthorized(network) || !waitsFor(dao, network, logId))
-            continue;
-        if (QTrainingLog* full = dao->getFullQTrainingLog(logId))
-            post(network, full);
-        else
-            stage::log("ConnectedSystems: workout %d could not be read for %s", logId, service(network)->englishName);
-    }
-}
-
 void ConnectedSystems::publishFinishedWorkout(SocialNetworksTypes network, QTrainingLog* log)
 {
     DAO* dao = DAO::sharedObject();

@@ -8,7 +8,7 @@
 //
 //   ConnectedSystems::connect(SocialNetworkFitbit);
 //   ConnectedSystems::post(SocialNetworkFitbit, DAO::sharedObject()->getFullQTrainingLog(id));
-//   ConnectedSystems::publishFinishedWorkout(id);   // leaving the results of a workout
+//   ConnectedSystems::publishFinishedWorkout(SocialNetworkFitbit, log);   // leaving the results of a workout
 
 #include "data/SocialNetworksTypes.h"
 #include "host/Value.h"
@@ -54,10 +54,8 @@ public:
     // The points of all stages, stage after stage, each in stored order.
     static std::vector<QGPSLog*> allPoints(QTrainingLog* log);
 
-    // Sends a stored workout to every connected service that has not got it yet; a
+    // Sends a workout read in full to the service unless it has got it already; a
     // deleted workout goes nowhere.
-    static void publishFinishedWorkout(int logId);
-    // The same for one service and a workout already read in full.
     static void publishFinishedWorkout(SocialNetworksTypes network, QTrainingLog* log);
 
     static void connectRunkeeper() { connect(SocialNetworkRunkeeper); }

@@ -2,13 +2,13 @@
 
 #include "data/LocalizedText.h"
 #include "data/QUtils.h"
-#include "engine/AppLinks.h"
 #include "engine/QEngine.h"
+#include "engine/SharingSettings.h"
 #include "host/Bridge.h"
 
 void TrackingSystems::rateApp()
 {
-    host::callStatic(HostClass, "rateApp", "(Ljava/lang/String;)V", {AppLinks::storePage()});
+    host::callStatic(HostClass, "rateApp", "(Ljava/lang/String;)V", {SharingSettings::storePage()});
 }
 
 void TrackingSystems::showAppboySupport() { host::callStatic(HostClass, "showAppboySupport", "()V"); }
@@ -24,8 +24,13 @@ void TrackingSystems::showMPointsInroduction() { host::callStatic(HostClass, "sh
 
 void TrackingSystems::showMPointsAchievmentIfAvailable()
 {
-    host::callStatic(HostClass, "showMPointsAchievmentIfAvailable", "()V");
+    if (host::callStatic(HostClass, "hasAchievmentsToPresent", "()Z").asBool())
+        host::callStatic(HostClass, "presentAchievment", "()V");
 }
+
+void TrackingSystems::showMoreApps() { host::callStatic(MailHostClass, "showMoreApps", "()V"); }
+
+std::string TrackingSystems::getAppShortURL() { return SharingSettings::appShortUrl(); }
 
 void TrackingSystems::inviteFriend()
 {
@@ -34,5 +39,5 @@ void TrackingSystems::inviteFriend()
         LocalizedText::get(QUtils::getStringKeyIdForProgram("INVITE_EMAIL_SUBJECT", type), "Join me!");
     const std::string body = LocalizedText::get(QUtils::getStringKeyIdForProgram("INVITE_EMAIL_BODY", type), "");
     host::callStatic(MailHostClass, "sendEmail", "(Ljava/lang/String;Ljava/lang/String;)V",
-                     {subject, body + AppLinks::shortLink()});
+                     {subject, body + getAppShortURL()});
 }

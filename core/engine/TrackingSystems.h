@@ -1,11 +1,13 @@
 #pragma once
 
 // TrackingSystems: the host's own screens around the app: the store page, the
-// support screen, the rewards programme and the invitation e-mail. Each call is a
-// no-op when the host lacks the method; only isMPointsAvailable answers.
+// support screen, the rewards programme, the maker's other apps and the
+// invitation e-mail. Each call is a no-op when the host lacks the method.
 //
 //   if (TrackingSystems::isMPointsAvailable())
 //       TrackingSystems::showMPointsCenter();
+
+#include <string>
 
 class TrackingSystems {
 public:
@@ -20,7 +22,12 @@ public:
     static bool isMPointsAvailable();
     static void showMPointsCenter();
     static void showMPointsInroduction();
+    // The rewards programme presents a pending reward of its own, when it has one.
     static void showMPointsAchievmentIfAvailable();
+    // The cross-promotion page of the maker's other apps.
+    static void showMoreApps();
+    // The app's short web link, a deployment setting: the tweet and the invitation use it.
+    static std::string getAppShortURL();
     // The invitation's subject and body (with the app's link) in the current language.
     static void inviteFriend();
 };

@@ -121,7 +121,7 @@ void installSharing()
                                              return std::nullopt;
                                          return FacebookWorker::getFbIconPath();
                                      }});
-    MainMenu::setWelcomeHandlers(&FacebookWorker::makeLogin, nullptr);
+    MainMenu::setWelcomeHandlers(&FacebookWorker::makeLogin);
 }
 
 } // namespace

@@ -23,10 +23,11 @@ stage::Button* TitledButton::create(const std::string& title, const char* font, 
             return nullptr;
         label->setAnchorPoint({0.5f, state == stage::ControlState::Normal ? 0.5f : 0.6f});
         label->setMaxSize(titleMax);
-        label->addShadow(stage::Color3B::black(), ShadowOpacity, 0, -1);
         button->setTitleLabelForState(label, state);
         button->setTitleForState(title, state);
     }
+    // A shadow needs the label in the button already: before, it was silently none.
+    shadeTitles(button, stage::Color3B::black(), ShadowOpacity);
     button->setBackgroundSpriteForState(normalPicture, stage::ControlState::Normal);
     button->setBackgroundSpriteForState(pressedPicture, stage::ControlState::Highlighted);
     button->setAdjustBackgroundImage(false);
@@ -67,5 +68,13 @@ void TitledButton::fitPlainTitle(stage::Button* button, stage::Size titleMax)
         fitted->setMaxSize(titleMax);
         button->setTitleLabelForState(fitted, stage::ControlState::Normal);
     }
+    button->needsLayout();
+}
+
+void TitledButton::shadeTitles(stage::Button* button, stage::Color3B color, uint8_t opacity)
+{
+    for (stage::ControlState state : States)
+        if (auto* title = dynamic_cast<KVLabelTTF*>(button->getTitleLabelForState(state)))
+            title->addShadow(color, opacity, 0, -1);
     button->needsLayout();
 }

@@ -27,4 +27,6 @@ public:
     // A plain button's title (a stage::Label) becomes a fitted one of the same text,
     // font and size that shrinks into titleMax; a title that fits looks the same.
     static void fitPlainTitle(stage::Button* button, stage::Size titleMax);
+    // A shadow one point under each fitted title (normal and pressed).
+    static void shadeTitles(stage::Button* button, stage::Color3B color, uint8_t opacity = ShadowOpacity);
 };

@@ -26,6 +26,9 @@ MusicPlayback::MusicPlayback(const std::filesystem::path& folder, bool audible)
         music.setOutput(std::move(output));
     else
         std::fprintf(stderr, "velora: music is not played: %s\n", error.c_str());
+    // Songs last as long on the clock as the workout around them does, also when
+    // it runs faster than real time or nobody hears the output.
+    music.followSimulationClock(true);
     music.startScan(folder);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // MusicPlayback: while alive, the desktop's music player plays through SDL2_mixer
-// from a music folder, scanned once in the background. For a single workout
+// from a music folder, scanned once in the background, its songs timed by the
+// simulation clock the program runs on. For a single workout
 // (`velora run --music DIR`) it also hands the stored choice to the player, as
 // begin on the run settings screen does; with "no music" stored, that run shuffles
 // the whole folder and the stored choice is put back afterwards.

@@ -3,6 +3,7 @@
 #include "ScriptSteps.h"
 
 #include "desktop/host/WebViewOverlay.h"
+#include "host/exports/Callbacks.h"
 #include "host/exports/StageRenderer.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "stage/Director.h"
@@ -149,6 +150,8 @@ void ScriptPlayer::background(double seconds)
     exports::StageRenderer::nativeOnPause();
     wait(seconds);
     exports::StageRenderer::nativeOnResume();
+    // A phone's host reports every return to the front, as at a start.
+    exports::PlatformUtils::applicationBecameActive();
     frame();
 }
 

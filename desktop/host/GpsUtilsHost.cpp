@@ -290,6 +290,7 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
             m_map.size = args[6].asInt();
             m_map.fromShare = args[7].asBool();
             m_map.visible = true;
+            m_map.shift = 0;
             mapChanged();
         }
         return host::Value();
@@ -300,7 +301,8 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
         return host::Value();
     });
     registry.add(cls, "shiftMapPixels", "(I)V", [this](const std::vector<host::Value>& args) {
-        m_map.shift = args.empty() ? 0 : args[0].asInt();
+        // A move by that many pixels, upwards, from where the map is.
+        m_map.shift += args.empty() ? 0 : args[0].asInt();
         mapChanged();
         return host::Value();
     });

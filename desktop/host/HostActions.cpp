@@ -120,10 +120,12 @@ void HostActions::registerIn(host::Registry& registry, DesktopHostConfig& config
         return mailto(args.size() > 0 ? args[0].asString() : "", args.size() > 1 ? args[1].asString() : "");
     });
     addAction(AdvertClass, "showMoreApps", "()V", "more-apps", [&config](const Args&) { return config.moreAppsPage; });
-    // The rewards programme is not available on a PC: asked, it says so, and its
-    // screens record that they were asked for.
+    // The rewards programme is not available on a PC: asked, it says so and has
+    // no reward to present, and its screens record that they were asked for. Only
+    // a phone host's methods are here, so a call to any other shows as missing.
     registry.addValue(TrackingClass, "isMpointsAvalilable", "()Z", false);
-    for (const char* method : {"showMPointsCenter", "showMPointsIntroduction", "showMPointsAchievmentIfAvailable"})
+    registry.addValue(TrackingClass, "hasAchievmentsToPresent", "()Z", false);
+    for (const char* method : {"showMPointsCenter", "showMPointsIntroduction", "presentAchievment"})
         addAction(TrackingClass, method, "()V", "rewards", [](const Args&) { return std::string(); });
 }
 

@@ -200,9 +200,11 @@ void drawInBox(cairo_t* cr, const Box& box, const GpsUtilsHost::MapState& state,
 // puts part of it off screen, and a view cannot draw there.
 Box boxOf(int width, int height, const GpsUtilsHost::MapState& state)
 {
-    const double top = state.top + state.shift;
+    // The shift moves the whole rectangle up, both of its edges.
+    const double top = state.top - state.shift;
+    const double bottom = state.bottom + state.shift;
     const double x0 = std::max(0.0, state.left), y0 = std::max(0.0, top);
-    const double x1 = std::min<double>(width, width - state.right), y1 = std::min<double>(height, height - state.bottom);
+    const double x1 = std::min<double>(width, width - state.right), y1 = std::min<double>(height, height - bottom);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

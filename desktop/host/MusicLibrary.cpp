@@ -205,6 +205,7 @@ MusicLibrary MusicLibrary::scan(const fs::path& folder, const Log& log)
         }
         MusicTrack track;
         track.path = song.string();
+        track.seconds = audio->lengthInMilliseconds() / 1000.0;
         if (TagLib::Tag* tag = file.tag()) {
             track.title = text(tag->title());
             track.artist = text(tag->artist());

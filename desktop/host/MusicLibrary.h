@@ -27,6 +27,7 @@ struct MusicTrack {
     std::string artist; // "Unknown artist" when untagged
     std::string album;  // "Unknown album" when untagged
     unsigned number = 0;
+    double seconds = 0; // its length, as its file says
     std::string artistId;
     std::string albumId;
 };

@@ -196,7 +196,8 @@ bool SocialServices::writePost(const std::string& service, const std::string& ki
 {
     if (!m_config || m_config->dataDirectory.empty())
         return false;
-    const std::filesystem::path folder = std::filesystem::path(m_config->dataDirectory) / OutboxFolder / service;
+    const std::filesystem::path outbox = std::filesystem::path(m_config->dataDirectory) / OutboxFolder;
+    const std::filesystem::path folder = outbox / service;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string stem = fileStamp() + "-" + kind;
@@ -206,13 +207,9 @@ bool SocialServices::writePost(const std::string& service, const std::string& ki
     // Two posts in one second keep both.
     for (int n = 2; std::filesystem::exists(folder / (base + ".json"), ec); ++n)
         base = stem + "~" + std::to_string(n);
-    const std::filesystem::path recordFile = folder / (base + ".json");
-    if (!writeFile(recordFile, toJson(record) + "\n")) {
-        stage::log("SocialServices: cannot write %s", recordFile.c_str());
-        return false;
-    }
-    m_written.push_back(recordFile);
 
+    // The record and its routes, made before anything is written.
+    std::vector<std::pair<std::string, std::string>> files{{base + ".json", toJson(record) + "\n"}};
     DAO* dao = logId >= 0 ? DAO::sharedObject() : nullptr;
     QTrainingLog* log = dao ? dao->getFullQTrainingLog(logId) : nullptr;
     if (log && RouteFiles::hasPositions(*log)) {
@@ -220,15 +217,49 @@ bool SocialServices::writePost(const std::string& service, const std::string& ki
         for (RouteFormat format : {RouteFormat::Gpx, RouteFormat::Tcx}) {
             std::string error;
             std::optional<std::string> route = RouteFiles::write(*log, format, title, error);
-            const std::filesystem::path file = folder / (base + "." + RouteFiles::extension(format));
-            if (!route || !writeFile(file, *route)) {
+            if (!route) {
                 stage::log("SocialServices: no %s route for workout %d: %s", RouteFiles::extension(format), logId,
                            error.c_str());
                 return false;
             }
-            m_written.push_back(file);
+            files.emplace_back(base + "." + RouteFiles::extension(format), std::move(*route));
         }
     }
+    return placeWhole(outbox, folder, files);
+}
+
+bool SocialServices::placeWhole(const std::filesystem::path& outbox, const std::filesystem::path& folder,
+                                const std::vector<std::pair<std::string, std::string>>& files)
+{
+    // Written aside in the outbox (the same file system, so a rename moves a whole
+    // file), then renamed into place: a post is there complete or not at all.
+    std::error_code ec;
+    const std::filesystem::path aside = outbox / (".writing-" + folder.filename().string() + "-" + files.front().first);
+    std::filesystem::remove_all(aside, ec);
+    auto giveUp = [&](const std::filesystem::path& file) {
+        stage::log("SocialServices: cannot write %s", file.c_str());
+        std::filesystem::remove_all(aside, ec);
+        return false;
+    };
+    if (!std::filesystem::create_directory(aside, ec))
+        return giveUp(aside);
+    for (const auto& [name, content] : files)
+        if (!writeFile(aside / name, content))
+            return giveUp(folder / name);
+    // The record goes in last, so whoever sees it sees its routes.
+    std::vector<std::filesystem::path> placed;
+    for (size_t i = files.size(); i-- > 0;) {
+        std::filesystem::rename(aside / files[i].first, folder / files[i].first, ec);
+        if (ec) {
+            for (const auto& file : placed)
+                std::filesystem::remove(file, ec);
+            return giveUp(folder / files[i].first);
+        }
+        placed.push_back(folder / files[i].first);
+    }
+    std::filesystem::remove_all(aside, ec);
+    for (const auto& [name, content] : files)
+        m_written.push_back(folder / name);
     return true;
 }
 

@@ -4,9 +4,10 @@
 // FitbitHelper and MMRHelper done for a PC. Logins use the accounts in the data
 // folder (SocialAccounts; in a window the login prompt can add one); every post is
 // written to DATA/outbox/SERVICE/ as the exact record (JSON) and, for a workout
-// with GPS, its route as GPX 1.1 and TCX files; nothing leaves the machine. The
-// outcome goes back through the exported callbacks, queued on the host timeline so
-// that it arrives from the frame loop as a phone's network thread's would.
+// with GPS, its route as GPX 1.1 and TCX files, all of a post or none of it;
+// nothing leaves the machine. The outcome goes back through the exported
+// callbacks, queued on the host timeline so that it arrives from the frame loop
+// as a phone's network thread's would.
 // Failures are chosen per service and action ("runkeeper:post", "twitter:login").
 //
 //   auto& social = desktop::SocialServices::shared();
@@ -21,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -58,9 +60,12 @@ private:
     // Signs in with the stored account, or asks (the window's dialog, --confirm)
     // whether to log in as the user; false when there is none.
     bool login(const std::string& service);
-    // Writes the record and the route of a workout (logId < 0: none); false when
-    // the outbox cannot be written.
+    // Writes the record and the route of a workout (logId < 0: none); false, with
+    // nothing left behind, when any of them cannot be written.
     bool writePost(const std::string& service, const std::string& kind, const host::Value& record, int logId);
+    // Puts the files (name, content) into the folder all together, or none of them.
+    bool placeWhole(const std::filesystem::path& outbox, const std::filesystem::path& folder,
+                    const std::vector<std::pair<std::string, std::string>>& files);
     void later(std::function<void()> answer);
     SocialAccounts accounts() const;
 

@@ -5,6 +5,7 @@
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
 #include "stage/Log.h"
+#include "stage/SimulationClock.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +65,9 @@ void SoundsAndroidMusic::reset()
     m_position = 0;
     m_playing = false;
     m_loaded = false;
+    m_followClock = false;
+    m_playedBefore = 0;
+    m_playingSince = 0;
     m_ducked = false;
     m_duckUntil = {};
     m_hostLog = nullptr;
@@ -167,7 +171,12 @@ void SoundsAndroidMusic::pump()
         else if (m_playing)
             playCurrent();
     }
-    if (m_songEnded.exchange(false) && m_playing && !m_queue.empty()) {
+    bool ended = m_songEnded.exchange(false);
+    if (m_followClock) {
+        const MusicTrack* track = m_playing ? current() : nullptr;
+        ended = track && track->seconds > 0 && playedSeconds() >= track->seconds;
+    }
+    if (ended && m_playing && !m_queue.empty()) {
         event("ended", {songName()});
         m_position = (m_position + 1) % m_queue.size();
         playCurrent();
@@ -184,6 +193,12 @@ void SoundsAndroidMusic::event(const std::string& what, const std::vector<host::
 {
     if (m_hostLog)
         m_hostLog->write("player", HostClass, what, args);
+}
+
+double SoundsAndroidMusic::playedSeconds() const
+{
+    const double now = stage::SimulationClock::shared().now();
+    return m_playedBefore + (m_playing ? now - m_playingSince : 0);
 }
 
 const MusicTrack* SoundsAndroidMusic::current() const
@@ -210,6 +225,8 @@ void SoundsAndroidMusic::playCurrent()
         std::string error;
         if (!m_output || m_output->play(track->path, error)) {
             m_loaded = m_output != nullptr;
+            m_playedBefore = 0;
+            m_playingSince = stage::SimulationClock::shared().now();
             event("playing", {track->artist, track->title, track->path});
             return;
         }
@@ -224,6 +241,7 @@ void SoundsAndroidMusic::playCurrent()
 void SoundsAndroidMusic::startPause(bool external)
 {
     if (m_playing) {
+        m_playedBefore = playedSeconds();
         m_playing = false;
         if (m_output && m_loaded)
             m_output->pause();
@@ -240,6 +258,7 @@ void SoundsAndroidMusic::startPause(bool external)
     if (m_queue.empty())
         return;
     m_playing = true;
+    m_playingSince = stage::SimulationClock::shared().now();
     if (m_loaded && m_output) {
         m_output->resume();
         event("resumed", {songName()});

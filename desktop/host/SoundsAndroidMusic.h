@@ -12,7 +12,10 @@
 // whole library. While a cue speaks the music is lowered.
 //
 // Everything but the scan and the output's end-of-song report runs on the frame
-// loop, which calls pump() every frame.
+// loop, which calls pump() every frame. Following the simulation clock, a song
+// ends when its length has passed on that clock (played time, pauses left out),
+// so a run faster than real time, or headless, hears its songs end; the output's
+// own report is then not used.
 //
 //   auto& music = desktop::SoundsAndroidMusic::shared();
 //   music.registerIn(*registry, config);
@@ -69,6 +72,8 @@ public:
 
     void setOutput(std::unique_ptr<MusicOutput> output);
     void setShuffleSeed(unsigned seed) { m_random.seed(seed); }
+    // Songs end by the simulation clock the run uses rather than by the output.
+    void followSimulationClock(bool follow) { m_followClock = follow; }
     // The music is lowered for this long from now (a cue of that length plays).
     void duckFor(double seconds);
 
@@ -98,6 +103,8 @@ public:
     const MusicTrack* current() const;
     // The output's report that the song ended; any thread.
     void songEnded() { m_songEnded = true; }
+    // Seconds of the current song played so far on the simulation clock.
+    double playedSeconds() const;
 
 private:
     enum class Source { None, Playlist, Artist, Album, All };
@@ -133,6 +140,9 @@ private:
     size_t m_position = 0;
     bool m_playing = false;
     bool m_loaded = false; // the output holds the current song (paused or playing)
+    bool m_followClock = false;
+    double m_playedBefore = 0; // of the current song, up to its last pause
+    double m_playingSince = 0; // simulation time of its last start or resume
     std::chrono::steady_clock::time_point m_duckUntil{};
     bool m_ducked = false;
 };

@@ -8,6 +8,7 @@
 #include "host/Registry.h"
 #include "host/exports/Handlers.h"
 #include "stage/AutoreleasePool.h"
+#include "stage/SimulationClock.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,45 @@ TEST_F(MusicPlayer, ASongThatEndsByItselfMovesOnAndTellsTheCoreOnTheFrameLoop)
     music().pump();
     EXPECT_EQ(song(), "Morning");
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(MusicPlayer, FollowingTheSimulationClockASongEndsWhenItsLengthHasPassedOnIt)
+{
+    scan(made.root);
+    music().followSimulationClock(true);
+    call("setAlbum", WithId, {albumId("Ann", "First"), false});
+    auto& clock = stage::SimulationClock::shared();
+    clock.reset(1700000000.0);
+    toggle();
+    ASSERT_EQ(song(), "Morning");
+    const double length = music().current()->seconds;
+    ASSERT_GT(length, 0.1);
+    // Each step: seconds on the clock, whether the player is toggled before them, the song after.
+    const struct {
+        double seconds;
+        bool toggleFirst;
+        const char* song;
+        int changes;
+    } steps[] = {
+        {0.6, false, "Morning", 0},
+        {5.0, true, "Morning", 0},  // paused: the clock runs, the song does not
+        {0.3, true, "Morning", 0},  // resumed: 0.9 of it played
+        {0.15, false, "Noon", 1},   // ended on the clock, not on any report of the output
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.seconds);
+        if (step.toggleFirst)
+            toggle();
+        clock.advance(length * step.seconds);
+        music().pump();
+        EXPECT_EQ(song(), step.song);
+        EXPECT_EQ(changes, step.changes);
+    }
+    // The output's own report is not what ends a song then.
+    output->onFinished();
+    music().pump();
+    EXPECT_EQ(song(), "Noon");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(MusicPlayer, ASongTheOutputCannotPlayIsPassedOver)

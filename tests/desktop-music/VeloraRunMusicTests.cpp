@@ -84,6 +84,23 @@ TEST(VeloraRunMusic, TheWorkoutPlaysSkipsAndPausesTheChosenMusic)
     fs::remove_all(dir);
 }
 
+TEST(VeloraRunMusic, AtFullSpeedSongsEndOnTheRunsClock)
+{
+    fs::path dir = testsupport::makeTempFolder("velora-run-music-max");
+    musictest::TestLibrary library = musictest::makeLibrary(dir);
+    const fs::path log = dir / "host.jsonl";
+    // Fifty simulated seconds take a fraction of a real one: the songs end by the
+    // workout's clock, not by the sound card's.
+    const std::string command = std::string("'") + VELORA_PROGRAM + "' run --day 1 --speed max --headless --data '"
+                                + (dir / "data").string() + "' --music '" + library.root.string() + "' --host-log '"
+                                + log.string() + "' --finish 50 > '" + (dir / "out").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dir / "out").rdbuf();
+    const std::vector<LogLine> lines = readHostLog(log);
+    EXPECT_GE(count(lines, "player", "ended"), 10u);
+    EXPECT_EQ(count(lines, "callback", "musicChanged"), count(lines, "player", "ended"));
+    fs::remove_all(dir);
+}
+
 TEST(VeloraRunMusic, AFolderThatIsNotThereIsRefusedBeforeAnythingIsTouched)
 {
     fs::path dir = testsupport::makeTempFolder("velora-run-music-missing");

@@ -53,6 +53,23 @@ TEST_F(ScriptTest, ReadmeScriptStartsDayTwoFromTheCarouselAndStoresIt)
         EXPECT_TRUE(fs::exists(shots / (std::string(name) + ".png"))) << name;
 }
 
+TEST_F(ScriptTest, TheBackgroundStepReportsTheAppActiveSoTheMenuReturnsToTheDueDay)
+{
+    // Four swipes to week 2, a spell in the background, and back on day 1 of week 1.
+    std::string text = "tap 375 110\nwait 0.3\n";
+    for (int i = 0; i < 4; ++i)
+        text += "drag 400 300 100 300 0.4\nwait 1.5\n";
+    text += "expect 2 WEEK\nbackground 2\nwait 1.5\nexpect 1 WEEK\n";
+    const fs::path hostLog = m_root / "host.jsonl";
+    auto result = script(write(text), {"--host-log", hostLog.string()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    std::ifstream in(hostLog);
+    int activations = 0;
+    for (std::string line; std::getline(in, line);)
+        activations += line.find("\"applicationBecameActive\"") != std::string::npos;
+    EXPECT_EQ(activations, 2) << "at the start and on coming back";
+}
+
 struct BadScript {
     const char* name;
     const char* text;

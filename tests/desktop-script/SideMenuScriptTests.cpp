@@ -29,12 +29,13 @@ TEST(SideMenuScript, OpensEveryEntryAndComesBack)
     ASSERT_EQ(result.code, 0) << result.err;
 
     std::vector<std::string> actions;
-    for (const char* name : {"0001-invite.json", "0002-rate.json", "0003-support.json"}) {
+    // Skip on the welcome popup asks for the rewards introduction first.
+    for (const char* name : {"0001-rewards.json", "0002-invite.json", "0003-rate.json", "0004-support.json"}) {
         std::ifstream in(data / "outbox/actions" / name);
         ASSERT_TRUE(in) << name;
         actions.push_back(nlohmann::json::parse(in).at("action"));
     }
-    EXPECT_EQ(actions, (std::vector<std::string>{"invite", "rate", "support"}));
+    EXPECT_EQ(actions, (std::vector<std::string>{"rewards", "invite", "rate", "support"}));
 
     std::ifstream log(hostLog);
     std::stringstream lines;

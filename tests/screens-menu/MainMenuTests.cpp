@@ -7,6 +7,7 @@
 #include "data/DAO.h"
 #include "data/QTraining.h"
 #include "engine/QEngine.h"
+#include "engine/TrackingSystems.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "screens/mainmenu/MainMenuView.h"
 #include "screens/mainmenu/SlidingMenuCell.h"
@@ -347,6 +348,66 @@ TEST_F(MainMenuTest, SideMenuButtonUsesTheInstalledHandler)
     MainMenu::setSideMenuHandlers([&shown](MainMenu* m) { shown = m; }, nullptr);
     tap(centreOf(menuView()->getMenuButton()));
     EXPECT_EQ(shown, menu());
+}
+
+// The rewards, promotion and mail calls the menu made, in order, without the
+// analytics events.
+std::vector<std::string> promotionCalls(const host::Registry& registry)
+{
+    std::vector<std::string> methods;
+    for (const auto& call : registry.calls())
+        if ((call.classPath == TrackingSystems::HostClass || call.classPath == TrackingSystems::MailHostClass)
+            && call.method != "logEvent")
+            methods.push_back(call.method);
+    return methods;
+}
+
+TEST_F(MainMenuTest, ComingBackAndClosingMessagesAskTheRewardsProgramme)
+{
+    const struct {
+        const char* notification;
+        bool pending;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {APP_BECOME_ACTIVE_NOTIFICATION, false, {"hasAchievmentsToPresent"}},
+        {APP_BECOME_ACTIVE_NOTIFICATION, true, {"hasAchievmentsToPresent", "presentAchievment"}},
+        {APP_BOY_CLOSED_NOTIFICATION, true, {"hasAchievmentsToPresent", "presentAchievment"}},
+    };
+    openMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.notification << " " << c.pending);
+        m_registry->addValue(TrackingSystems::HostClass, "hasAchievmentsToPresent", "()Z", c.pending);
+        m_registry->clearCalls();
+        stage::NotificationCenter::shared().postNotification(c.notification, nullptr);
+        frames(0.1);
+        EXPECT_EQ(promotionCalls(*m_registry), c.calls);
+    }
+}
+
+TEST_F(MainMenuTest, WelcomeSkipAndTheCongratulationsOkMakeTheirHostCalls)
+{
+    const struct {
+        int tag;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {MainMenu::WelcomePopupTag, {"showMPointsIntroduction"}},
+        {MainMenu::CongratsPopupTag, {"showMoreApps"}},
+    };
+    openMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        // Both dialogs' left (or only) button is the cancel one.
+        auto* dialog = PopupController::create("Skip", std::nullopt, "Head", "Text");
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTag(c.tag);
+        dialog->setDelegate(menu());
+        menu()->addChild(dialog, 100);
+        frames(1.0 / 60);
+        m_registry->clearCalls();
+        tap(centreOf(dialog->getView()->getCancelButton()));
+        EXPECT_EQ(promotionCalls(*m_registry), c.calls);
+        EXPECT_EQ(popup(), nullptr);
+    }
 }
 
 TEST_F(MainMenuTest, WithoutAStoreTheMenuShowsNoDays)

@@ -2,9 +2,12 @@
 
 #include "data/DAO.h"
 #include "engine/AchievmentAward.h"
+#include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
 #include "screens/achievements/AchievmentPopup.h"
 #include "screens/results/ResultsController.h"
+#include "screens/share/ShareController.h"
+#include "stage/Director.h"
 #include "stage/NotificationCenter.h"
 
 namespace resultstest {
@@ -44,7 +47,40 @@ TEST_F(Achievments, SilverThenGoldThenOnlyTheRewardsProgramme)
     }
     EXPECT_EQ(rowCount("achievments_recieved"), 1);
     // Asked after each popup left, and instead of one for gold already held.
-    EXPECT_EQ(callCount(AchievmentAward::RewardsHostClass, "hasAchievmentsToPresent"), 3);
+    EXPECT_EQ(callCount(TrackingSystems::HostClass, "hasAchievmentsToPresent"), 3);
+}
+
+TEST_F(Achievments, ComingBackFromTheShareScreenAwardsNothingAgain)
+{
+    // Gold held already: the award sends its finish events and asks the rewards programme.
+    DAO::sharedObject()->addAchievment(1, GoldAchievment);
+    const int id = storeWorkout({{4, 60, 100}}, 100);
+    ResultsController* results = openResults(id, true);
+    frames(0.1);
+    auto sent = [this](const char* event) {
+        int count = 0;
+        for (const auto& call : m_registry->callsTo(TrackingSystems::HostClass, "logEvent"))
+            count += !call.args.empty() && call.args[0].asString() == event;
+        return count;
+    };
+    auto awardCalls = [&] {
+        return std::vector<int>{sent("FINISHED_TRAINING_GOLD_EVENT"), sent("FINISHED WEEK 2 DAY 3 EVENT"),
+                                sent("FINISHED_1_TRAININGS"), callCount(TrackingSystems::HostClass, "hasAchievmentsToPresent")};
+    };
+    const std::vector<int> once = {1, 1, 1, 1};
+    ASSERT_EQ(awardCalls(), once);
+
+    tap(centreOf(results->getView()->getShareButton()));
+    frames(0.5);
+    stage::Scene* shown = stage::Director::sharedDirector()->getRunningScene();
+    ASSERT_NE(shown, m_scene.get()) << "the share screen is up";
+    auto* share = dynamic_cast<ShareController*>(shown->getChildren().front().get());
+    ASSERT_NE(share, nullptr);
+    share->closeButtonPressed();
+    frames(0.5);
+    ASSERT_EQ(stage::Director::sharedDirector()->getRunningScene(), m_scene.get());
+    EXPECT_EQ(sent("OPEN_SPECIFIC_LOG_EVENT"), 2) << "the screen did come back";
+    EXPECT_EQ(awardCalls(), once);
 }
 
 TEST_F(Achievments, OpenedFromTheHistoryAwardsNothing)

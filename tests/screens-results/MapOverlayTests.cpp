@@ -121,6 +121,39 @@ TEST(MapOverlayDrawing, OnlyInsideItsRectangleAndOnlyWhileShownAndVisible)
     }
 }
 
+TEST(MapOverlayDrawing, ShiftsMoveTheMapByTheirPixelsFromWhereItIs)
+{
+    auto registry = host::Registry::create();
+    auto& gps = GpsUtilsHost::shared();
+    gps.reset();
+    gps.registerIn(*registry);
+    const char* map = GpsUtilsHost::HostClass;
+    registry->callStatic(map, "loadMap", "(DDDDIIIZ)V", {87.0, 440.0, 0.0, 0.0, 480, 273, 20, true});
+    // The rectangle is 87..360; each case is a shift and where its top and bottom edges then are.
+    const struct {
+        int by;
+        int top, bottom;
+    } steps[] = {{50, 37, 310}, {-50, 87, 360}, {30, 57, 330}, {30, 27, 300}, {-60, 87, 360}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.by);
+        registry->callStatic(map, "shiftMapPixels", "(I)V", {step.by});
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+        cairo_t* cr = cairo_create(surface);
+        MapOverlay::draw(cr, 480, 800, gps.map(), true);
+        cairo_destroy(cr);
+        EXPECT_EQ(alphaAt(surface, 240, step.top - 1), 0) << "above";
+        EXPECT_EQ(alphaAt(surface, 5, step.top + 1), 255) << "top";
+        EXPECT_EQ(alphaAt(surface, 470, step.bottom - 2), 255) << "bottom";
+        EXPECT_EQ(alphaAt(surface, 240, step.bottom + 1), 0) << "below";
+        cairo_surface_destroy(surface);
+    }
+    // A map loaded anew sits where it is asked for.
+    registry->callStatic(map, "shiftMapPixels", "(I)V", {300});
+    registry->callStatic(map, "loadMap", "(DDDDIIIZ)V", {87.0, 440.0, 0.0, 0.0, 480, 273, 20, true});
+    EXPECT_EQ(gps.map().shift, 0);
+    gps.reset();
+}
+
 TEST(MapOverlayDrawing, StillPictureIsThePngOfTheRectangle)
 {
     const std::vector<uint8_t> png = MapOverlay::stillPicture(480, 800, shownMap(), false);

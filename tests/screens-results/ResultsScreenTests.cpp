@@ -5,6 +5,8 @@
 #include "screens/achievements/AchievmentPopup.h"
 #include "screens/results/ResultsController.h"
 #include "screens/results/ResultsControllerView.h"
+#include "ui/KVLabelTTF.h"
+#include "ui/TitledButton.h"
 
 namespace resultstest {
 namespace {
@@ -113,6 +115,45 @@ TEST_F(ResultsScreen, PopupCoversTheMapWithItsStillAndUncoversIt)
     EXPECT_TRUE(map.visible);
     EXPECT_EQ(results->getView()->getMapSprite(), nullptr);
     EXPECT_EQ(callCount("com/korvane/utils/TrackingSystems", "hasAchievmentsToPresent"), 1);
+}
+
+TEST_F(ResultsScreen, ButtonTitlesCarryTheirShadowsAndKeepToTheirBoxes)
+{
+    const int id = storeWorkout({{4, 60, 100}}, 100);
+    ResultsController* results = openResults(id, true);
+    ASSERT_NE(results->getAchPopup(), nullptr);
+    frames(1.2); // the popup's share button shows once it is in
+    struct Case {
+        const char* name;
+        stage::Button* button;
+        stage::Color3B shadow;
+        uint8_t opacity;
+        std::optional<stage::Size> max;
+    } cases[] = {
+        {"close", results->getView()->getCloseButton(), stage::Color3B::black(), TitledButton::ShadowOpacity, stage::Size{80, 45}},
+        // Its box is narrowed to clear the icons; only its shadow is asked here.
+        {"share", results->getView()->getShareButton(), {94, 177, 51}, 255, std::nullopt},
+        {"achievement share", results->getAchPopup()->getShareAchievmentButton(), stage::Color3B::black(),
+         TitledButton::ShadowOpacity, stage::Size{90, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* title = dynamic_cast<KVLabelTTF*>(c.button->getTitleLabel());
+        ASSERT_NE(title, nullptr) << "a fitted title";
+        if (c.max) {
+            ASSERT_TRUE(title->getMaxSize());
+            EXPECT_EQ(*title->getMaxSize(), *c.max);
+        }
+        stage::Label* shadow = title->getShadowLabel();
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->getParent(), c.button);
+        EXPECT_EQ(shadow->getColor(), c.shadow);
+        EXPECT_EQ(shadow->getOpacity(), c.opacity);
+        EXPECT_EQ(shadow->getString(), title->getString());
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_EQ(shadow->getPosition(), title->getPosition() + stage::Point(0, -1));
+        EXPECT_LT(shadow->getZOrder(), title->getZOrder()) << "drawn under its title";
+    }
 }
 
 TEST_F(ResultsScreen, ShareIconsSitByWhatWasShared)

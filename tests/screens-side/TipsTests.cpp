@@ -8,6 +8,8 @@
 #include "stage/Array.h"
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
+#include "engine/SharingSettings.h"
+#include "engine/TrackingSystems.h"
 #include "screens/tips/TipViewController.h"
 #include "screens/tips/TipsListController.h"
 #include "stage/Application.h"
@@ -157,6 +159,51 @@ TEST_F(TipsTest, ThePrivacyRowOpensThePolicyPageAndClosingRemovesTheWebView)
     EXPECT_NE(lastCall(Platform, "loadWebViewWithUrl").args[0].asString().find("/privacy-policy"), std::string::npos);
     tap(centreOf(tip->getView()->getCloseButton()));
     EXPECT_EQ(callCount(Platform, "removeTipWebView"), 1);
+}
+
+// The rewards programme's calls, in order, without the analytics events.
+std::vector<std::string> rewardsCalls(const host::Registry& registry)
+{
+    std::vector<std::string> methods;
+    for (const auto& call : registry.calls())
+        if (call.classPath == TrackingSystems::HostClass && call.method != "logEvent")
+            methods.push_back(call.method);
+    return methods;
+}
+
+TEST_F(TipsTest, ClosingATipAsksTheRewardsProgrammeAndPresentsOnlyAPendingReward)
+{
+    const struct {
+        bool pending;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {false, {"hasAchievmentsToPresent"}},
+        {true, {"hasAchievmentsToPresent", "presentAchievment"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pending);
+        m_registry->addValue(TrackingSystems::HostClass, "hasAchievmentsToPresent", "()Z", c.pending);
+        m_registry->addValue(TrackingSystems::HostClass, "presentAchievment", "()V", host::Value());
+        TipsListController* list = openList();
+        tap(centreOf(row(list, 1)));
+        frames(0.5);
+        auto* tip = runningLayer<TipViewController>();
+        ASSERT_NE(tip, nullptr);
+        m_registry->clearCalls();
+        tap(centreOf(tip->getView()->getCloseButton()));
+        frames(0.5);
+        EXPECT_EQ(rewardsCalls(*m_registry), c.calls);
+    }
+}
+
+TEST_F(TipsTest, ThePrivacyPageIsOnTheOneSiteAddress)
+{
+    TipsListController* list = openList();
+    tap(centreOf(row(list, 0)));
+    frames(0.5);
+    ASSERT_EQ(callCount(Platform, "loadWebViewWithUrl"), 1);
+    EXPECT_EQ(lastCall(Platform, "loadWebViewWithUrl").args[0].asString(),
+              SharingSettings::siteAddress() + "/privacy-policy");
 }
 
 struct LanguageCase {

@@ -1,10 +1,15 @@
-// Leaving the results of a workout: Facebook auto-posting and the connected
-// services; an earned achievement's story.
+// Leaving the results of a workout through the results screen's close: Facebook
+// auto-posting and the connected services; an earned achievement's story posted
+// from the results screen's popup.
 
 #include "SharingFixture.h"
 
+#include "WorkoutTestBed.h"
+
 #include "data/DAO.h"
-#include "engine/AutoPosting.h"
+#include "screens/results/ResultsController.h"
+#include "stage/Director.h"
+#include "stage/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,28 @@ protected:
             ids.push_back(call.args.at(0)["logId"].asInt());
         return ids;
     }
+
+    // The results screen of a workout, pushed over a base screen as the run and
+    // the history screens leave it, fully shown.
+    ResultsController* openResults(int id, bool fromWorkout)
+    {
+        auto* director = stage::Director::sharedDirector();
+        director->runWithScene(stage::Scene::create());
+        frames(1.0 / 60);
+        m_scene = ResultsController::scene(id, fromWorkout);
+        director->pushScene(m_scene);
+        frames(0.1);
+        return dynamic_cast<ResultsController*>(m_scene->getChildren().front().get());
+    }
+    void closeResults(int id, bool fromWorkout)
+    {
+        ResultsController* results = openResults(id, fromWorkout);
+        ASSERT_NE(results, nullptr);
+        results->backPressed();
+        frames(0.5);
+    }
+
+    stage::RefPtr<stage::Scene> m_scene;
 };
 
 TEST_F(AutoPostingTests, OnlyAJustRunWorkoutNotYetSharedIsPostedToFacebook)
@@ -38,7 +65,7 @@ TEST_F(AutoPostingTests, OnlyAJustRunWorkoutNotYetSharedIsPostedToFacebook)
         if (c.alreadyShared)
             dao->setLogSocialShared(id, SocialNetworkFacebook);
         const int workout = c.alreadyShared ? id : storeWorkout(1000, 600, 1700000000, {{}});
-        AutoPosting::resultsClosed(workout, c.fromWorkout);
+        closeResults(workout, c.fromWorkout);
         EXPECT_EQ(facebookPosts(), c.posts);
     }
     const auto posts = callsOf("com/korvane/utils/FacebookHelper", "postTrainingLog");
@@ -50,26 +77,42 @@ TEST_F(AutoPostingTests, ConnectedServicesGetTheWorkoutOnceAndNeverADeletedOne)
     DAO* dao = DAO::sharedObject();
     dao->setSocialNetworkAuthorized(SocialNetworkRunkeeper);
     const int id = storeWorkout(1000, 600, 1700000000, {{}});
-    AutoPosting::resultsClosed(id, true);
+    closeResults(id, true);
     EXPECT_EQ(runkeeperPosts(), std::vector<int>{id});
     EXPECT_TRUE(callsOf("com/korvane/utils/FitbitHelper", "publishTrainingToFitbit").empty()) << "not connected";
 
     dao->setLogSocialShared(id, SocialNetworkRunkeeper);
     const int deleted = storeWorkout(1000, 600, 1700000000, {{}});
+    closeResults(id, true);
     dao->deleteTrainingLogWithId(deleted);
-    AutoPosting::resultsClosed(id, true);
-    AutoPosting::resultsClosed(deleted, true);
+    closeResults(deleted, true);
     EXPECT_EQ(runkeeperPosts(), std::vector<int>{id});
 }
 
 TEST_F(AutoPostingTests, AnAchievementStoryNamesItsPictureByKind)
 {
-    AutoPosting::achievementEarned(true, 3, 1, 2);
-    AutoPosting::achievementEarned(false, 3, 1, 2);
-    const auto posts = callsOf("com/korvane/utils/FacebookHelper", "postAchievment");
-    ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[0].args, (std::vector<host::Value>{"3.jpg", "Gold Achievment!", "For completing WEEK 1 DAY 2 workout"}));
-    EXPECT_EQ(posts[1].args, (std::vector<host::Value>{"3p.jpg", "Silver Achievment!", "For completing WEEK 1 DAY 2 workout"}));
+    testsupport::execSql(m_dir / "qtraining.sqlite", "UPDATE workingdays SET achieve_id=3;");
+    DAO* dao = DAO::sharedObject();
+    const int id = storeWorkout(1000, 600, 1700000000, {{}});
+    const struct {
+        AchievmentTypes kind;
+        std::vector<host::Value> story;
+    } cases[] = {
+        {GoldAchievment, {"3.jpg", "Gold Achievment!", "For completing WEEK 3 DAY 4 workout"}},
+        {SilverAchievment, {"3p.jpg", "Silver Achievment!", "For completing WEEK 3 DAY 4 workout"}},
+    };
+    dao->addAchievment(1, GoldAchievment);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_registry->clearCalls();
+        dao->updateAchievment(1, c.kind);
+        ResultsController* results = openResults(id, false);
+        results->showAchPressed();
+        results->shareAchievmentPressed();
+        const auto posts = callsOf("com/korvane/utils/FacebookHelper", "postAchievment");
+        ASSERT_EQ(posts.size(), 1u);
+        EXPECT_EQ(posts[0].args, c.story);
+    }
 }
 
 } // namespace

@@ -7,14 +7,15 @@
 
 #include "data/DAO.h"
 #include "desktop/host/DesktopHostConfig.h"
+#include "desktop/host/RouteFiles.h"
 #include "desktop/host/SocialAccounts.h"
 #include "desktop/host/SocialServices.h"
-#include "engine/AutoPosting.h"
 #include "engine/ConnectedSystems.h"
 #include "engine/FacebookWorker.h"
 #include "screens/connect/ConnectController.h"
 #include "stage/Director.h"
 #include "stage/Scene.h"
+#include "stage/SimulationClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -158,6 +159,43 @@ TEST_F(OutboxTests, TheFacebookStoryKeepsEmojiAndQuotesOfItsMessage)
     EXPECT_EQ(story["logId"], id);
     EXPECT_TRUE(DAO::sharedObject()->isLogSocialShared(id, SocialNetworkFacebook));
     EXPECT_EQ(outbox("facebook", ".gpx").size(), 1u);
+}
+
+TEST_F(OutboxTests, APostIsInTheOutboxWholeOrNotAtAll)
+{
+    desktop::SocialAccounts(m_dir).login("facebook", {"Ann", "", true, ""});
+    const struct {
+        const char* name;
+        const char* blocked; // a folder already where this file of the post goes
+        size_t files;
+        bool shared;
+    } cases[] = {
+        {"whole", nullptr, 3, true},
+        {"the last route cannot be placed", ".gpx", 0, false},
+        {"the first route cannot be placed", ".tcx", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = storeWorkout(1523, 1805, 1700000000, {route(5)});
+        // The name a post of this second gets: the clock's UTC time without separators.
+        std::string stem;
+        for (char ch : desktop::RouteFiles::utcTime(std::floor(stage::SimulationClock::shared().now())))
+            if (ch != '-' && ch != ':')
+                stem += ch;
+        stem += "-workout-" + std::to_string(id);
+        const fs::path folder = m_dir / "outbox" / "facebook";
+        if (c.blocked)
+            fs::create_directories(folder / (stem + c.blocked) / "in-the-way");
+        FacebookWorker::postTrainingEnd(fullLog(id), std::string("run"));
+        frames(1);
+        size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files += entry.path().stem() == stem && entry.is_regular_file();
+        EXPECT_EQ(files, c.files) << "the record, its GPX and its TCX";
+        EXPECT_EQ(DAO::sharedObject()->isLogSocialShared(id, SocialNetworkFacebook), c.shared);
+        for (const auto& entry : fs::directory_iterator(m_dir / "outbox"))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "left aside: " << entry.path();
+    }
 }
 
 TEST_F(OutboxTests, AFacebookLoginStoresTheProfileAndWritesItsPicture)

@@ -5,13 +5,16 @@
 
 #include "data/DAO.h"
 #include "data/QGPSLog.h"
+#include "data/LocalizedText.h"
 #include "engine/SharingSettings.h"
+#include "engine/TrackingSystems.h"
 #include "host/exports/Callbacks.h"
 #include "screens/share/ShareController.h"
 #include "screens/share/ShareView.h"
 #include "stage/Director.h"
 #include "stage/IMEDispatcher.h"
 #include "stage/Scene.h"
+#include "ui/KVLabelTTF.h"
 #include "ui/PopupController.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +113,7 @@ TEST_F(ShareScreenTests, BothNetworksSucceedMarkTheWorkoutAndCloseTheScreen)
     const auto tweets = callsOf(Twitter, "postToTwitter");
     ASSERT_EQ(tweets.size(), 1u);
     EXPECT_EQ(tweets[0].args.at(0).asString(),
-              "Just finished Week 3 Day 4 workout from 5K training plan! " + SharingSettings::appShortUrl());
+              "Just finished Week 3 Day 4 workout from 5K training plan! " + TrackingSystems::getAppShortURL());
     EXPECT_TRUE(shared(SocialNetworkTwitter));
     frames(1.0 + 0.3);
     EXPECT_NE(stage::Director::sharedDirector()->getRunningScene(), m_scene.get()) << "the screen closed itself";
@@ -160,6 +163,86 @@ TEST_F(ShareScreenTests, TypedTextWithEmojiAndQuotesReachesTheStoryUnharmed)
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].args.at(1).asString(), message);
     EXPECT_EQ(posts[0].args.at(2).asInt(), m_workout);
+}
+
+TEST_F(ShareScreenTests, TheKeyboardMovesTheMapUpAndBackByTheSamePixels)
+{
+    const struct {
+        int width, height;
+        int lift;
+    } screens[] = {{480, 800, 300}, {320, 480, 200}, {720, 1280, 370}};
+    for (const auto& f : screens) {
+        SCOPED_TRACE(f.width);
+        useFrame(f.width, f.height);
+        openScreen();
+        m_registry->clearCalls();
+        tap(centreOf(view()->getShareField()));
+        ASSERT_TRUE(view()->getShareField()->isAttached());
+        stage::IMEDispatcher::shared().closeKeyboard();
+        std::vector<std::string> mapCalls;
+        for (const auto& call : m_registry->calls())
+            if (call.method == "shiftMapPixels")
+                mapCalls.push_back("shift " + std::to_string(call.args.at(0).asInt()));
+            else if (call.method == "setMapVisible")
+                mapCalls.push_back(call.args.at(0).asBool() ? "show" : "hide");
+        const std::vector<std::string> expected = {"hide", "shift " + std::to_string(f.lift),
+                                                   "shift " + std::to_string(-f.lift), "show"};
+        EXPECT_EQ(mapCalls, expected);
+    }
+}
+
+TEST_F(ShareScreenTests, TheShareTextNamesTheProgramFromItsSetting)
+{
+    const struct {
+        stage::LanguageType language;
+        const char* message;
+        std::string program;
+    } cases[] = {
+        {stage::LanguageType::English, "I've just finished my day 4 week 3 in", SharingSettings::programName() + "!"},
+        {stage::LanguageType::French, "Je viens de terminer le jour 4 de la semaine 3 de", SharingSettings::programName() + " !"},
+        {stage::LanguageType::Spanish, "Acabo de terminar el día 4 de la semana 3 en", "¡" + SharingSettings::programName() + "!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        LocalizedText::setLanguage(c.language);
+        openScreen();
+        EXPECT_EQ(view()->getShareLabel()->getString(), c.message);
+        EXPECT_EQ(view()->getProgramName()->getString(), c.program);
+        EXPECT_EQ(c.program.find("PROGRA"), std::string::npos);
+    }
+    LocalizedText::setLanguage(stage::LanguageType::English);
+}
+
+TEST_F(ShareScreenTests, TheTweetAndTheInvitationCarryTheOneShortLink)
+{
+    DAO::sharedObject()->setSocialNetworkAuthorized(SocialNetworkTwitter);
+    m_fbLoggedIn = false;
+    openScreen();
+    tap(centreOf(view()->getPublishButton()));
+    frames(1.1);
+    TrackingSystems::inviteFriend();
+    const auto tweets = callsOf(Twitter, "postToTwitter");
+    const auto invitations = callsOf("com/korvane/utils/AdvertUtils", "sendEmail");
+    ASSERT_EQ(tweets.size(), 1u);
+    ASSERT_EQ(invitations.size(), 1u);
+    const std::string link = TrackingSystems::getAppShortURL();
+    EXPECT_EQ(link, SharingSettings::appShortUrl());
+    EXPECT_TRUE(tweets[0].args.at(0).asString().ends_with(" " + link));
+    EXPECT_TRUE(invitations[0].args.at(1).asString().ends_with(link));
+}
+
+TEST_F(ShareScreenTests, TheBarButtonTitlesCarryTheirShadows)
+{
+    openScreen();
+    for (stage::Button* button : {view()->getCloseButton(), view()->getPublishButton()}) {
+        for (stage::ControlState state : {stage::ControlState::Normal, stage::ControlState::Highlighted}) {
+            auto* title = dynamic_cast<KVLabelTTF*>(button->getTitleLabelForState(state));
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(title->getShadowLabel(), nullptr) << title->getString();
+            EXPECT_EQ(title->getShadowLabel()->getColor(), stage::Color3B::black());
+            EXPECT_EQ(title->getShadowLabel()->getParent(), button);
+        }
+    }
 }
 
 TEST_F(ShareScreenTests, AMapSwitchTapIsStored)

@@ -13,6 +13,7 @@
 #include "stage/Sequence.h"
 #include "stage/Spawn.h"
 #include "stage/Touch.h"
+#include "ui/TitledButton.h"
 
 #include <cstdio>
 
@@ -95,6 +96,8 @@ bool AchievmentPopup::init(long long trainingId)
                                                stage::ControlState::Highlighted);
     m_shareButton->setAdjustBackgroundImage(false);
     m_shareButton->setZoomOnTouchDown(false);
+    TitledButton::fitPlainTitle(m_shareButton, m_layout.shareTitleMax);
+    TitledButton::shadeTitles(m_shareButton, stage::Color3B::black());
     m_shareButton->setPosition(getContentSize().width / 2, m_layout.shareY);
     m_shareButton->addTargetWithActionForControlEvents(
         this, [this](stage::Ref*, stage::ControlEvent) { shareButtonPressed(); }, stage::ControlEvent::TouchUpInside);

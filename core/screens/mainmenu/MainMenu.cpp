@@ -9,6 +9,7 @@
 #include "data/QTraining.h"
 #include "data/QUtils.h"
 #include "engine/QEngine.h"
+#include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
 #include "screens/run/TrainingView.h"
 #include "screens/runsettings/RunSettingsController.h"
@@ -29,7 +30,6 @@ struct Handlers {
     MainMenu::MenuHandler removeFromSideMenu;
     MainMenu::TipSceneFactory tipScene;
     MainMenu::Action welcomeLogin;
-    MainMenu::Action welcomeSkip;
     MainMenu::Action rateApp;
 };
 
@@ -69,11 +69,7 @@ void MainMenu::setSideMenuHandlers(MenuHandler show, MenuHandler remove)
     handlers().removeFromSideMenu = std::move(remove);
 }
 void MainMenu::setTipSceneFactory(TipSceneFactory factory) { handlers().tipScene = std::move(factory); }
-void MainMenu::setWelcomeHandlers(Action login, Action skip)
-{
-    handlers().welcomeLogin = std::move(login);
-    handlers().welcomeSkip = std::move(skip);
-}
+void MainMenu::setWelcomeHandlers(Action login) { handlers().welcomeLogin = std::move(login); }
 void MainMenu::setRateAppHandler(Action rate) { handlers().rateApp = std::move(rate); }
 void MainMenu::resetHandlers() { handlers() = Handlers(); }
 
@@ -129,8 +125,12 @@ void MainMenu::onEnter()
     auto& centre = stage::NotificationCenter::shared();
     centre.addObserver(this, APP_BECOME_ACTIVE_NOTIFICATION, [this](stage::Ref*) {
         scheduleOnce(DefaultDayKey, [this](float dt) { scrollToDefault(dt); }, DefaultDayDelay);
+        TrackingSystems::showMPointsAchievmentIfAvailable();
     });
-    centre.addObserver(this, APP_BOY_CLOSED_NOTIFICATION, [this](stage::Ref*) { m_view->setNewAlertValue(0); });
+    centre.addObserver(this, APP_BOY_CLOSED_NOTIFICATION, [this](stage::Ref*) {
+        m_view->setNewAlertValue(0);
+        TrackingSystems::showMPointsAchievmentIfAvailable();
+    });
     // The unread count of the messaging service, which the app does not have.
     m_view->setNewAlertValue(0);
 
@@ -377,8 +377,10 @@ void MainMenu::okButtonPressed(PopupController* popup)
 void MainMenu::cancelButtonPressed(PopupController* popup)
 {
     switch (popup ? popup->getTag() : 0) {
-    case WelcomePopupTag: run(handlers().welcomeSkip, "the welcome's skip"); break;
+    case WelcomePopupTag: TrackingSystems::showMPointsInroduction(); break;
     case MissedWorkoutTag: openRunSettings(static_cast<long>(m_choosedTrainingId)); break;
+    // The congratulation's only button, "Ok", sits in the cancel place.
+    case CongratsPopupTag: TrackingSystems::showMoreApps(); break;
     default: break;
     }
 }

@@ -10,7 +10,7 @@
 //   director->replaceScene(MainMenu::scene());
 //
 // Screens and services defined elsewhere come in through the static setters
-// below (the side menu, the tip screen, the Facebook welcome answers, the store
+// below (the side menu, the tip screen, the Facebook login, the store
 // page); without them their buttons do nothing but log.
 
 #include "screens/mainmenu/MainMenuView.h"
@@ -80,8 +80,8 @@ public:
     using Action = std::function<void()>;
     static void setSideMenuHandlers(MenuHandler show, MenuHandler remove);
     static void setTipSceneFactory(TipSceneFactory factory);
-    // The first-start welcome popup's answers (log in, or skip).
-    static void setWelcomeHandlers(Action login, Action skip);
+    // The first-start welcome popup's login.
+    static void setWelcomeHandlers(Action login);
     // Opens the app's page in the store.
     static void setRateAppHandler(Action rate);
     static void resetHandlers();

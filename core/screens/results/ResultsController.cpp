@@ -13,8 +13,8 @@
 #include "engine/AchievmentAward.h"
 #include "engine/Analytics.h"
 #include "engine/QGPS.h"
+#include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
-#include "host/Bridge.h"
 #include "screens/achievements/AchievmentPopup.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Log.h"
@@ -133,8 +133,11 @@ void ResultsController::onEnterTransitionDidFinish()
         QGPS::removeIphoneMap();
     }
     Analytics::logEvent("OPEN_SPECIFIC_LOG_EVENT");
-    if (!m_fromWorkout || !m_trainingLog)
+    // Coming back from the share screen ends this transition again: the workout
+    // was awarded (and its finish events sent) the first time.
+    if (!m_fromWorkout || !m_trainingLog || m_awarded)
         return;
+    m_awarded = true;
     DAO* dao = DAO::sharedObject();
     QTraining* day = dao ? dao->getTrainingById(m_trainingLog->gettrainingId()) : nullptr;
     if (AchievmentAward::award(m_trainingLog, day) == AchievmentAward::ShowPopup)
@@ -216,7 +219,7 @@ void ResultsController::achievmentPopupDissappeared()
 {
     showMap();
     m_achPopup = nullptr;
-    AchievmentAward::showRewardIfAvailable();
+    TrackingSystems::showMPointsAchievmentIfAvailable();
 }
 
 void ResultsController::shareAchievmentPressed()
@@ -291,7 +294,7 @@ void ResultsController::mPointsDismissedSuccess()
 {
     DAO* dao = DAO::sharedObject();
     if (!m_fromWorkout || !dao || dao->isMPointsCenterSuggested()
-        || !host::callStatic(AchievmentAward::RewardsHostClass, "isMpointsAvalilable", "()Z").asBool())
+        || !TrackingSystems::isMPointsAvailable())
         return;
     hideMap();
     dao->setMPointsCenterSuggested();
@@ -311,7 +314,7 @@ void ResultsController::mPointsDismissedSuccess()
 void ResultsController::okButtonPressed(PopupController*)
 {
     showMap();
-    host::callStatic(AchievmentAward::RewardsHostClass, "showMPointsCenter", "()V");
+    TrackingSystems::showMPointsCenter();
 }
 
 void ResultsController::cancelButtonPressed(PopupController*) { showMap(); }

@@ -95,6 +95,7 @@ private:
     void removePopup();
 
     bool m_fromWorkout = false;
+    bool m_awarded = false;
     stage::RefPtr<ResultsControllerView> m_view;
     long m_trainingId = -1;
     AchievmentPopup* m_achPopup = nullptr;  // a child while shown

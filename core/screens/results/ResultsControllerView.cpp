@@ -14,6 +14,7 @@ namespace {
 const char* const BoldFont = "fonts/Arial Bold.ttf";
 const char* const PlainFont = "fonts/Arial.ttf";
 const stage::Color3B Pale{201, 239, 238};
+const stage::Color3B ShareTitleShadow{94, 177, 51};
 
 // The texts the value labels hold until the controller fills them.
 const char* const Placeholders[3][3] = {{"22.5", "22:00", "0.5"}, {"21.0", "20:00", "0.7"}, {"20.0", "20:01", "0.8"}};
@@ -65,6 +66,7 @@ bool ResultsControllerView::init()
     m_closeButton->setTitleForState(LocalizedText::get("CLOSE", "Close"), stage::ControlState::Normal);
     m_closeButton->setTitleTTFForState(BoldFont, stage::ControlState::Normal);
     m_shareButton->setTitleForState(LocalizedText::get("SHARE_THIS", "Share This!"), stage::ControlState::Normal);
+    TitledButton::shadeTitles(m_shareButton, ShareTitleShadow, 255);
 
     auto label = [this](const std::string& text, const char* font) {
         KVLabelTTF* made = KVLabelTTF::create(text, font, 20);
@@ -101,6 +103,7 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
     m_closeButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.closeButton.x, layout.closeButton.y));
     m_closeButton->setTitleTTFSizeForState(layout.navTitleFont, stage::ControlState::Normal);
     TitledButton::fitPlainTitle(m_closeButton, layout.navTitleMax);
+    TitledButton::shadeTitles(m_closeButton, stage::Color3B::black());
     m_showAchButton->setPosition(UIUtils::getIphone5PointInSmallClass(layout.showAchButton.x, layout.showAchButton.y));
     m_shareButton->setPosition(layout.shareButton);
     if (auto* title = dynamic_cast<KVLabelTTF*>(m_shareButton->getTitleLabel()))

@@ -12,6 +12,7 @@
 #include "engine/PlatformUtils.h"
 #include "engine/QGPS.h"
 #include "engine/SharingSettings.h"
+#include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
@@ -77,7 +78,8 @@ void ShareController::onEnter()
         TextFormat::fill(text("FINISH_MESSAGE", "I've just finished my day %d week %d in"),
                          {std::to_string(m_workoutDay), std::to_string(m_workoutWeek)}));
     m_view->getProgramName()->setString(
-        LocalizedText::get(QUtils::getStringKeyIdForProgram("PROGRAM_FINISH_MESSAGE"), "PROGRAM!"));
+        TextFormat::fill(LocalizedText::get(QUtils::getStringKeyIdForProgram("PROGRAM_FINISH_MESSAGE"), "%s!"),
+                         {SharingSettings::programName()}));
 
     auto& centre = stage::NotificationCenter::shared();
     const std::pair<const char*, void (ShareController::*)()> observed[] = {
@@ -290,7 +292,7 @@ std::string ShareController::twitterMessage() const
 {
     return TextFormat::fill(LocalizedText::get(QUtils::getStringKeyIdForProgram("TWITTER_MESSAGE"),
                                                "Just finished Week %d Day %d workout from 5K training plan! %s"),
-                            {std::to_string(m_workoutWeek), std::to_string(m_workoutDay), SharingSettings::appShortUrl()});
+                            {std::to_string(m_workoutWeek), std::to_string(m_workoutDay), TrackingSystems::getAppShortURL()});
 }
 
 void ShareController::startShareToTwitter()
@@ -345,9 +347,9 @@ void ShareController::keyboardShown(float lift)
     QGPS::shiftMapPixels(static_cast<int>(lift));
 }
 
-void ShareController::keyboardHidden(float)
+void ShareController::keyboardHidden(float lift)
 {
-    // The host takes the shift as where the map is, not as a step.
-    QGPS::shiftMapPixels(0);
+    // The host moves its map by the value: back down by what the keyboard lifted.
+    QGPS::shiftMapPixels(-static_cast<int>(lift));
     QGPS::setMapVisible(true);
 }

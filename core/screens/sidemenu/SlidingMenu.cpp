@@ -6,7 +6,6 @@
 #include "engine/Analytics.h"
 #include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
-#include "host/Bridge.h"
 #include "screens/settings/GeneralSettingsController.h"
 #include "screens/tips/TipsListController.h"
 #include "stage/CallFunc.h"
@@ -193,7 +192,7 @@ void SlidingMenu::ratePressed() { TrackingSystems::rateApp(); }
 void SlidingMenu::toMorePressed()
 {
     Analytics::logEvent("OPEN_MORE_APPS_EVENT");
-    host::callStatic(TrackingSystems::MailHostClass, "showMoreApps", "()V");
+    TrackingSystems::showMoreApps();
 }
 
 void SlidingMenu::toSupportPressed()

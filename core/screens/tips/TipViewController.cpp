@@ -6,8 +6,8 @@
 #include "data/LocalizedText.h"
 #include "data/QUtils.h"
 #include "engine/Analytics.h"
-#include "engine/AppLinks.h"
 #include "engine/PlatformUtils.h"
+#include "engine/SharingSettings.h"
 #include "engine/TrackingSystems.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Log.h"
@@ -68,7 +68,7 @@ void TipViewController::onEnterTransitionDidFinish()
 {
     stage::Layer::onEnterTransitionDidFinish();
     if (m_tip->getId() == QTip::PrivacyPolicyId)
-        PlatformUtils::openBrowserWithUrl(AppLinks::privacyPolicyUrl().c_str(), m_view->webViewArea());
+        PlatformUtils::openBrowserWithUrl(SharingSettings::privacyPolicyUrl().c_str(), m_view->webViewArea());
     else
         PlatformUtils::showWebView(m_tip, m_tipArray, m_view->webViewArea());
 }

@@ -104,6 +104,26 @@ TEST_F(HostActions, EachActionIsAJsonFileInTheOutboxInOrder)
         << "no rewards programme on a PC";
 }
 
+TEST_F(HostActions, TheRewardsProgrammeAnswersOnlyWhatAPhonesHostHas)
+{
+    const struct {
+        const char* method;
+        const char* signature;
+        bool answered;
+    } methods[] = {
+        {"isMpointsAvalilable", "()Z", true},
+        {"hasAchievmentsToPresent", "()Z", true},
+        {"presentAchievment", "()V", true},
+        {"showMPointsCenter", "()V", true},
+        {"showMPointsIntroduction", "()V", true},
+        {"showMPointsAchievmentIfAvailable", "()V", false},
+    };
+    for (const auto& m : methods)
+        EXPECT_EQ(registry->has(Tracking, m.method, m.signature), m.answered) << m.method;
+    EXPECT_FALSE(host::callStatic(Tracking, "hasAchievmentsToPresent", "()Z", {}, true).asBool())
+        << "no reward is ever pending on a PC";
+}
+
 TEST_F(HostActions, AddressesOpenOnlyWhenAskedAndAsOneArgument)
 {
     const fs::path opened = fakeOpener();
