@@ -38,10 +38,22 @@ bool haveDisplay()
     return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+bool explicitDriver()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
 } // namespace
 
-std::unique_ptr<Window> Window::open(const Options& options)
+std::unique_ptr<Window> Window::open(const Options& options) { return open(options, nullptr); }
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string* failure)
 {
+    auto fail = [failure](const std::string& why) {
+        if (failure)
+            *failure = why;
+    };
     if (options.width <= 0 || options.height <= 0) {
         log("Window: bad frame size %dx%d", options.width, options.height);
         return nullptr;
@@ -52,6 +64,16 @@ std::unique_ptr<Window> Window::open(const Options& options)
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("Window: no display (%s), running headless", SDL_GetError());
+        fail(SDL_GetError());
+        return nullptr;
+    }
+    // A display that is named but cannot be reached makes SDL fall back to a
+    // driver that shows nothing: the app would run on with no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver() && (driver == "offscreen" || driver == "dummy")) {
+        log("Window: the display cannot be opened (only SDL's %s driver started)", driver.c_str());
+        fail("the display cannot be opened");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<Window> self(new Window());
@@ -71,6 +93,7 @@ std::unique_ptr<Window> Window::open(const Options& options)
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
     if (!sdl.window) {
         log("Window: cannot open a window (%s), running headless", SDL_GetError());
+        fail(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -79,6 +102,7 @@ std::unique_ptr<Window> Window::open(const Options& options)
         sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) {
         log("Window: no renderer (%s), running headless", SDL_GetError());
+        fail(SDL_GetError());
         SDL_DestroyWindow(sdl.window);
         sdl.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
