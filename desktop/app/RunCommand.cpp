@@ -328,6 +328,8 @@ void WorkoutRun::printResults()
 {
     QEngine* engine = QEngine::sharedObject();
     DAO* dao = DAO::sharedObject();
+    if (!engine->getTrainingLog() && StopSignals::received())
+        throw Failure{"stopped before the workout began: there is nothing to store"};
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
