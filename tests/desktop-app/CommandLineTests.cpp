@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,18 @@ TEST_F(CommandLine, GeneralOptionsMeanTheSameBeforeAndAfterTheCommand)
         EXPECT_NE(result.out.find("Week 1 Day 1"), std::string::npos) << result.out;
         EXPECT_TRUE(defaultFolderUntouched());
     }
+    const fs::path out = m_root / "out";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--data", folder, "export", "--all", "--format", "csv", "--out", out.string()},
+             {"--data", folder, "account", "login", "runkeeper", "--name", "Ann"},
+             {"account", "list", "--data", folder}}) {
+        SCOPED_TRACE(joined(args));
+        auto result = velora(args);
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_TRUE(defaultFolderUntouched());
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::exists(data() / "accounts.json"));
 }
 
 TEST_F(CommandLine, UsageErrorsExitTwoWithTheCauseAGuessAndTheHelpLine)
