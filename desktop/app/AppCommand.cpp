@@ -119,7 +119,8 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
 void addAppOptions(CLI::App& app, AppOptions& options)
 {
     app.add_option("--seconds", options.seconds,
-                   "Seconds to run: headless, simulated seconds (default 4); in a window, until closed unless given")
+                   "Seconds to run, above 0 and up to 86400: headless, simulated seconds (default 4); in a window, "
+                   "until closed unless given")
         ->capture_default_str()
         ->each([&options](const std::string&) { options.secondsGiven = true; });
 }

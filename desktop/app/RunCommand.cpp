@@ -529,9 +529,9 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--pause", options.screen.pause,
                     "AT:SECONDS: press pause AT seconds into the workout, resume SECONDS (up to 3600) later");
     run->add_option("--skip", options.screen.skip, "AT: press the next-stage button AT seconds (up to 86400) into the workout");
-    run->add_option("--back", options.screen.back, "AT: press the previous-stage button");
+    run->add_option("--back", options.screen.back, "AT: press the previous-stage button (up to 86400)");
     run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS (up to 3600) later");
-    run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes");
+    run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes (up to 86400)");
     run->add_option("--shots", options.screen.shots, "Write pictures of the run screen to this folder");
     return run;
 }
