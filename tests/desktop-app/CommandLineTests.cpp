@@ -237,4 +237,30 @@ TEST_F(CommandLine, ADisplayThatCannotBeOpenedIsAnErrorUnlessHeadless)
     }
 }
 
+TEST_F(CommandLine, TheStartUpSummaryGoesToTheLogOrVerboseNeverToStdout)
+{
+    const fs::path logFile = m_root / "diagnostic.log";
+    const struct {
+        std::vector<std::string> extra;
+        bool onStderr, inTheLog;
+    } cases[] = {
+        {{}, false, false},
+        {{"--verbose"}, true, false},
+        {{"--log", logFile.string()}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(joined(c.extra));
+        fs::remove(logFile);
+        std::vector<std::string> args = {"--headless", "--data", data().string(), "--seconds", "4"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        auto result = velora(args);
+        ASSERT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.find("search paths:") != std::string::npos, c.onStderr) << result.err;
+        std::ifstream in(logFile);
+        const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(logged.find("store: ready") != std::string::npos, c.inTheLog) << logged;
+    }
+}
+
 } // namespace
