@@ -10,6 +10,8 @@
 #include "SessionOptions.h"
 #include "TourCommand.h"
 
+#include "stage/AutoreleasePool.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -247,6 +249,11 @@ int runCommandLine(int argc, char** argv)
         if (std::string unused = unusedOption(app, *chosen); !unused.empty())
             return usage(unused);
 
+    // Objects a command left to the pool (it ended before a frame drained it) go
+    // before the process does.
+    struct DrainPool {
+        ~DrainPool() { stage::AutoreleasePool::shared().drain(); }
+    } drainPool;
     int code = 1;
     try {
         if (!applyHostFailures())

@@ -38,6 +38,15 @@ bool haveDisplay()
     return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// Lets go of SDL's video after a failed start; the last user lets go of SDL
+// completely, D-Bus connection too, as ~Window does.
+void quitVideo()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
+}
+
 bool explicitDriver()
 {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -73,7 +82,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* failur
     if (!explicitDriver() && (driver == "offscreen" || driver == "dummy")) {
         log("Window: the display cannot be opened (only SDL's %s driver started)", driver.c_str());
         fail("the display cannot be opened");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitVideo();
         return nullptr;
     }
     std::unique_ptr<Window> self(new Window());
@@ -94,7 +103,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* failur
     if (!sdl.window) {
         log("Window: cannot open a window (%s), running headless", SDL_GetError());
         fail(SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitVideo();
         return nullptr;
     }
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
@@ -105,7 +114,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* failur
         fail(SDL_GetError());
         SDL_DestroyWindow(sdl.window);
         sdl.window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitVideo();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
