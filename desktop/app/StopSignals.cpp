@@ -14,8 +14,12 @@ StopSignals::StopSignals()
     struct sigaction action {};
     action.sa_handler = note;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         sigaction(Signals[i], &action, &m_previous[i]);
+        // A signal ignored when we started (a background job, nohup) stays ignored.
+        if (m_previous[i].sa_handler == SIG_IGN)
+            sigaction(Signals[i], &m_previous[i], nullptr);
+    }
 }
 
 StopSignals::~StopSignals()

@@ -4,7 +4,8 @@
 // run should stop, so the frame loop can end and store the workout the same way
 // headless and in a window (where SDL would otherwise turn Ctrl-C into a closed
 // window). Afterwards raiseReceived() ends the process by that signal, as the
-// shell expects of a program stopped with Ctrl-C.
+// shell expects of a program stopped with Ctrl-C. A signal that was ignored
+// when it began (a background job, nohup) stays ignored.
 //
 //   {
 //       StopSignals stop;                      // after the window: SDL's handlers go
