@@ -427,7 +427,7 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
 namespace {
 
 // Starts the program with its output on a pipe; the caller reads and reaps it.
-pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd)
+pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd, bool ignoreInterrupt = false)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -439,6 +439,9 @@ pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd)
         close(fds[1]);
         if (!std::freopen("/dev/null", "w", stderr))
             _exit(126);
+        // As a shell starts a background job.
+        if (ignoreInterrupt)
+            std::signal(SIGINT, SIG_IGN);
         std::string program = VELORA_PROGRAM;
         std::vector<std::string> copy = args;
         std::vector<char*> argv{program.data()};
@@ -494,6 +497,25 @@ TEST_F(VeloraRun, StopSignalsStoreTheWorkoutAtOnceHeadless)
         EXPECT_EQ(std::stoi(query(log(), "SELECT count(*) FROM traininglog")[0][0]), std::stoi(before) + 1);
         EXPECT_FALSE(fs::exists(data() / "workout-journal.sqlite"));
     }
+}
+
+TEST_F(VeloraRun, AnInterruptIgnoredAtTheStartStaysIgnored)
+{
+    int out = -1;
+    pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--speed", "60", "--finish", "200", "--headless", "--data",
+                            data().string()},
+                           out, true);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(readUntilLine(out, "Warm up"));
+    kill(pid, SIGINT);
+    const bool printed = readUntilLine(out, "Workout stored");
+    close(out);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // Finished where it was told to, not where the interrupt came.
+    EXPECT_GE(std::stoi(query(log(), "SELECT duration FROM traininglog")[0][0]), 195);
 }
 
 TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
