@@ -86,6 +86,8 @@ public:
     // its override.
     void setRunOnlyOutdoor(std::optional<bool> outdoor);
     void setRunOnlyMetricSystem(std::optional<bool> metric);
+    // getMusicState answers this choice (the rest of the stored state stays).
+    void setRunOnlyMusicChoice(std::optional<CurMusicType> choice);
     void clearRunOnlySettings();
 
     // Music choice (guarded).

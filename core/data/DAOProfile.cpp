@@ -179,6 +179,11 @@ void DAO::setRunOnlyOutdoor(std::optional<bool> outdoor) { m_runOnly.outdoor = o
 
 void DAO::setRunOnlyMetricSystem(std::optional<bool> metric) { m_runOnly.metric = metric; }
 
+void DAO::setRunOnlyMusicChoice(std::optional<CurMusicType> choice)
+{
+    m_runOnly.music = choice ? std::optional<int>(static_cast<int>(*choice)) : std::nullopt;
+}
+
 void DAO::clearRunOnlySettings() { m_runOnly = ProfileSettings(); }
 
 QMusicState* DAO::getMusicState()
@@ -196,11 +201,14 @@ QMusicState* DAO::getMusicState()
             state->setShuffleAlbums(query.getColumn("shuffle_albums").getInt() != 0);
         }
     });
+    if (m_runOnly.music)
+        state->setState(static_cast<CurMusicType>(*m_runOnly.music));
     return state;
 }
 
 void DAO::updateCurrentMusicState(CurMusicType state)
 {
+    m_runOnly.music.reset();
     store::guarded([&] {
         SQLite::Statement statement(*m_log, "UPDATE music SET current_playing=@playing");
         statement.bind(1, static_cast<int>(state));

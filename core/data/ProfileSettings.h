@@ -17,4 +17,6 @@ struct ProfileSettings {
     std::optional<bool> gpsOn;
     std::optional<bool> metric;
     std::optional<int> volume;
+    // A CurMusicType; only ever a run-only override (the choice lives in its own table).
+    std::optional<int> music;
 };

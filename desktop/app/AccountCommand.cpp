@@ -35,7 +35,6 @@ CLI::App* addAccountCommand(CLI::App& app, AccountOptions& options)
         ->check(CLI::IsMember(desktop::SocialAccounts::services()));
     command->add_option("--name", options.name, "The account's display name (default: your login name)");
     command->add_option("--email", options.email, "The account's e-mail");
-    command->add_option("--data", options.data, "The data directory (default: the XDG data folder)");
     return command;
 }
 

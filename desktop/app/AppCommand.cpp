@@ -34,6 +34,9 @@
 
 namespace {
 
+// A day: longer than any use of a run that stops by itself.
+constexpr double MaxSeconds = 86400;
+
 std::string className(const void* object, const std::type_info& type)
 {
     int status = 0;
@@ -80,59 +83,55 @@ const char* policyName(stage::ResolutionPolicy policy)
 void printReport(const StartupReport& r, const desktop::DesktopHostConfig& config, double seconds, bool windowed)
 {
     const std::string& dataDirectory = config.dataDirectory;
-    std::printf("velora %s: the app ran %.2f simulated seconds %s\n", VELORA_VERSION, seconds,
+    stage::log("velora %s: the app ran %.2f simulated seconds %s", VELORA_VERSION, seconds,
                 windowed ? "in a window" : "headless");
-    std::printf("frame: %.0f x %.0f pixels, screen class %d (%s)\n", r.frameSize.width, r.frameSize.height,
+    stage::log("velora: frame: %.0f x %.0f pixels, screen class %d (%s)", r.frameSize.width, r.frameSize.height,
                 r.screenClass, r.screenClass == 1 ? "mdpi" : r.screenClass == 2 ? "hdpi" : "xhdpi");
-    std::printf("design: %.0f x %.0f, %s, content scale %g\n", r.designSize.width, r.designSize.height,
+    stage::log("velora: design: %.0f x %.0f, %s, content scale %g", r.designSize.width, r.designSize.height,
                 policyName(r.policy), r.contentScaleFactor);
-    std::printf("search paths: %s\n", joined(r.searchPaths).c_str());
-    std::printf("language: %s\n", config.language.c_str());
-    std::printf("data directory: %s\n", dataDirectory.c_str());
+    stage::log("velora: search paths: %s", joined(r.searchPaths).c_str());
+    stage::log("velora: language: %s", config.language.c_str());
+    stage::log("velora: data directory: %s", dataDirectory.c_str());
     if (!r.postProcessFinished) {
-        std::printf("provisioning: not yet (the start-up waits 3 seconds)\n");
+        stage::log("velora: provisioning: not yet (the start-up waits 3 seconds)");
     } else {
-        std::printf("provisioning: copied %s; kept %s\n", joined(r.copiedFiles).c_str(), joined(r.keptFiles).c_str());
-        std::printf("store: %s\n", storeStatusName(r.store));
+        stage::log("velora: provisioning: copied %s; kept %s", joined(r.copiedFiles).c_str(), joined(r.keptFiles).c_str());
+        stage::log("velora: store: %s", storeStatusName(r.store));
         if (r.appRuns >= 0)
-            std::printf("app runs: %d\n", r.appRuns);
+            stage::log("velora: app runs: %d", r.appRuns);
         else
-            std::printf("app runs: unknown (no store)\n");
-        std::printf("first start: %s\n", r.firstStart ? "yes" : "no");
-        std::printf("welcome popup: %s\n", r.welcomePopupShown ? "shown"
+            stage::log("velora: app runs: unknown (no store)");
+        stage::log("velora: first start: %s", r.firstStart ? "yes" : "no");
+        stage::log("velora: welcome popup: %s", r.welcomePopupShown ? "shown"
                                            : r.firstStart    ? "not built yet"
                                                              : "not shown");
         if (r.recoveredLogId > 0)
-            std::printf("interrupted workout: stored as log %d, %d s, %.0f%% completed\n", r.recoveredLogId,
+            stage::log("velora: interrupted workout: stored as log %d, %d s, %.0f%% completed", r.recoveredLogId,
                         r.recoveredSeconds, r.recoveredPercent);
         for (int tag : r.noticesShown)
-            std::printf("notice shown: #%d\n", tag);
+            stage::log("velora: notice shown: #%d", tag);
     }
-    std::printf("running scene: %s\n", describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
+    stage::log("velora: running scene: %s", describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
 }
 
 } // namespace
 
 void addAppOptions(CLI::App& app, AppOptions& options)
 {
-    addSessionOptions(app, options.session);
     app.add_option("--seconds", options.seconds,
-                   "Seconds to run: headless, simulated seconds (default 4); in a window, until closed unless given")
+                   "Seconds to run, above 0 and up to 86400: headless, simulated seconds (default 4); in a window, "
+                   "until closed unless given")
         ->capture_default_str()
         ->each([&options](const std::string&) { options.secondsGiven = true; });
 }
 
 int runApp(const AppOptions& options)
 {
+    if (!(options.seconds > 0) || options.seconds > MaxSeconds)
+        throw OptionError("--seconds " + rangeNumber(options.seconds)
+                          + ": give the seconds to run, above 0 and at most 86400 (a day)");
     AppSession session;
-    try {
-        if (!(options.seconds > 0) || options.seconds > 86400)
-            throw OptionError("--seconds: give the simulated seconds to run, above 0");
-        session.start(options.session);
-    } catch (const OptionError& e) {
-        std::fprintf(stderr, "velora: %s\n", e.what());
-        return 2;
-    }
+    session.start(options.session);
 
     DesktopLoop loop(session.window());
     double ran = loop.run(session.window() && !options.secondsGiven ? -1 : options.seconds);
@@ -148,8 +147,8 @@ int runApp(const AppOptions& options)
             std::fprintf(stderr, "velora: %s\n", report.storeMessage.c_str());
         if (!report.logRepair.empty())
             std::fprintf(stderr, "velora: %s\n", report.logRepair.c_str());
+        // Developer detail: in the log (--log, --verbose), not in the user's output.
         printReport(report, session.config(), ran, session.window() != nullptr);
     }
-    std::fflush(stdout);
     return code;
 }

@@ -26,24 +26,6 @@
 
 #include <cstdio>
 
-void addSessionOptions(CLI::App& app, SessionOptions& options)
-{
-    app.add_option("--data", options.data, "Data directory, the app's writable folder (default: ~/.local/share/velora)");
-    app.add_option("--frame", options.frame, "Frame size in pixels, WIDTHxHEIGHT")->capture_default_str();
-    app.add_option("--lang", options.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja; default: the locale)");
-    app.add_flag("--headless", options.headless, "Never open a window");
-    app.add_option("--host-log", options.hostLog, "Write every host call and callback to FILE as JSON lines");
-    app.add_option("--log", options.log, "Write the diagnostic log to FILE");
-    app.add_flag("--verbose", options.verbose, "Write the diagnostic log to stderr");
-    app.add_flag("--open-links", options.openLinks,
-                 "Open the store page, support, e-mail and web pages with xdg-open (always written to DATA/outbox)");
-    app.add_option("--confirm", options.confirm, "Answer the host's questions (delete all logs) with yes or no")
-        ->check(CLI::IsMember({"yes", "no"}));
-    app.add_option("--music", options.music, "Music folder (default: the XDG music folder, ~/Music)");
-    app.add_option("--gps", options.gps,
-                   "gpsd[:HOST[:PORT]]: positions from a GPS receiver through gpsd (default localhost:2947); real time");
-}
-
 namespace {
 // How long the start waits for gpsd's first answer before saying it has none.
 constexpr double GpsdAnswerSeconds = 2.0;
@@ -53,10 +35,8 @@ AppSession::AppSession() = default;
 
 AppSession::~AppSession()
 {
-    if (m_started) {
+    if (m_started)
         AppStart::shutdown();
-        host::setBackend(nullptr);
-    }
     if (m_live) {
         desktop::GpsUtilsHost::shared().setLiveSource(nullptr);
         DesktopLoop::setRealTime(false);
@@ -64,8 +44,6 @@ AppSession::~AppSession()
     m_music.reset();
     m_audio.reset();
     m_window.reset();
-    m_hostLog.uninstall();
-    stage::Log::resetSink();
 }
 
 void AppSession::start(const SessionOptions& options)
@@ -78,50 +56,22 @@ void AppSession::start(const SessionOptions& options)
         if (!gpsd)
             throw OptionError(error);
     }
-    if (options.lang.empty()) {
-        m_config.setLocaleFromEnvironment();
-    } else {
-        if (!stage::parseLanguageCode(options.lang))
-            throw OptionError("--lang " + options.lang + ": not a language code (en, fr, de, it, es, pt, ru, zh, ko, ja)");
-        m_config.setLocale(options.lang);
-    }
-
-    // The diagnostic log is for developers; the user gets the commands' own lines.
-    if (!options.log.empty()) {
-        m_logFile.open(options.log, std::ios::trunc);
-        if (!m_logFile)
-            throw OptionError("--log " + options.log + ": cannot write the file");
-        stage::Log::setSink([this](std::string_view line) { m_logFile << line << '\n' << std::flush; });
-    } else if (!options.verbose) {
-        stage::Log::setSink(nullptr);
-    }
-    if (!options.hostLog.empty()) {
-        if (!m_hostLog.open(options.hostLog))
-            throw OptionError("--host-log " + options.hostLog + ": cannot write the file");
-        m_hostLog.install();
-        m_config.hostLog = &m_hostLog;
-    }
-
-    m_config.dataDirectory = dataDirectoryOrDefault(options.data);
-    stage::FileUtils::shared().setWritablePath(m_config.dataDirectory);
-    if (auto language = stage::parseLanguageCode(m_config.language))
-        stage::Application::setCurrentLanguage(*language);
-
-    m_config.openLinks = options.openLinks;
+    m_start.begin(options);
+    desktop::DesktopHostConfig& config = m_start.config();
+    config.openLinks = options.openLinks;
     if (!options.confirm.empty())
         m_confirm = options.confirm == "yes";
-    m_config.ask = [this](const std::string& title, const std::string& confirm,
-                          const std::string& cancel) -> std::optional<bool> {
+    config.ask = [this](const std::string& title, const std::string& confirm,
+                        const std::string& cancel) -> std::optional<bool> {
         if (m_confirm)
             return m_confirm;
         return m_window ? stage::askInWindow(*m_window, title, confirm, cancel) : std::nullopt;
     };
-    m_registry = host::Registry::create();
-    desktop::registerDesktopHost(*m_registry, m_config);
-    host::setBackend(m_registry);
     // The map's scale bar follows the unit setting.
     desktop::GpsUtilsHost::shared().setMetricSource(
         [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+    if (!options.headless)
+        m_window = openWindowOrFail("Velora", m_frame);
     if (gpsd) {
         auto source = std::make_shared<desktop::GpsdSource>(*gpsd);
         source->start();
@@ -138,8 +88,6 @@ void AppSession::start(const SessionOptions& options)
     AppStart::install();
     m_started = true;
 
-    if (!options.headless)
-        m_window = stage::Window::open({"Velora", m_frame.first, m_frame.second, true});
     m_audio = std::make_unique<CueAudio>(m_window.get());
     m_music = std::make_unique<MusicPlayback>(options.music.empty() ? desktop::SoundsAndroidMusic::defaultMusicFolder()
                                                                     : std::filesystem::path(options.music),

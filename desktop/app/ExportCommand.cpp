@@ -1,6 +1,7 @@
 #include "ExportCommand.h"
 
 #include "DesktopOptions.h"
+#include "DesktopStart.h"
 
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
@@ -121,11 +122,11 @@ int run(const ExportOptions& options)
     if (!fs::is_directory(options.out, ec))
         throw Failure{1, "--out " + options.out + ": cannot make the folder"};
 
-    desktop::DesktopHostConfig config;
-    config.dataDirectory = data;
-    stage::RefPtr<host::Registry> registry = host::Registry::create();
-    desktop::registerDesktopHost(*registry, config);
-    host::setBackend(registry);
+    // The start-up every command shares: the same data folder, language and host.
+    SessionOptions session;
+    session.data = data;
+    DesktopStart start;
+    start.begin(session);
 
     DAO& dao = openStore(data);
     std::vector<int> ids = chosenWorkouts(dao, options);
@@ -212,7 +213,6 @@ CLI::App* addExportCommand(CLI::App& app, ExportOptions& options)
     command->add_option("--format", options.format, "gpx, tcx or csv")->capture_default_str();
     command->add_option("--out", options.out, "The folder for the files")->capture_default_str();
     command->add_flag("--include-deleted", options.includeDeleted, "Deleted workouts too");
-    command->add_option("--data", options.data, "The data directory (default: the XDG data folder)");
     return command;
 }
 

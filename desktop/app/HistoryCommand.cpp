@@ -1,6 +1,7 @@
 #include "HistoryCommand.h"
 
 #include "DesktopOptions.h"
+#include "DesktopStart.h"
 
 #include "data/AchievmentTypes.h"
 #include "data/ConvertingUtils.h"
@@ -112,12 +113,11 @@ int run(const HistoryOptions& options)
     if (!std::filesystem::is_regular_file(logFile, ec))
         throw std::runtime_error("no workouts stored in " + data + " (no " + DatabaseFiles::kLogDatabase + ")");
 
-    desktop::DesktopHostConfig config;
-    config.dataDirectory = data;
-    config.setLocaleFromEnvironment();
-    stage::RefPtr<host::Registry> registry = host::Registry::create();
-    desktop::registerDesktopHost(*registry, config);
-    host::setBackend(registry);
+    // The start-up every command shares: the same data folder, language and host.
+    SessionOptions session;
+    session.data = data;
+    DesktopStart start;
+    start.begin(session);
     auto& files = stage::FileUtils::shared();
     files.setResourceRoot(host::resourceRoot());
     files.setSearchPaths({"Velora"});
@@ -146,7 +146,6 @@ CLI::App* addHistoryCommand(CLI::App& app, HistoryOptions& options)
 {
     CLI::App* command = app.add_subcommand("history", "The stored workouts, newest first, with their totals");
     command->add_flag("--json", options.json, "Print JSON for scripts");
-    command->add_option("--data", options.data, "The data directory (default: the XDG data folder)");
     return command;
 }
 

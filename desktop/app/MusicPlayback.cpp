@@ -32,14 +32,7 @@ MusicPlayback::MusicPlayback(const std::filesystem::path& folder, bool audible)
     music.startScan(folder);
 }
 
-MusicPlayback::~MusicPlayback()
-{
-    desktop::SoundsAndroidMusic::shared().reset();
-    if (!m_restoreChoice)
-        return;
-    if (DAO* dao = DAO::sharedObject())
-        dao->updateCurrentMusicState(static_cast<CurMusicType>(*m_restoreChoice));
-}
+MusicPlayback::~MusicPlayback() { desktop::SoundsAndroidMusic::shared().reset(); }
 
 void MusicPlayback::handOverForWorkout()
 {
@@ -49,10 +42,9 @@ void MusicPlayback::handOverForWorkout()
     DAO* dao = DAO::sharedObject();
     if (!dao)
         return;
-    const CurMusicType stored = dao->getMusicState()->getState();
-    if (stored == NoMusic) {
-        m_restoreChoice = stored;
-        dao->updateCurrentMusicState(ShuffleAllMusic);
-    }
+    // For this run only: nothing is written, so however the run ends (a kill
+    // too) the stored choice stands.
+    if (dao->getMusicState()->getState() == NoMusic)
+        dao->setRunOnlyMusicChoice(ShuffleAllMusic);
     SoundsOnPlatform::setiPodMusic();
 }

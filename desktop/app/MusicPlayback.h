@@ -5,14 +5,13 @@
 // simulation clock the program runs on. For a single workout
 // (`velora run --music DIR`) it also hands the stored choice to the player, as
 // begin on the run settings screen does; with "no music" stored, that run shuffles
-// the whole folder and the stored choice is put back afterwards.
+// the whole folder as a run-only choice the store never keeps.
 //
 //   auto window = stage::Window::open(...);
 //   MusicPlayback music(folder, window != nullptr);   // after the store is open
 //   music.handOverForWorkout();
 
 #include <filesystem>
-#include <optional>
 
 class MusicPlayback {
 public:
@@ -22,7 +21,4 @@ public:
     MusicPlayback& operator=(const MusicPlayback&) = delete;
 
     void handOverForWorkout();
-
-private:
-    std::optional<int> m_restoreChoice;
 };

@@ -3,7 +3,9 @@
 
 #include "CueAudio.h"
 #include "DesktopOptions.h"
+#include "DesktopStart.h"
 #include "MusicPlayback.h"
+#include "StopSignals.h"
 
 #include "app/EventsListner.h"
 #include "data/ConvertingUtils.h"
@@ -50,6 +52,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,23 +70,33 @@ constexpr double TransitionTime = 0.2;
 // A finished workout's results appear one second later.
 constexpr double ResultsDelay = 1.0;
 
-using Failure = OptionError;
+// Bad arguments (exit code 2) and a run that failed (exit code 1).
+using Usage = OptionError;
+using Failure = CommandError;
 
+// "N" or "W:D": whole numbers only, so a wrapped-around one cannot pass for a day.
 int parseDay(const std::string& text)
 {
-    int week = 0, day = 0, n = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d:%d%c", &week, &day, &tail) == 2) {
-        if (week < 1 || week > 9 || day < 1 || day > 3)
-            throw Failure{"--day " + text + ": week must be 1 to 9 and day 1 to 3"};
-        return (week - 1) * 3 + (day - 1);
+    const auto whole = [](const std::string& part) -> std::optional<long long> {
+        try {
+            return parseWhole("--day", part, LLONG_MIN, LLONG_MAX);
+        } catch (const OptionError&) {
+            return std::nullopt;
+        }
+    };
+    if (const size_t colon = text.find(':'); colon != std::string::npos) {
+        const auto week = whole(text.substr(0, colon)), day = whole(text.substr(colon + 1));
+        if (week && day) {
+            if (*week < 1 || *week > 9 || *day < 1 || *day > 3)
+                throw Usage{"--day " + text + ": week must be 1 to 9 and day 1 to 3"};
+            return static_cast<int>((*week - 1) * 3 + (*day - 1));
+        }
+    } else if (const auto n = whole(text)) {
+        if (*n < 1 || *n > 27)
+            throw Usage{"--day " + text + ": the plan has days 1 to 27"};
+        return static_cast<int>(*n - 1);
     }
-    if (std::sscanf(text.c_str(), "%d%c", &n, &tail) == 1) {
-        if (n < 1 || n > 27)
-            throw Failure{"--day " + text + ": the plan has days 1 to 27"};
-        return n - 1;
-    }
-    throw Failure{"--day " + text + ": give a plan day 1 to 27, or WEEK:DAY such as 3:2"};
+    throw Usage{"--day " + text + ": give a plan day 1 to 27, or WEEK:DAY such as 3:2"};
 }
 
 // The factors --speed takes: slower than a hundredth of real time a 30-minute
@@ -94,29 +107,36 @@ constexpr double MaxBackgroundSeconds = 1e10;
 // The longest the pacing ever waits for: the steady clock's nanoseconds must not
 // overflow however slow the speed and however long the background.
 constexpr double MaxPaceSeconds = 1e9;
+// --clock: dates the store, the exports and the journal all write as dates.
+constexpr double MaxClock = 4102444800; // 2100-01-01
 
 // 0 for "max": as fast as the machine goes.
 double parseSpeed(const std::string& text)
 {
     if (text == "max")
         return 0;
-    char* end = nullptr;
-    double speed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end || !std::isfinite(speed) || speed < MinSpeed || speed > MaxSpeed)
-        throw Failure{"--speed " + text + ": give a factor from 0.01 to 1000000 (60 runs a minute a second) or max"};
-    return speed;
+    try {
+        return parseNumber("--speed", text, MinSpeed, MaxSpeed);
+    } catch (const OptionError&) {
+        throw Usage{"--speed " + text + ": give a factor from 0.01 to 1000000 (60 runs a minute a second) or max"};
+    }
 }
 
 std::pair<double, double> parseBackground(const std::string& text)
 {
-    double at = 0, seconds = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%lf:%lf%c", &at, &seconds, &tail) != 2 || !std::isfinite(at)
-        || !std::isfinite(seconds) || at < 0 || seconds <= 0)
-        throw Failure{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        throw Usage{"--background " + text + ": give AT:SECONDS, e.g. 400:120 (from 400 s, for 120 s)"};
+    const double at = parseNumber("--background AT", text.substr(0, colon), 0, MaxWorkoutSeconds);
+    double seconds = 0;
+    try {
+        seconds = parseNumber("--background SECONDS", text.substr(colon + 1), 0, MaxBackgroundSeconds);
+    } catch (const OptionError&) {
+        seconds = -1;
+    }
     // Beyond centuries the clock's dates stop being dates.
-    if (seconds > MaxBackgroundSeconds)
-        throw Failure{"--background " + text + ": SECONDS can be at most 10000000000 (about 300 years)"};
+    if (seconds <= 0)
+        throw Usage{"--background " + text + ": SECONDS must be above 0 and can be at most 10000000000 (about 300 years)"};
     return {at, seconds};
 }
 
@@ -137,6 +157,7 @@ struct RunOnlySettings {
         dao->setRunOnlyOutdoor(!indoor);
         dao->setRunOnlyMetricSystem(!imperial);
     }
+    // Music too (MusicPlayback sets a run-only choice).
     ~RunOnlySettings() { dao->clearRunOnlySettings(); }
     RunOnlySettings(const RunOnlySettings&) = delete;
     RunOnlySettings& operator=(const RunOnlySettings&) = delete;
@@ -153,12 +174,19 @@ public:
     int run();
 
 private:
+    void checkArguments();
+    void startHost();
+    void openStore();
+    void openScreen();
+    void runToTheEnd();
+    void report();
+
     void frame();
     void skipIdleBackground();
     void pace();
     void status(bool force);
     void printResults();
-    std::string routeText(const std::optional<desktop::GpsdEndpoint>& gpsd) const;
+    std::string routeText() const;
 
     const RunOptions& m_options;
     double m_speed = 1;
@@ -172,7 +200,17 @@ private:
     int m_lastStage = -1;
     int m_lastPlainMinute = -1;
     int m_lastStageSeconds = -1;
-    QTraining* m_training = nullptr;
+    int m_sequence = 0;
+    std::optional<desktop::GpxTrack> m_track;
+    std::optional<desktop::GpsdEndpoint> m_gpsd;
+    DesktopStart m_start;
+    std::optional<RunOnlySettings> m_runOnly;
+    stage::RefPtr<QTraining> m_training;
+    // Outlives the window, as it did when both were made in one function.
+    RunScreenDriver m_driver;
+    std::unique_ptr<stage::Window> m_window;
+    std::unique_ptr<CueAudio> m_audio;
+    std::optional<MusicPlayback> m_music;
 };
 static_assert(!std::is_constructible_v<WorkoutRun, RunOptions&&>, "a run must not keep a temporary's options");
 
@@ -297,6 +335,8 @@ void WorkoutRun::printResults()
 {
     QEngine* engine = QEngine::sharedObject();
     DAO* dao = DAO::sharedObject();
+    if (!engine->getTrainingLog() && StopSignals::received())
+        throw Failure{"stopped before the workout began: there is nothing to store"};
     QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
@@ -318,12 +358,12 @@ void WorkoutRun::printResults()
     std::fflush(stdout);
 }
 
-std::string WorkoutRun::routeText(const std::optional<desktop::GpsdEndpoint>& gpsd) const
+std::string WorkoutRun::routeText() const
 {
     if (m_options.indoor)
         return "indoors";
-    if (gpsd)
-        return "positions from gpsd at " + gpsd->text();
+    if (m_gpsd)
+        return "positions from gpsd at " + m_gpsd->text();
     if (!m_options.gpx.empty())
         return "route of " + m_options.gpx;
     return "built-in park route";
@@ -331,97 +371,86 @@ std::string WorkoutRun::routeText(const std::optional<desktop::GpsdEndpoint>& gp
 
 int WorkoutRun::run()
 {
-    // Everything that can be wrong with the arguments is found before anything is
-    // touched.
-    const int sequence = parseDay(m_options.day);
-    RunScreenDriver driver;
+    checkArguments();
+    startHost();
+    openStore();
+    openScreen();
+    runToTheEnd();
+    report();
+    return 0;
+}
+
+// Everything that can be wrong with the arguments is found before anything is
+// touched.
+void WorkoutRun::checkArguments()
+{
+    m_sequence = parseDay(m_options.day);
+    RunScreenActions screen = m_options.screen;
+    screen.frame = m_options.session.frame;
     try {
-        driver.parse(m_options.screen);
+        m_driver.parse(screen);
     } catch (const std::invalid_argument& e) {
-        throw Failure{e.what()};
+        throw Usage{e.what()};
     }
     m_speed = parseSpeed(m_options.speed);
     if (!m_options.background.empty())
         m_background = parseBackground(m_options.background);
-    std::optional<desktop::GpsdEndpoint> gpsd;
-    if (!m_options.gps.empty()) {
+    if (!m_options.clock.empty())
+        parseNumber("--clock", m_options.clock, 0, MaxClock);
+    if (!m_options.session.gps.empty()) {
         std::string error;
-        gpsd = desktop::GpsdEndpoint::parse(m_options.gps, error);
-        if (!gpsd)
-            throw Failure{error};
+        m_gpsd = desktop::GpsdEndpoint::parse(m_options.session.gps, error);
+        if (!m_gpsd)
+            throw Usage{error};
         if (m_options.indoor)
-            throw Failure{"--gps and --indoor do not go together: an indoor workout records no route"};
+            throw Usage{"--gps and --indoor do not go together: an indoor workout records no route"};
         if (!m_options.gpx.empty())
-            throw Failure{"--gps and --gpx do not go together: give one source of positions"};
+            throw Usage{"--gps and --gpx do not go together: give one source of positions"};
         // A receiver reports where the runner is now: a faster clock would pace a
         // route that is not being run.
         if (m_speed != 1)
-            throw Failure{"--gps " + m_options.gps + " runs in real time: leave out --speed or give --speed 1"};
+            throw Usage{"--gps " + m_options.session.gps + " runs in real time: leave out --speed or give --speed 1"};
     }
-    std::optional<desktop::GpxTrack> track;
     if (!m_options.gpx.empty()) {
         if (m_options.indoor)
-            throw Failure{"--gpx and --indoor do not go together: an indoor workout records no route"};
+            throw Usage{"--gpx and --indoor do not go together: an indoor workout records no route"};
         std::string error;
-        track = desktop::GpxTrack::load(m_options.gpx, error);
-        if (!track)
-            throw Failure{error};
+        m_track = desktop::GpxTrack::load(m_options.gpx, error);
+        if (!m_track)
+            throw Failure{error, 2};
     }
     std::error_code musicError;
-    if (!m_options.music.empty() && !std::filesystem::is_directory(m_options.music, musicError))
-        throw Failure{"--music " + m_options.music + ": not a folder"};
-    std::optional<stage::LanguageType> language;
-    if (!m_options.lang.empty()) {
-        language = stage::parseLanguageCode(m_options.lang);
-        if (!language)
-            throw Failure{"--lang " + m_options.lang + ": not a language code such as en, de or pt"};
-    }
+    if (!m_options.session.music.empty() && !std::filesystem::is_directory(m_options.session.music, musicError))
+        throw Usage{"--music " + m_options.session.music + ": not a folder"};
+    if (!m_options.session.lang.empty() && !stage::parseLanguageCode(m_options.session.lang))
+        throw Usage{"--lang " + m_options.session.lang + ": not a language code such as en, de or pt"};
+}
 
-    std::string data = dataDirectoryOrDefault(m_options.data);
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (!std::filesystem::is_directory(data, ec))
-        throw Failure{"cannot use the data directory " + data};
-
-    desktop::DesktopHostConfig config;
-    config.dataDirectory = data;
-    if (language)
-        config.setLocale(m_options.lang);
-    else
-        config.setLocaleFromEnvironment();
-    desktop::HostLog hostLog;
-    if (!m_options.hostLog.empty()) {
-        if (!hostLog.open(m_options.hostLog))
-            throw Failure{"cannot write the host log " + m_options.hostLog};
-        hostLog.install();
-        config.hostLog = &hostLog;
-    }
-    if (language)
-        LocalizedText::setLanguage(*language);
-    else if (auto fromConfig = stage::parseLanguageCode(config.language))
-        LocalizedText::setLanguage(*fromConfig);
-
+// The logs, the language and the host, and the window (before the store, so a
+// display that cannot be opened touches nothing); the clock and the GPS source.
+void WorkoutRun::startHost()
+{
+    m_start.begin(m_options.session);
+    if (!m_options.session.headless)
+        m_window = openWindowOrFail("Velora run", m_driver.frameSize());
     auto& clock = stage::SimulationClock::shared();
-    if (m_options.clock)
-        clock.reset(*m_options.clock);
+    if (!m_options.clock.empty())
+        clock.reset(parseNumber("--clock", m_options.clock, 0, MaxClock));
     else
         clock.reset(std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()));
 
-    stage::RefPtr<host::Registry> registry = host::Registry::create();
-    desktop::registerDesktopHost(*registry, config);
-    host::setBackend(registry);
     auto& gps = desktop::GpsUtilsHost::shared();
     gps.reset();
-    gps.setTrack(std::move(track));
-    if (gpsd) {
-        auto source = std::make_shared<desktop::GpsdSource>(*gpsd);
+    gps.setTrack(std::move(m_track));
+    if (m_gpsd) {
+        auto source = std::make_shared<desktop::GpsdSource>(*m_gpsd);
         source->start();
         // Said before the workout starts; the stage clock and the cues never wait
         // for positions.
         if (!source->waitForAnswer(GpsdAnswerSeconds))
             std::fprintf(stderr,
                          "velora run: gpsd at %s does not answer: the workout runs without positions until it does\n",
-                         gpsd->text().c_str());
+                         m_gpsd->text().c_str());
         gps.setLiveSource(std::move(source));
     }
     gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
@@ -431,69 +460,70 @@ int WorkoutRun::run()
             return 0.0;
         return desktop::BuiltInRoute::speedForStageKind(engine->getCurrentTrainingExercise()->getExerciseType());
     });
+}
 
-    auto& files = stage::FileUtils::shared();
-    files.setResourceRoot(host::resourceRoot());
-    files.setSearchPaths({"Velora"});
-    DatabaseFiles::LogRepair repair = DatabaseFiles::repairLog(static_cast<double>(std::time(nullptr)));
-    if (!repair.describe().empty())
-        std::printf("%s\n", repair.describe().c_str());
-    if (!DatabaseFiles::provision())
-        throw Failure{"cannot set up the databases in " + data + ": " + DatabaseFiles::lastProblem()};
-    DAO* dao = DAO::sharedObject();
-    if (!dao)
-        throw Failure{"cannot open the databases in " + data};
+// The store, checked writable, with an interrupted workout stored first; the
+// plan day in the engine, under this run's own settings.
+void WorkoutRun::openStore()
+{
+    const std::string& data = m_start.dataDirectory();
+    DAO& dao = m_start.openStore();
     // Found now, not after a 30-minute run that could not be stored.
-    if (auto why = dao->checkWritable())
+    if (auto why = dao.checkWritable())
         throw Failure{"the workout log in " + data + " cannot be written (" + *why + "): a workout would not be stored"};
-    if (auto recovered = WorkoutJournal::recover(*dao, WorkoutJournal::pathInFolder(data)))
+    if (auto recovered = WorkoutJournal::recover(dao, WorkoutJournal::pathInFolder(data)))
         std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
                     ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
 
-    RunOnlySettings runOnly(dao, m_options.indoor, m_options.imperial);
-
-    m_training = dao->getTraining(TrainingTypeVelora, sequence);
+    m_runOnly.emplace(&dao, m_options.indoor, m_options.imperial);
+    m_training = dao.getTraining(TrainingTypeVelora, m_sequence);
     if (!m_training)
         throw Failure{"--day " + m_options.day + ": the plan has no such day"};
-    stage::RefPtr<QTraining> keepTraining = m_training;
 
     // The app's permanent listener: the countdown's start signal starts the workout.
     EventsListner::getInstance();
-
     QEngine* engine = QEngine::sharedObject();
     engine->initializeWorkout(m_training->getId());
     if (!engine->getExercises() || engine->getExercises()->empty())
         throw Failure{"--day " + m_options.day + ": the plan day has no stages"};
+}
 
+// The first line, the cues, the music and the run screen.
+void WorkoutRun::openScreen()
+{
+    QEngine* engine = QEngine::sharedObject();
     m_tty = isatty(STDOUT_FILENO);
     std::printf("Week %d Day %d: %d stages, %s, %s\n", m_training->getWeek(), m_training->getDay(),
                 static_cast<int>(engine->getExercises()->count()),
                 ConvertingUtils::GetTimeStringFromSeconds(engine->getTotalExTime()).c_str(),
-                routeText(gpsd).c_str());
+                routeText().c_str());
     std::fflush(stdout);
 
-    // The run screen starts the host's countdown once it has slid in.
-    std::unique_ptr<stage::Window> window;
-    if (!m_options.headless)
-        window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
-    CueAudio audio(window.get());
-    std::optional<MusicPlayback> music;
-    if (!m_options.music.empty()) {
-        music.emplace(m_options.music, window != nullptr);
-        music->handOverForWorkout();
+    m_audio = std::make_unique<CueAudio>(m_window.get());
+    if (!m_options.session.music.empty()) {
+        m_music.emplace(m_options.session.music, m_window != nullptr);
+        m_music->handOverForWorkout();
     }
-    driver.open(window.get());
+    // The run screen starts the host's countdown once it has slid in.
+    m_driver.open(m_window.get());
+}
 
+// Frames until the results show, the window closes or a stop signal comes; the
+// last two end the workout as a confirmed finish does, so it is stored either way.
+void WorkoutRun::runToTheEnd()
+{
+    QEngine* engine = QEngine::sharedObject();
+    auto& clock = stage::SimulationClock::shared();
+    StopSignals stop;
     m_realStart = std::chrono::steady_clock::now();
     m_simStart = clock.elapsed();
     const double start = clock.now();
     const double limit = TransitionTime + 4 + engine->getTotalExTime() + (m_background ? m_background->second : 0)
-                         + driver.extraSeconds() + ResultsDelay + 60;
-    while (!driver.resultsShown()) {
+                         + m_driver.extraSeconds() + ResultsDelay + 60;
+    while (!m_driver.resultsShown()) {
         frame();
         double t = clock.now() - start;
-        if (!driver.frame()) {
-            // The window was closed: the workout ends as with a confirmed finish.
+        if (!m_driver.frame() || StopSignals::received()) {
             engine->finishWorkout();
             break;
         }
@@ -508,13 +538,18 @@ int WorkoutRun::run()
     status(true);
     if (m_tty)
         std::printf("\n");
+}
+
+// The results screen, the stored workout's figures, and the way out of the results.
+void WorkoutRun::report()
+{
+    QEngine* engine = QEngine::sharedObject();
     // The run screen goes, and with it location delivery.
-    gps.stopDelivery();
-    if (driver.resultsShown())
-        driver.showResults([&] { frame(); });
+    desktop::GpsUtilsHost::shared().stopDelivery();
+    if (m_driver.resultsShown())
+        m_driver.showResults([&] { frame(); });
     printResults();
     leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
-    return 0;
 }
 
 } // namespace
@@ -525,44 +560,39 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
                                                    "countdown, cues, GPS; stores it and prints the results");
     run->add_option("--day", options.day, "Plan day: 1 to 27, or WEEK:DAY (e.g. 2:3)")->required();
     run->add_option("--gpx", options.gpx, "Replay the fixes of a GPX file (default: the built-in park route)");
-    run->add_option("--gps", options.gps,
-                    "gpsd[:HOST[:PORT]]: positions from a GPS receiver through gpsd (default localhost:2947); real time only");
-    run->add_option("--speed", options.speed, "Times real time (e.g. 60), or max")->default_str("1");
-    run->add_flag("--indoor", options.indoor, "Indoor workout: no GPS");
-    run->add_flag("--imperial", options.imperial, "Miles instead of kilometres");
+    run->add_option("--speed", options.speed, "Times real time, 0.01 to 1000000 (e.g. 60), or max")->default_str("1");
+    run->add_flag("--indoor", options.indoor, "Indoor workout: no GPS (this run only)");
+    run->add_flag("--imperial", options.imperial, "Miles instead of kilometres (this run only)");
     run->add_option("--background", options.background,
-                    "AT:SECONDS: send the app to the background AT seconds into the workout for SECONDS");
-    run->add_option("--data", options.data, "Data directory (default: ~/.local/share/velora)");
-    run->add_option("--lang", options.lang, "Language code (en, de, fr, it, es, ru, ko, ja, zh, pt)");
-    run->add_option("--host-log", options.hostLog, "Write every host call and callback to this file (JSON lines)");
-    run->add_option("--clock", options.clock, "Start the simulation clock at this time (seconds since 1970)");
-    run->add_option("--pause", options.screen.pause, "AT:SECONDS: press pause AT seconds into the workout, resume SECONDS later");
-    run->add_option("--skip", options.screen.skip, "AT: press the next-stage button AT seconds into the workout");
-    run->add_option("--back", options.screen.back, "AT: press the previous-stage button");
-    run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS later");
-    run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes");
+                    "AT:SECONDS: send the app to the background AT seconds (up to 86400) into the workout for SECONDS");
+    run->add_option("--clock", options.clock,
+                    "Start the simulation clock at this time (seconds since 1970, 0 to 4102444800)");
+    run->add_option("--pause", options.screen.pause,
+                    "AT:SECONDS: press pause AT seconds into the workout, resume SECONDS (up to 3600) later");
+    run->add_option("--skip", options.screen.skip, "AT: press the next-stage button AT seconds (up to 86400) into the workout");
+    run->add_option("--back", options.screen.back, "AT: press the previous-stage button (up to 86400)");
+    run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS (up to 3600) later");
+    run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes (up to 86400)");
     run->add_option("--shots", options.screen.shots, "Write pictures of the run screen to this folder");
-    run->add_option("--frame", options.screen.frame, "Screen size in pixels (320x480, 480x800, 720x1280...)")
-        ->default_str("480x800");
-    run->add_flag("--headless", options.headless, "Never open a window");
-    run->add_option("--music", options.music, "Play the stored music choice from this folder (no music stored: all of it shuffled)");
     return run;
 }
 
 int runWorkout(const RunOptions& options)
 {
-    int code = 1;
-    try {
+    {
+        struct Cleanup {
+            ~Cleanup()
+            {
+                host::setBackend(nullptr);
+                desktop::HostTimeline::shared().clear();
+                desktop::GpsUtilsHost::shared().reset();
+                stage::AutoreleasePool::shared().drain();
+            }
+        } cleanup;
         WorkoutRun run(options);
-        code = run.run();
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "velora run: %s\n", failure.what());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "velora run: %s\n", e.what());
+        run.run();
     }
-    host::setBackend(nullptr);
-    desktop::HostTimeline::shared().clear();
-    desktop::GpsUtilsHost::shared().reset();
-    stage::AutoreleasePool::shared().drain();
-    return code;
+    // Stopped by a signal: the workout is stored; the process ends as stopped.
+    StopSignals::raiseReceived();
+    return 0;
 }

@@ -10,6 +10,7 @@
 //   velora run --day 1 --gpx run.gpx --speed max --data /tmp/velora
 
 #include "RunScreenDriver.h"
+#include "SessionOptions.h"
 
 #include <optional>
 #include <string>
@@ -21,21 +22,18 @@ class App;
 struct RunOptions {
     std::string day;           // "N" (1 to 27) or "W:D"
     std::string gpx;           // empty: the built-in route
-    std::string gps;           // "gpsd[:HOST[:PORT]]": a live receiver instead
     std::string speed = "1";   // times real time, or "max"
-    bool indoor = false;
-    bool imperial = false;
+    bool indoor = false;       // this run only, never stored
+    bool imperial = false;     // this run only, never stored
     std::string background;    // "AT:SECONDS"
-    std::string data;          // empty: the user's data directory
-    std::string lang;          // empty: the environment's locale
-    std::string hostLog;       // empty: no host log
-    std::optional<double> clock; // start of the simulation clock (epoch seconds)
-    RunScreenActions screen;   // presses on the run screen, its pictures and frame
-    bool headless = false;     // no window even with a display
-    std::string music;         // empty: no music player
+    std::string clock;         // start of the simulation clock (epoch seconds); empty: now
+    RunScreenActions screen;   // presses on the run screen and its pictures (the frame is the session's)
+    SessionOptions session;    // data, frame, language, logs, window, music (empty: none)
 };
 
 // Adds the subcommand; its callback runs nothing, main() calls runWorkout.
 CLI::App* addRunCommand(CLI::App& app, RunOptions& options);
-// The exit code: 0 when the workout was stored and printed.
+// 0 when the workout was stored and printed; throws OptionError for bad
+// arguments and CommandError when the run failed. Stopped by SIGINT, SIGTERM or
+// SIGHUP, it stores the workout, prints it and ends by that signal.
 int runWorkout(const RunOptions& options);

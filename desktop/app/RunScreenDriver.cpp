@@ -38,22 +38,33 @@ constexpr double NoticeWatchSeconds = 5.0;
 // Long enough for the medal to come and go (1 s in, 3 s up, 1 s out).
 constexpr double ResultsSettle = 6.0;
 
+// A press is at most a day into the workout; a pause or a lock lasts at most an
+// hour, since the run loop draws every 1/60 s of it.
+constexpr double MaxHoldSeconds = 3600;
+
 double parseTime(const std::string& flag, const std::string& text)
 {
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || *end || !std::isfinite(value) || value < 0)
-        throw std::invalid_argument(flag + " " + text + ": give seconds of the workout, e.g. 90");
-    return value;
+    try {
+        return parseNumber(flag, text, 0, MaxWorkoutSeconds);
+    } catch (const OptionError& e) {
+        throw std::invalid_argument(std::string(e.what()) + " (seconds of the workout, e.g. 90)");
+    }
 }
 
 std::pair<double, double> parseSpan(const std::string& flag, const std::string& text)
 {
-    double at = 0, seconds = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%lf:%lf%c", &at, &seconds, &tail) != 2 || !std::isfinite(at) || !std::isfinite(seconds)
-        || at < 0 || seconds <= 0)
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
         throw std::invalid_argument(flag + " " + text + ": give AT:SECONDS, e.g. 120:30 (at 120 s, for 30 s)");
+    const double at = parseTime(flag + " AT", text.substr(0, colon));
+    double seconds = 0;
+    try {
+        seconds = parseNumber(flag + " SECONDS", text.substr(colon + 1), 0, MaxHoldSeconds);
+    } catch (const OptionError& e) {
+        throw std::invalid_argument(e.what());
+    }
+    if (seconds <= 0)
+        throw std::invalid_argument(flag + " " + text + ": SECONDS must be above 0 and at most 3600");
     return {at, seconds};
 }
 

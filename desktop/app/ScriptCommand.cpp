@@ -7,80 +7,19 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 // The first-start wait of the shell is three seconds; a slow start gets some more.
 constexpr double MainMenuTimeout = 10;
 
-std::string trimmed(const std::string& s)
-{
-    const size_t first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return "";
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::string stepNames()
-{
-    std::string names;
-    for (const ScriptStep& step : scriptSteps())
-        names += (names.empty() ? "" : ", ") + std::string(step.usage);
-    return names;
-}
-
 } // namespace
-
-std::vector<ScriptLine> readScript(const std::string& file, const std::string& text)
-{
-    std::vector<ScriptLine> lines;
-    std::istringstream in(text);
-    int number = 0;
-    for (std::string raw; std::getline(in, raw);) {
-        ++number;
-        const std::string content = trimmed(raw);
-        if (content.empty() || content[0] == '#')
-            continue;
-        const size_t space = content.find_first_of(" \t");
-        const std::string name = content.substr(0, space);
-        const std::string rest = space == std::string::npos ? "" : trimmed(content.substr(space));
-        const std::string where = file + ":" + std::to_string(number) + ": ";
-        const ScriptStep* step = findScriptStep(name);
-        if (!step)
-            throw OptionError(where + "unknown step \"" + name + "\" (the steps: " + stepNames() + ")");
-        std::vector<std::string> words;
-        std::istringstream split(rest);
-        for (std::string word; split >> word;)
-            words.push_back(word);
-        ScriptLine line;
-        line.number = number;
-        line.step = name;
-        std::string error;
-        if (!step->parse(words, rest, line, error))
-            throw OptionError(where + name + " " + error + ": write " + step->usage);
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
 
 int ScriptRun::run()
 {
-    std::vector<ScriptLine> lines;
+    const std::vector<ScriptLine> lines = readScriptFile(m_options.file);
     AppSession session;
-    try {
-        std::ifstream in(m_options.file, std::ios::binary);
-        if (!in)
-            throw OptionError(m_options.file + ": cannot read the script");
-        std::ostringstream text;
-        text << in.rdbuf();
-        lines = readScript(m_options.file, text.str());
-        session.start(m_options.session);
-    } catch (const OptionError& e) {
-        std::fprintf(stderr, "velora script: %s\n", e.what());
-        return 2;
-    }
+    session.start(m_options.session);
 
     ScriptPlayer player(session.window(), m_options.shots);
     player.setConfirmAnswerer([&session](bool yes) { session.setConfirmAnswer(yes); });
@@ -108,10 +47,10 @@ int ScriptRun::run()
 CLI::App* addScriptCommand(CLI::App& app, ScriptOptions& options)
 {
     CLI::App* script = app.add_subcommand(
-        "script", "Drive the app from a script, one step a line: " + stepNames() + ", # comments");
+        "script", "Drive the app from a script, one step a line: " + scriptUsages()
+                       + ", # comments (SECONDS 0 to 86400, points -100000 to 100000; a text file up to 1 MB)");
     script->add_option("file", options.file, "The script")->required();
     script->add_option("--shots", options.shots, "Folder for the pictures of shot steps");
-    addSessionOptions(*script, options.session);
     return script;
 }
 

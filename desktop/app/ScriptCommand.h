@@ -9,6 +9,7 @@
 //   velora script tour.txt --headless --shots /tmp/shots --data /tmp/velora
 
 #include "AppSession.h"
+#include "SessionOptions.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@
 namespace CLI {
 class App;
 }
-struct ScriptLine;
 
 struct ScriptOptions {
     std::string file;
@@ -24,17 +24,14 @@ struct ScriptOptions {
     SessionOptions session;  // data, frame, language, logs, window
 };
 
-// Reads a script's text; throws OptionError naming the file and line of the first
-// line that is not a step.
-std::vector<ScriptLine> readScript(const std::string& file, const std::string& text);
-
 // Runs a script with the options it was given, which it keeps by reference: give
 // it a named option set, never a temporary one.
 class ScriptRun {
 public:
     explicit ScriptRun(const ScriptOptions& options) : m_options(options) {}
     ScriptRun(ScriptOptions&&) = delete;
-    // The exit code: 0 when every step held, 1 when one failed, 2 for a bad script or flag.
+    // The exit code: 0 when every step held, 1 when one failed; throws OptionError
+    // for a bad script or flag (before the app starts).
     int run();
 
 private:

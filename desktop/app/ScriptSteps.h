@@ -1,13 +1,13 @@
 #pragma once
 
-// The steps of a velora script, one table: each entry names a step, says how it is
-// written, reads its words, and acts on the app through a ScriptPlayer. A new step
-// is one entry in ScriptSteps.cpp.
+// What the steps of a velora script do, one table: each entry names a step and
+// acts on the app through a ScriptPlayer. How a step is written and read is in
+// ScriptReader; a new step is one entry in each.
 //
-//   for (const ScriptStep& step : scriptSteps()) ...
-//   ScriptLine line;
-//   if (!step.parse(words, rest, line, error)) ...
-//   step.act(player, line);              // throws ScriptFailure
+//   const ScriptStep* step = findScriptStep(line.step);
+//   step->act(player, line);              // throws ScriptFailure
+
+#include "ScriptReader.h"
 
 #include <functional>
 #include <stdexcept>
@@ -22,21 +22,8 @@ public:
     explicit ScriptFailure(const std::string& message) : std::runtime_error(message) {}
 };
 
-// One line of a script, read.
-struct ScriptLine {
-    int number = 0;
-    std::string step;
-    std::vector<double> numbers;
-    std::string text;
-};
-
 struct ScriptStep {
     const char* name;
-    const char* usage; // e.g. "tap X Y"
-    // words: what follows the name, split at spaces; rest: the same as one text.
-    using Parser = std::function<bool(const std::vector<std::string>& words, const std::string& rest,
-                                      ScriptLine& line, std::string& error)>;
-    Parser parse;
     std::function<void(ScriptPlayer& player, const ScriptLine& line)> act;
 };
 

@@ -124,11 +124,6 @@ CLI::App* addTourCommand(CLI::App& app, TourOptions& options)
     CLI::App* tour = app.add_subcommand(
         "tour", "Every screen in the three screen classes over sample data, as PNG pictures with an index.html");
     tour->add_option("--shots", options.shots, "Folder for the pictures and index.html")->required();
-    tour->add_option("--lang", options.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja)")
-        ->capture_default_str();
-    tour->add_option("--frame", options.frame, "Only this frame, WIDTHxHEIGHT in pixels (pictures SCREEN-WxH.png)");
-    tour->add_option("--data", options.data, "An empty or new folder for the sample data, kept afterwards "
-                                             "(default: a temporary folder)");
     return tour;
 }
 

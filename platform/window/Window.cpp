@@ -38,10 +38,31 @@ bool haveDisplay()
     return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// Lets go of SDL's video after a failed start; the last user lets go of SDL
+// completely, D-Bus connection too, as ~Window does.
+void quitVideo()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
+}
+
+bool explicitDriver()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
 } // namespace
 
-std::unique_ptr<Window> Window::open(const Options& options)
+std::unique_ptr<Window> Window::open(const Options& options) { return open(options, nullptr); }
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string* failure)
 {
+    auto fail = [failure](const std::string& why) {
+        if (failure)
+            *failure = why;
+    };
     if (options.width <= 0 || options.height <= 0) {
         log("Window: bad frame size %dx%d", options.width, options.height);
         return nullptr;
@@ -52,6 +73,16 @@ std::unique_ptr<Window> Window::open(const Options& options)
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("Window: no display (%s), running headless", SDL_GetError());
+        fail(SDL_GetError());
+        return nullptr;
+    }
+    // A display that is named but cannot be reached makes SDL fall back to a
+    // driver that shows nothing: the app would run on with no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver() && (driver == "offscreen" || driver == "dummy")) {
+        log("Window: the display cannot be opened (only SDL's %s driver started)", driver.c_str());
+        fail("the display cannot be opened");
+        quitVideo();
         return nullptr;
     }
     std::unique_ptr<Window> self(new Window());
@@ -71,7 +102,8 @@ std::unique_ptr<Window> Window::open(const Options& options)
     sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
     if (!sdl.window) {
         log("Window: cannot open a window (%s), running headless", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        fail(SDL_GetError());
+        quitVideo();
         return nullptr;
     }
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
@@ -79,9 +111,10 @@ std::unique_ptr<Window> Window::open(const Options& options)
         sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) {
         log("Window: no renderer (%s), running headless", SDL_GetError());
+        fail(SDL_GetError());
         SDL_DestroyWindow(sdl.window);
         sdl.window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitVideo();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

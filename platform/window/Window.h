@@ -16,6 +16,8 @@
 //
 // Without a display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER, or SDL
 // failing to start) open() logs one line and gives nullptr; nothing else changes.
+// A DISPLAY that cannot be reached is never taken for a window: SDL's invisible
+// fallback drivers count only when SDL_VIDEODRIVER names them.
 
 #include "stage/Geometry.h"
 
@@ -41,6 +43,10 @@ public:
     };
 
     static std::unique_ptr<Window> open(const Options& options);
+    // The same; when a display is there but no window opens on it (SDL failing,
+    // or a named display that cannot be reached), `failure` says why. It stays
+    // empty when there is no display at all.
+    static std::unique_ptr<Window> open(const Options& options, std::string* failure);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

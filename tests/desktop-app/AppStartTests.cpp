@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@ struct Result {
     int code = -1;
     std::string out;
     std::string err;
+    std::string report; // the diagnostic log, where the start-up's summary goes
     std::vector<std::string> errLines() const
     {
         std::vector<std::string> lines;
@@ -75,11 +78,19 @@ protected:
             args.insert(args.begin(), {"--data", data.string()});
         if (window == Window::Never)
             args.insert(args.begin(), "--headless");
+        auto given = std::find(args.begin(), args.end(), "--log");
+        fs::path logFile = m_root / "report.log";
+        if (given == args.end() || given + 1 == args.end())
+            args.insert(args.end(), {"--log", logFile.string()});
+        else
+            logFile = *(given + 1);
+        fs::remove(logFile);
         testsupport::ProgramResult run = testsupport::ChildProgram::run(VELORA_PROGRAM, args);
         Result result;
         result.code = run.code;
         result.out = std::move(run.out);
         result.err = std::move(run.err);
+        result.report = fs::exists(logFile) ? readText(logFile) : "";
         return result;
     }
 
@@ -94,15 +105,17 @@ TEST_F(ProgramTest, FirstThenSecondStart)
     Result first = velora({});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.err, "");
-    EXPECT_NE(first.out.find("screen class 2 (hdpi)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("design: 480 x 762, show all"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("provisioning: copied qtraining.sqlite, tips.sqlite, logdb.sqlite; kept none"),
+    // The start-up's summary is for developers: the log, never the user's output.
+    EXPECT_EQ(first.out, "");
+    EXPECT_NE(first.report.find("screen class 2 (hdpi)"), std::string::npos) << first.report;
+    EXPECT_NE(first.report.find("design: 480 x 762, show all"), std::string::npos) << first.report;
+    EXPECT_NE(first.report.find("provisioning: copied qtraining.sqlite, tips.sqlite, logdb.sqlite; kept none"),
               std::string::npos)
-        << first.out;
-    EXPECT_NE(first.out.find("store: ready"), std::string::npos);
-    EXPECT_NE(first.out.find("app runs: 0"), std::string::npos);
-    EXPECT_NE(first.out.find("first start: yes"), std::string::npos);
-    EXPECT_NE(first.out.find("running scene: stage::Scene [MainMenu"), std::string::npos) << first.out;
+        << first.report;
+    EXPECT_NE(first.report.find("store: ready"), std::string::npos);
+    EXPECT_NE(first.report.find("app runs: 0"), std::string::npos);
+    EXPECT_NE(first.report.find("first start: yes"), std::string::npos);
+    EXPECT_NE(first.report.find("running scene: stage::Scene [MainMenu"), std::string::npos) << first.report;
     for (const char* name : {"qtraining.sqlite", "tips.sqlite", "logdb.sqlite"})
         EXPECT_EQ(readText(data / name), packaged(name)) << name;
     EXPECT_EQ(queryValue(data / "logdb.sqlite", "SELECT app_runs FROM user_profile"), "0");
@@ -110,12 +123,12 @@ TEST_F(ProgramTest, FirstThenSecondStart)
     auto planTime = fs::last_write_time(data / "qtraining.sqlite");
     Result second = velora({});
     ASSERT_EQ(second.code, 0) << second.err;
-    EXPECT_NE(second.out.find("provisioning: copied none; kept qtraining.sqlite, tips.sqlite, logdb.sqlite"),
+    EXPECT_NE(second.report.find("provisioning: copied none; kept qtraining.sqlite, tips.sqlite, logdb.sqlite"),
               std::string::npos)
-        << second.out;
-    EXPECT_NE(second.out.find("app runs: 1"), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find("first start: no"), std::string::npos);
-    EXPECT_NE(second.out.find("welcome popup: not shown"), std::string::npos);
+        << second.report;
+    EXPECT_NE(second.report.find("app runs: 1"), std::string::npos) << second.report;
+    EXPECT_NE(second.report.find("first start: no"), std::string::npos);
+    EXPECT_NE(second.report.find("welcome popup: not shown"), std::string::npos);
     EXPECT_EQ(fs::last_write_time(data / "qtraining.sqlite"), planTime);
     EXPECT_EQ(queryValue(data / "logdb.sqlite", "SELECT app_runs FROM user_profile"), "1");
 }
@@ -124,10 +137,10 @@ TEST_F(ProgramTest, ShortRunStopsBeforeTheStartUpWaitEnds)
 {
     Result result = velora({"--seconds", "1", "--frame", "360x640"});
     ASSERT_EQ(result.code, 0) << result.err;
-    EXPECT_NE(result.out.find("screen class 1 (mdpi)"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("design: 320 x 465, no border, content scale 1.125"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("provisioning: not yet"), std::string::npos);
-    EXPECT_NE(result.out.find("LoaderController"), std::string::npos) << result.out;
+    EXPECT_NE(result.report.find("screen class 1 (mdpi)"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("design: 320 x 465, no border, content scale 1.125"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("provisioning: not yet"), std::string::npos);
+    EXPECT_NE(result.report.find("LoaderController"), std::string::npos) << result.report;
     EXPECT_FALSE(fs::exists(data / "logdb.sqlite"));
 }
 
@@ -140,8 +153,8 @@ TEST_F(ProgramTest, UnwritableFolderGivesOneMessageAndTheAppRuns)
     ASSERT_EQ(result.errLines().size(), 1u) << result.err;
     EXPECT_NE(result.err.find("velora: "), std::string::npos);
     EXPECT_NE(result.err.find("could not be copied"), std::string::npos) << result.err;
-    EXPECT_NE(result.out.find("store: not provisioned"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("running scene: stage::Scene [MainMenu"), std::string::npos) << result.out;
+    EXPECT_NE(result.report.find("store: not provisioned"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("running scene: stage::Scene [MainMenu"), std::string::npos) << result.report;
     EXPECT_EQ(readText(m_root / "blocker"), "not a folder");
 }
 
@@ -155,8 +168,8 @@ TEST_F(ProgramTest, DamagedLogGivesOneMessageAndIsKeptAside)
     ASSERT_EQ(result.errLines().size(), 1u) << result.err;
     EXPECT_NE(result.err.find("was damaged"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("0 workouts"), std::string::npos) << result.err;
-    EXPECT_NE(result.out.find("store: ready"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("notice shown: #12"), std::string::npos) << result.out;
+    EXPECT_NE(result.report.find("store: ready"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("notice shown: #12"), std::string::npos) << result.report;
     int kept = 0;
     for (auto& entry : fs::directory_iterator(data))
         if (entry.path().filename().string().rfind("logdb.damaged-", 0) == 0) {
@@ -176,21 +189,22 @@ TEST_F(ProgramTest, WindowShowsTheAppInRealTime)
     Result result = velora({"--seconds", "3.5"}, true, Window::WhenThereIsADisplay);
     unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(result.code, 0) << result.err;
-    if (result.out.find("headless") != std::string::npos)
+    if (result.report.find("headless") != std::string::npos)
         GTEST_SKIP() << "SDL could not open a window here";
-    EXPECT_NE(result.out.find("in a window"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("running scene: stage::Scene [MainMenu"), std::string::npos) << result.out;
+    EXPECT_NE(result.report.find("in a window"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("running scene: stage::Scene [MainMenu"), std::string::npos) << result.report;
     EXPECT_TRUE(fs::exists(data / "logdb.sqlite"));
 }
 
-TEST_F(ProgramTest, BadFlagsGiveOneLineAndAnError)
+TEST_F(ProgramTest, BadFlagsGiveOneLineAndTheHelpHint)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"--frame", "480"}, {"--frame", "0x800"}, {"--lang", "xx"}, {"--seconds", "0"}, {"--nonsense"}};
     for (const auto& args : cases) {
         Result result = velora(args);
-        EXPECT_NE(result.code, 0) << args[0];
-        EXPECT_EQ(result.errLines().size(), 1u) << args[0] << ": " << result.err;
+        EXPECT_EQ(result.code, 2) << args[0];
+        ASSERT_EQ(result.errLines().size(), 2u) << args[0] << ": " << result.err;
+        EXPECT_EQ(result.errLines()[1], "try 'velora --help'") << args[0];
         EXPECT_EQ(result.out, "") << args[0];
         EXPECT_FALSE(fs::exists(data)) << args[0];
     }
@@ -212,7 +226,7 @@ TEST_F(ProgramTest, LanguageAndDiagnosticLog)
     fs::path logFile = m_root / "diagnostic.log";
     Result result = velora({"--lang", "fr", "--log", logFile.string()});
     ASSERT_EQ(result.code, 0) << result.err;
-    EXPECT_NE(result.out.find("language: fr"), std::string::npos) << result.out;
+    EXPECT_NE(result.report.find("language: fr"), std::string::npos) << result.report;
     std::string log = readText(logFile);
     EXPECT_NE(log.find("QUtils: post-processing finished"), std::string::npos) << log;
     EXPECT_NE(log.find("480.000000"), std::string::npos);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -48,10 +49,15 @@ TEST(KilledWorkout, NextStartStoresAllButTheLastSecondsAndLosesNothingElse)
     EXPECT_EQ(workout.wait().signal, SIGKILL);
     EXPECT_TRUE(fs::exists(journal));
 
-    auto next = ChildProgram::run(VELORA_PROGRAM, {"--data", data.string(), "--headless", "--seconds", "4"});
+    // The start-up's summary is in its diagnostic log.
+    const fs::path report = data / "report.log";
+    auto next = ChildProgram::run(VELORA_PROGRAM,
+                                  {"--data", data.string(), "--headless", "--seconds", "4", "--log", report.string()});
     ASSERT_EQ(next.code, 0) << next.err;
-    EXPECT_NE(next.out.find("interrupted workout: stored as log 2"), std::string::npos) << next.out;
-    EXPECT_NE(next.out.find("notice shown: #11"), std::string::npos) << next.out;
+    std::ifstream in(report);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("interrupted workout: stored as log 2"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("notice shown: #11"), std::string::npos) << logged;
 
     EXPECT_EQ(testsupport::queryValue(log, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(testsupport::queryValue(log, "SELECT count(*) FROM traininglog"), "2");

@@ -2,17 +2,22 @@
 // test folder, and the host log shows the player's calls, the songs that played
 // and ended by themselves, and the pauses of the workout.
 
+#include "ChildProgram.h"
+#include "SqlQuery.h"
 #include "MusicTestLibrary.h"
 #include "WorkoutTestBed.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #ifdef VELORA_PROGRAM
 
@@ -112,6 +117,35 @@ TEST(VeloraRunMusic, AFolderThatIsNotThereIsRefusedBeforeAnythingIsTouched)
     std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_NE(printed.find("--music"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(dir / "data"));
+    fs::remove_all(dir);
+}
+
+// --music shuffles the whole folder when no music is stored, for that run only:
+// the stored choice is never written, so even a kill cannot leave it changed.
+TEST(VeloraRunMusic, TheRunOnlyShuffleNeverReachesTheStoreHoweverTheRunEnds)
+{
+    fs::path dir = testsupport::makeTempFolder("velora-run-music-kill");
+    musictest::TestLibrary library = musictest::makeLibrary(dir);
+    const std::string data = (dir / "data").string();
+    ASSERT_EQ(testsupport::ChildProgram::run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "max", "--headless", "--data",
+                                                               data, "--music", library.root.string()})
+                  .code,
+              0);
+    const fs::path log = dir / "data" / "logdb.sqlite";
+    const std::string stored = testsupport::queryValue(log, "SELECT current_playing FROM music");
+    ASSERT_EQ(stored, "0") << "no music stored";
+    for (int signal : {SIGKILL, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        testsupport::ChildProgram run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "30", "--headless", "--data", data,
+                                                        "--music", library.root.string()});
+        run.start();
+        for (int i = 0; i < 600 && run.outputSoFar().find("Warm up") == std::string::npos; ++i)
+            usleep(20000);
+        ASSERT_NE(run.outputSoFar().find("Warm up"), std::string::npos) << "the workout is under way";
+        run.kill(signal);
+        run.wait();
+        EXPECT_EQ(testsupport::queryValue(log, "SELECT current_playing FROM music"), stored);
+    }
     fs::remove_all(dir);
 }
 

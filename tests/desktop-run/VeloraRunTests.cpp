@@ -408,9 +408,11 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
             if (std::find(c.args.begin(), c.args.end(), option) == c.args.end())
                 args.insert(args.end(), {option, option == std::string("--day") ? "1" : "max"});
         Result r = velora(args);
-        EXPECT_NE(r.code, 0) << c.says;
+        EXPECT_EQ(r.code, 2) << c.says;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        // The cause in one line, then the pointer to the help.
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+        EXPECT_NE(r.err.find("\ntry 'velora run --help'\n"), std::string::npos) << r.err;
     }
     EXPECT_EQ(query(log(), "SELECT count(*) FROM traininglog")[0][0], "1");
     EXPECT_EQ(query(log(), "SELECT count(*) FROM gpslog")[0][0], "0");
@@ -425,7 +427,7 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
 namespace {
 
 // Starts the program with its output on a pipe; the caller reads and reaps it.
-pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd)
+pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd, bool ignoreInterrupt = false)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -437,6 +439,9 @@ pid_t spawnPiped(const std::vector<std::string>& args, int& readEnd)
         close(fds[1]);
         if (!std::freopen("/dev/null", "w", stderr))
             _exit(126);
+        // As a shell starts a background job.
+        if (ignoreInterrupt)
+            std::signal(SIGINT, SIG_IGN);
         std::string program = VELORA_PROGRAM;
         std::vector<std::string> copy = args;
         std::vector<char*> argv{program.data()};
@@ -469,6 +474,49 @@ bool readUntilLine(int fd, const std::string& prefix)
 }
 
 } // namespace
+
+// Ctrl-C headless ends the workout as a window's closing does: stored at once
+// (not left in the journal for the next start), its results printed, and the
+// process ended by the signal as the shell expects.
+TEST_F(VeloraRun, StopSignalsStoreTheWorkoutAtOnceHeadless)
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const std::string before = fs::exists(log()) ? query(log(), "SELECT count(*) FROM traininglog")[0][0] : "0";
+        int out = -1;
+        pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--speed", "120", "--headless", "--data", data().string()}, out);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(readUntilLine(out, "Warm up"));
+        kill(pid, signal);
+        const bool printed = readUntilLine(out, "Workout stored");
+        close(out);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(printed);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(std::stoi(query(log(), "SELECT count(*) FROM traininglog")[0][0]), std::stoi(before) + 1);
+        EXPECT_FALSE(fs::exists(data() / "workout-journal.sqlite"));
+    }
+}
+
+TEST_F(VeloraRun, AnInterruptIgnoredAtTheStartStaysIgnored)
+{
+    int out = -1;
+    pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--speed", "60", "--finish", "200", "--headless", "--data",
+                            data().string()},
+                           out, true);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(readUntilLine(out, "Warm up"));
+    kill(pid, SIGINT);
+    const bool printed = readUntilLine(out, "Workout stored");
+    close(out);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // Finished where it was told to, not where the interrupt came.
+    EXPECT_GE(std::stoi(query(log(), "SELECT duration FROM traininglog")[0][0]), 195);
+}
 
 TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
 {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(ScriptTest, TheBackgroundStepReportsTheAppActiveSoTheMenuReturnsToTheDueD
 
 struct BadScript {
     const char* name;
-    const char* text;
+    std::string_view text;
     int code;
     const char* message; // after "script.txt"
 };
@@ -82,11 +83,14 @@ class BadScriptTest : public ScriptTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadScriptTest, StopsAtTheLineWithAClearMessage)
 {
     const BadScript& c = GetParam();
-    auto result = script(write(c.text), {"--shots", (m_root / "shots").string()});
+    auto result = script(write(std::string(c.text)), {"--shots", (m_root / "shots").string()});
     EXPECT_EQ(result.code, c.code);
     EXPECT_NE(result.err.find(std::string("script.txt") + c.message), std::string::npos) << result.err;
-    // One line, not a dump.
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    // One line, not a dump; a script that cannot run as written also points to the help.
+    const std::string hint = "try 'velora script --help'\n";
+    const bool hinted = result.err.size() >= hint.size() && result.err.compare(result.err.size() - hint.size(), hint.size(), hint) == 0;
+    EXPECT_EQ(hinted, c.code == 2) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), hinted ? 2 : 1) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"NotANumber", "\n\ndrag 1 2 3 4 soon\n", 2, ":3: drag \"soon\" is not a number"},
         BadScript{"NegativeWait", "wait -2\n", 2, ":1: wait \"-2\": seconds cannot be negative"},
         BadScript{"EmptyExpect", "expect\n", 2, ":1: expect takes the text a label shows"},
+        BadScript{"NulInALine", std::string_view("wait 1\ntap 1\0 2\n", 16), 2, ":2: a NUL byte"},
+        BadScript{"WaitPastItsRange", "wait 4e7\n", 2, ":1: wait \"4e7\": seconds from 0 to 86400: write wait SECONDS"},
+        BadScript{"WaitOverflowingAnInt", "wait 1e300\n", 2, ":1: wait \"1e300\": seconds from 0 to 86400"},
+        BadScript{"WaitOfDaysOfFrames", "wait 1e7\n", 2, ":1: wait \"1e7\": seconds from 0 to 86400"},
+        BadScript{"WaitBeyondADouble", "wait 1e400\n", 2, ":1: wait \"1e400\": seconds from 0 to 86400"},
+        BadScript{"BackgroundPastItsRange", "background 1e12\n", 2, ":1: background \"1e12\": seconds from 0 to 86400"},
+        BadScript{"TapFarOffTheScreen", "tap 1e30 5\n", 2, ":1: tap \"1e30\": a point from -100000 to 100000"},
+        BadScript{"DragOfNan", "drag 1 2 3 4 nan\n", 2, ":1: drag \"nan\" is not a number"},
         BadScript{"ConfirmNeitherYesNorNo", "confirm maybe\n", 2, ":1: confirm takes yes or no: write confirm yes|no"},
         BadScript{"FailedExpectation", "wait 0.5\nexpect NO SUCH TEXT\n", 1,
                   ":2: expect NO SUCH TEXT: no visible label shows it"},
@@ -123,6 +135,30 @@ TEST_F(ScriptTest, AMissingScriptIsAnError)
     auto result = script(m_root / "none.txt");
     EXPECT_EQ(result.code, 2);
     EXPECT_NE(result.err.find("none.txt: cannot read the script"), std::string::npos) << result.err;
+}
+
+TEST_F(ScriptTest, WhatIsNotAScriptFileIsRefusedBeforeItIsRead)
+{
+    // Past the limit by one byte, all of it comments: the size alone refuses it.
+    const fs::path huge = m_root / "huge.txt";
+    std::ofstream(huge, std::ios::binary) << std::string(1 << 20, '#') << "\n";
+    const fs::path folder = m_root / "folder";
+    fs::create_directories(folder);
+    const struct {
+        fs::path file;
+        const char* says;
+    } cases[] = {
+        {folder, "cannot read the script (not a regular file)"},
+        {"/dev/zero", "cannot read the script (not a regular file)"},
+        {huge, "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto result = script(c.file);
+        EXPECT_EQ(result.code, 2);
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(m_root / "data")) << "the app never started";
+    }
 }
 
 } // namespace

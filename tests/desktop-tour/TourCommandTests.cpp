@@ -224,9 +224,11 @@ TEST(TourFlags, AreRefusedWithOneClearLine)
             args.push_back(arg);
         }
         const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, args);
-        EXPECT_NE(result.code, 0);
+        EXPECT_EQ(result.code, 2);
         EXPECT_NE(result.err.find(bad.message), std::string::npos) << result.err;
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        // The cause in one line, then the pointer to the help.
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+        EXPECT_NE(result.err.find("\ntry 'velora tour --help'\n"), std::string::npos) << result.err;
         EXPECT_FALSE(fs::exists(root / "shots" / "index.html"));
     }
     // The runner's data is as it was.

@@ -97,7 +97,7 @@ TEST_F(VeloraRunScreen, BadPressesAreRefusedBeforeAnythingIsStored)
         std::vector<std::string> args = {"run", "--day", "1", "--speed", "max", "--data", (m_dir / "bad").string(),
                                          "--headless"};
         args.insert(args.end(), bad.begin(), bad.end());
-        EXPECT_EQ(velora(args, m_dir / "out"), 1) << bad[0];
+        EXPECT_EQ(velora(args, m_dir / "out"), 2) << bad[0];
         EXPECT_FALSE(fs::exists(m_dir / "bad" / "logdb.sqlite")) << bad[0];
     }
 }
