@@ -25,7 +25,8 @@ if(VELORA_HELP2MAN)
     COMMENT "Making the man page from velora --help"
     VERBATIM)
   add_custom_target(velora_man ALL DEPENDS ${_man})
-  install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Optional: a build of the velora target alone has no page yet.
+  install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 OPTIONAL)
 else()
   message(STATUS "help2man not found: no man page (tools/install-deps.sh installs it)")
 endif()

@@ -12,5 +12,8 @@ jobs="${VELORA_JOBS:-$(nproc)}"
 # Without the tests and benchmarks: their libraries are test tools. tools/test.sh
 # (and the release preset itself) turn them on again in the same folder.
 cmake --preset release -DVELORA_BUILD_TESTS=OFF -DVELORA_BUILD_BENCH=OFF >/dev/null
-cmake --build --preset release --parallel "$jobs" --target velora
+# The man page too (made by help2man), so `cmake --install build` has it.
+targets=(velora)
+grep -q "^velora_man:" <(cmake --build --preset release --target help 2>/dev/null) && targets+=(velora_man)
+cmake --build --preset release --parallel "$jobs" --target "${targets[@]}"
 exec ./build/bin/velora "$@"
