@@ -443,23 +443,19 @@ std::vector<int> DAO::getUndatedTrainingLogIds()
     return ids;
 }
 
-stage::Array<QTrainingLog>* DAO::getHistoryTrainingLogs()
+void DAO::forEachHistoryTrainingLog(
+    const std::function<void(int id, int trainingId, double timeStamp, int duration, int distance,
+                             double percentCompleted)>& visit)
 {
-    return store::unguarded([&] {
-        auto* logs = stage::Array<QTrainingLog>::create();
+    store::unguarded([&] {
         SQLite::Statement query(*m_log, "SELECT id, training_id, timestamp, duration, distance, competedPercent FROM "
                                         "traininglog WHERE deleted=0 ORDER BY timestamp DESC, id DESC");
-        while (query.executeStep()) {
-            auto* log = QTrainingLog::create();
-            log->setId(static_cast<int>(query.getColumn(0).getInt64()));
-            log->settrainingId(static_cast<int>(query.getColumn(1).getInt64()));
-            log->setTimeStamp(query.getColumn(2).isNull() ? NAN : query.getColumn(2).getDouble());
-            log->setDuration(static_cast<int>(query.getColumn(3).getInt64()));
-            log->setDistance(static_cast<int>(query.getColumn(4).getInt64()));
-            log->setPercentCompleted(query.getColumn(5).getDouble());
-            logs->add(log);
-        }
-        return logs;
+        while (query.executeStep())
+            visit(static_cast<int>(query.getColumn(0).getInt64()), static_cast<int>(query.getColumn(1).getInt64()),
+                  query.getColumn(2).isNull() ? NAN : query.getColumn(2).getDouble(),
+                  static_cast<int>(query.getColumn(3).getInt64()), static_cast<int>(query.getColumn(4).getInt64()),
+                  query.getColumn(5).getDouble());
+        return 0;
     });
 }
 

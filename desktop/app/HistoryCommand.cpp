@@ -17,7 +17,6 @@
 #include "stage/Log.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cmath>
@@ -63,20 +62,36 @@ std::optional<Moment> moment(double start, bool utc)
     std::tm tm{};
     if (!(utc ? gmtime_r(&t, &tm) : localtime_r(&t, &tm)))
         return std::nullopt;
-    char date[16], clock[8], zone[16], offset[24], iso[40];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
-    std::strftime(clock, sizeof clock, "%H:%M", &tm);
+    // Digit by digit rather than strftime or printf: this runs for every row of a long history.
+    auto digits = [](std::string& out, long value, int width) {
+        char text[8];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+        out.append(text, static_cast<size_t>(width));
+    };
+    std::string date, clock, offset;
+    digits(date, tm.tm_year + 1900L, 4);
+    date += '-';
+    digits(date, tm.tm_mon + 1L, 2);
+    date += '-';
+    digits(date, tm.tm_mday, 2);
+    digits(clock, tm.tm_hour, 2);
+    clock += ':';
+    digits(clock, tm.tm_min, 2);
+    std::string zone = utc ? "UTC" : (tm.tm_zone ? tm.tm_zone : "");
     if (utc) {
-        std::snprintf(zone, sizeof zone, "UTC");
-        std::snprintf(offset, sizeof offset, "Z");
+        offset = "Z";
     } else {
-        std::strftime(zone, sizeof zone, "%Z", &tm);
-        const long minutes = tm.tm_gmtoff / 60;
-        std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", minutes < 0 ? '-' : '+', std::labs(minutes) / 60,
-                      std::labs(minutes) % 60);
+        const long minutes = std::labs(tm.tm_gmtoff / 60) % (100 * 60);
+        offset += tm.tm_gmtoff < 0 ? '-' : '+';
+        digits(offset, minutes / 60, 2);
+        offset += ':';
+        digits(offset, minutes % 60, 2);
     }
-    std::strftime(iso, sizeof iso, "%Y-%m-%dT%H:%M:%S", &tm);
-    return Moment{date, clock, zone, std::string(iso) + offset};
+    std::string iso = date + 'T' + clock + ':';
+    digits(iso, tm.tm_sec, 2);
+    iso += offset;
+    return Moment{std::move(date), std::move(clock), std::move(zone), std::move(iso)};
 }
 
 // Plan days by id, each read once: a history of thousands of workouts names a few dozen days.
@@ -107,17 +122,13 @@ std::vector<Row> readRows(DAO& dao)
     std::vector<Row> rows;
     PlanDays days(dao);
     dao.beginLogRead();
-    stage::RefPtr<stage::Array<QTrainingLog>> logs = dao.getHistoryTrainingLogs();
+    dao.forEachHistoryTrainingLog([&](int id, int trainingId, double start, int duration, int distance, double percent) {
+        auto [week, day] = days.weekAndDay(trainingId);
+        rows.push_back({id, start, week, day, distance, duration, ConvertingUtils::distanceText(distance),
+                        ConvertingUtils::GetTimeStringFromSeconds(duration), ConvertingUtils::paceText(distance, duration),
+                        medalName(percent)});
+    });
     dao.endLogRead();
-    rows.reserve(logs->count());
-    for (auto& log : *logs) {
-        auto [week, day] = days.weekAndDay(log->gettrainingId());
-        rows.push_back({log->getId(), log->getTimeStamp(), week, day, log->getDistance(), log->getDuration(),
-                        ConvertingUtils::distanceText(log->getDistance()),
-                        ConvertingUtils::GetTimeStringFromSeconds(log->getDuration()),
-                        ConvertingUtils::paceText(log->getDistance(), log->getDuration()),
-                        medalName(log->getPercentCompleted())});
-    }
     return rows;
 }
 
@@ -165,35 +176,129 @@ void printTable(const std::vector<Row>& rows, bool metric, bool utc, const Total
                 hoursText(totals.seconds).c_str());
 }
 
+// Written as it goes rather than built as a document: thousands of workouts
+// would be a tree of small maps made and freed only to print them.
+class JsonOut {
+public:
+    void raw(const char* text) { m_text += text; }
+    void raw(const std::string& text) { m_text += text; }
+    void key(const char* name)
+    {
+        m_text += m_first ? "\n" : ",\n";
+        m_text.append(m_indent, ' ');
+        m_text += '"';
+        m_text += name;
+        m_text += "\": ";
+        m_first = false;
+    }
+    explicit JsonOut(size_t expected) { m_text.reserve(expected); }
+    // Quotes, backslashes and control characters escaped; UTF-8 passes as it is.
+    void string(const std::string& value)
+    {
+        m_text += '"';
+        for (char c : value) {
+            if (c == '"' || c == '\\') {
+                m_text += '\\';
+                m_text += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                m_text += escaped;
+            } else {
+                m_text += c;
+            }
+        }
+        m_text += '"';
+    }
+    void number(long long value) { m_text += std::to_string(value); }
+    void open(char bracket)
+    {
+        m_text += bracket;
+        m_indent += 2;
+        m_first = true;
+    }
+    void close(char bracket)
+    {
+        m_indent -= 2;
+        if (!m_first) {
+            m_text += '\n';
+            m_text.append(m_indent, ' ');
+        }
+        m_text += bracket;
+        m_first = false;
+    }
+    // An array's element: a line of its own.
+    void element()
+    {
+        m_text += m_first ? "\n" : ",\n";
+        m_text.append(m_indent, ' ');
+        m_first = false;
+    }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+    int m_indent = 0;
+    bool m_first = true;
+};
+
 void printJson(const std::vector<Row>& rows, bool metric, bool utc, const Totals& totals)
 {
-    nlohmann::json workouts = nlohmann::json::array();
+    JsonOut out(400 * rows.size() + 400);
+    out.open('{');
+    out.key("unit");
+    out.string(metric ? "km" : "mi");
+    out.key("workouts");
+    out.open('[');
     for (const Row& row : rows) {
-        nlohmann::json item{{"id", row.id},       {"distance_m", row.metres}, {"duration_s", row.seconds},
-                            {"distance", row.distance}, {"time", row.time}, {"pace", row.pace},
-                            {"achievement", row.medal}};
-        if (auto when = moment(row.start, utc)) {
-            item["date"] = when->date;
-            item["start"] = when->iso;
-            item["zone"] = when->zone;
-        } else {
-            item["date"] = item["start"] = item["zone"] = nullptr;
+        out.element();
+        out.open('{');
+        out.key("id");
+        out.number(row.id);
+        auto when = moment(row.start, utc);
+        for (auto [name, value] : {std::pair{"date", when ? &when->date : nullptr},
+                                   {"start", when ? &when->iso : nullptr}, {"zone", when ? &when->zone : nullptr}}) {
+            out.key(name);
+            if (value)
+                out.string(*value);
+            else
+                out.raw("null");
         }
-        item["week"] = row.week ? nlohmann::json(row.week) : nlohmann::json();
-        item["day"] = row.week ? nlohmann::json(row.day) : nlohmann::json();
-        workouts.push_back(std::move(item));
+        out.key("week");
+        row.week ? out.number(row.week) : out.raw("null");
+        out.key("day");
+        row.week ? out.number(row.day) : out.raw("null");
+        out.key("distance_m");
+        out.number(row.metres);
+        out.key("duration_s");
+        out.number(row.seconds);
+        out.key("distance");
+        out.string(row.distance);
+        out.key("time");
+        out.string(row.time);
+        out.key("pace");
+        out.string(row.pace);
+        out.key("achievement");
+        out.string(row.medal);
+        out.close('}');
     }
-    nlohmann::json out{
-        {"unit", metric ? "km" : "mi"},
-        {"workouts", std::move(workouts)},
-        {"totals",
-         {{"workouts", rows.size()},
-          {"distance_m", totals.metres},
-          {"duration_s", totals.seconds},
-          {"distance", ConvertingUtils::distanceText(static_cast<double>(totals.metres))},
-          {"time", hoursText(totals.seconds)}}},
-    };
-    std::printf("%s\n", out.dump(2).c_str());
+    out.close(']');
+    out.key("totals");
+    out.open('{');
+    out.key("workouts");
+    out.number(static_cast<long long>(rows.size()));
+    out.key("distance_m");
+    out.number(totals.metres);
+    out.key("duration_s");
+    out.number(totals.seconds);
+    out.key("distance");
+    out.string(ConvertingUtils::distanceText(static_cast<double>(totals.metres)));
+    out.key("time");
+    out.string(hoursText(totals.seconds));
+    out.close('}');
+    out.close('}');
+    std::fwrite(out.text().data(), 1, out.text().size(), stdout);
+    std::fputc('\n', stdout);
 }
 
 int run(const HistoryOptions& options)
