@@ -307,4 +307,17 @@ TEST_F(Export, APausedRunExportsLapsAtTheirPointsAndValidates)
     fs::remove_all(paused);
 }
 
+// Output that cannot be written is a failure, not a success with nothing in it.
+TEST_F(Export, AFullStdoutIsAFailure)
+{
+    for (const char* command : {"export --id 1 --format tcx --out -", "history", "history --json"}) {
+        SCOPED_TRACE(command);
+        auto result = ChildProgram::run("/bin/sh", {"-c", std::string("exec \"$0\" ") + command
+                                                              + " --data \"$1\" >/dev/full", VELORA_PROGRAM,
+                                                    data->string()});
+        EXPECT_EQ(result.code, 1) << result.err;
+        EXPECT_NE(result.err.find("No space left"), std::string::npos) << result.err;
+    }
+}
+
 } // namespace
