@@ -65,11 +65,13 @@ std::optional<double> parseSince(const std::string& text)
 bool toStdout(const ExportOptions& options) { return options.out == "-"; }
 
 // One workout as text on stdout; nothing else goes there, so it pipes as a file.
-int writeToStdout(DAO& dao, int id, desktop::RouteFormat format, const std::string& title)
+int writeToStdout(DAO& dao, int id, bool undated, desktop::RouteFormat format, const std::string& title)
 {
     stage::RefPtr<QTrainingLog> log = dao.getFullQTrainingLog(id);
     if (!log)
         throw Failure{1, "workout " + std::to_string(id) + " cannot be read"};
+    if (undated)
+        log->setTimeStamp(NAN);
     std::string error;
     std::optional<std::string> text = RouteFiles::write(*log, format, title, error);
     if (!text)
@@ -182,12 +184,14 @@ int run(const ExportOptions& options)
         }
     } read(dao);
     std::vector<int> ids = chosenWorkouts(dao, options);
-    if (toStdout(options)) {
-        stage::RefPtr<QTrainingLog> log = dao.getShortQTrainingLog(ids.front());
-        return writeToStdout(dao, ids.front(), *format, log ? planDayName(dao, *log) : "");
-    }
+    // Stored without a time stamp: written undated, never as if run in 1970.
     const std::vector<int> undatedIds = dao.getUndatedTrainingLogIds();
     const std::set<int> undated(undatedIds.begin(), undatedIds.end());
+    if (toStdout(options)) {
+        stage::RefPtr<QTrainingLog> log = dao.getShortQTrainingLog(ids.front());
+        return writeToStdout(dao, ids.front(), undated.count(ids.front()) > 0, *format,
+                             log ? planDayName(dao, *log) : "");
+    }
     if (ids.empty()) {
         std::printf("No workouts to export\n");
         return 0;
@@ -222,7 +226,6 @@ int run(const ExportOptions& options)
             ++failed;
             continue;
         }
-        // Stored without a time stamp: named "undated", never as if run in 1970.
         if (undated.count(id))
             log->setTimeStamp(NAN);
         if (*format == RouteFormat::Gpx && !RouteFiles::hasPositions(*log)) {

@@ -262,6 +262,10 @@ TEST_F(History, AWorkoutWithoutATimeStampIsListedAndExported)
         ProgramResult one = velora({"export", "--id", "1", "--format", format, "--out", out.string(), "--force",
                                     "--data", m_dir.string()});
         EXPECT_EQ(one.code, 0) << one.err;
+        ProgramResult piped = velora({"export", "--id", "1", "--format", format, "--out", "-", "--data", m_dir.string()});
+        EXPECT_EQ(piped.code, 0) << piped.err;
+        std::ifstream file(out / (std::string("undated_week1-day3.") + format), std::ios::binary);
+        EXPECT_EQ(piped.out, std::string(std::istreambuf_iterator<char>(file), {})) << "the same as the file";
     }
 }
 
