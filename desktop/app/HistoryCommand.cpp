@@ -18,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -163,12 +164,20 @@ std::string hoursText(long long seconds)
 void printTable(const std::vector<Row>& rows, bool metric, bool utc, const Totals& totals)
 {
     const char* unit = metric ? "km" : "mi";
-    std::printf("%6s  %-20s  %-13s  %9s  %7s  %9s  %s\n", "Id", "Start", "Plan day", unit, "Time",
-                metric ? "min/km" : "min/mi", "Medal");
+    // The start column as wide as its widest entry: zone names differ in length (CET, CEST, +0530).
+    std::vector<std::string> starts;
+    starts.reserve(rows.size());
+    int width = 5;
     for (const Row& row : rows) {
         auto when = moment(row.start, utc);
-        const std::string start = when ? when->date + " " + when->clock + " " + when->zone : "(no time stamp)";
-        std::printf("%6d  %-20s  %-13s  %9s  %7s  %9s  %s\n", row.id, start.c_str(), planDay(row).c_str(),
+        starts.push_back(when ? when->date + " " + when->clock + " " + when->zone : "(no time stamp)");
+        width = std::max(width, static_cast<int>(starts.back().size()));
+    }
+    std::printf("%6s  %-*s  %-13s  %9s  %7s  %9s  %s\n", "Id", width, "Start", "Plan day", unit, "Time",
+                metric ? "min/km" : "min/mi", "Medal");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        std::printf("%6d  %-*s  %-13s  %9s  %7s  %9s  %s\n", row.id, width, starts[i].c_str(), planDay(row).c_str(),
                     row.distance.c_str(), row.time.c_str(), row.pace.c_str(), row.medal);
     }
     std::printf("Total: %zu workout%s, %s %s, %s hours\n", rows.size(), rows.size() == 1 ? "" : "s",

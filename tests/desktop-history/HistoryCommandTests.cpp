@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -159,6 +160,13 @@ TEST_F(History, StartTimesInTheLocalZoneOrUtc)
         EXPECT_NE(newest, std::string::npos) << table.out;
         EXPECT_NE(older, std::string::npos) << table.out;
         EXPECT_LT(newest, older) << "newest first";
+        // Zones of different lengths (CEST, CET) keep the columns under their heads.
+        std::istringstream lines(table.out);
+        std::string line;
+        std::getline(lines, line);
+        const size_t column = line.find("Plan day");
+        for (int row = 0; row < 2 && std::getline(lines, line); ++row)
+            EXPECT_EQ(line.find("Week"), column) << line;
     }
     ProgramResult json = velora({"history", "--json", "--utc", "--data", m_dir.string()});
     ASSERT_EQ(json.code, 0) << json.err;
