@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # Paths relative to the checkout: another clone of the same sources hits the
 # compiler cache too.
 export CCACHE_BASEDIR="$PWD"
-bash tools/install-deps.sh
+bash tools/install-deps.sh test
 # VELORA_JOBS caps the parallel jobs on a shared machine.
 jobs="${VELORA_JOBS:-$(nproc)}"
 mkdir -p build

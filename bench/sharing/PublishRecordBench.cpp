@@ -55,6 +55,6 @@ void mapMyRun(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(runkeeper)->Arg(1800)->Arg(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK(mapMyRun)->Arg(1800)->Arg(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(runkeeper)->Arg(1800)->Arg(7200)->Arg(14400)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapMyRun)->Arg(1800)->Arg(7200)->Arg(14400)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -10,7 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -83,4 +88,25 @@ int runBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* reporter)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+int runProgram(const std::string& program, std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    std::string name = program;
+    argv.push_back(name.data());
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

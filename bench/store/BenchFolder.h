@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QTrainingLog;
 namespace benchmark {
@@ -26,6 +27,9 @@ struct BenchFolder {
 
 // Stages of walking and running with one fix a second, seconds in all.
 QTrainingLog* workoutOf(int seconds, int stageSeconds);
+
+// Runs a program with its stdout thrown away: its exit code, -1 when it did not exit.
+int runProgram(const std::string& program, std::vector<std::string> args);
 
 // main() of each program: the store's reports silenced, the benchmarks run.
 int runBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* reporter = nullptr);

@@ -10,11 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -46,26 +41,6 @@ COMMIT;)";
     sqlite3_close(db);
 }
 
-int runProgram(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    std::string program = VELORA_PROGRAM;
-    argv.push_back(program.data());
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        return -1;
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void BM_ExportThousandWorkouts(benchmark::State& state, const char* format)
 {
     BenchFolder folder;
@@ -73,7 +48,7 @@ void BM_ExportThousandWorkouts(benchmark::State& state, const char* format)
     fs::path out = folder.path / "out";
     for (auto _ : state) {
         fs::remove_all(out);
-        if (runProgram({"export", "--all", "--format", format, "--out", out.string(), "--data", folder.path.string()}) != 0)
+        if (runProgram(VELORA_PROGRAM, {"export", "--all", "--format", format, "--out", out.string(), "--data", folder.path.string()}) != 0)
             state.SkipWithError("velora export failed");
     }
     size_t files = 0;

@@ -22,6 +22,7 @@
 #include "data/SocialNetworksTypes.h"
 #include "stage/LanguageType.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -138,9 +139,21 @@ public:
     int getNumberOfCompletedTrainings(int trainingType);
     int getNumberOfCompletedTrainings();
     int getTotalLogsCountWithDeleted();
-    // Ids of the workouts stamped at or after since (all when none), oldest first;
-    // the deleted ones too when asked (guarded; empty on an error).
+    // Ids of the workouts stamped at or after since (all when none, those without a
+    // time stamp last), oldest first; the deleted ones too when asked (guarded; empty
+    // on an error).
     std::vector<int> getTrainingLogIds(std::optional<double> since, bool includeDeleted);
+    // Ids of the workouts stored without a time stamp (guarded; empty on an error).
+    std::vector<int> getUndatedTrainingLogIds();
+    // The visible workouts newest first in one query, each handed over as it is
+    // read (no objects made for a long history); a missing time stamp reads as NaN
+    // (not guarded).
+    void forEachHistoryTrainingLog(const std::function<void(int id, int trainingId, double timeStamp, int duration,
+                                                            int distance, double percentCompleted)>& visit);
+    // One read transaction over the log for a run of reads: one snapshot, no lock
+    // taken per statement. endLogRead() is safe to call when none is open.
+    void beginLogRead();
+    void endLogRead();
     // True when a workout of that plan day with that time stamp is stored, deleted
     // or not (guarded; false on an error).
     bool hasTrainingLog(int trainingId, double timeStamp);

@@ -416,16 +416,59 @@ std::vector<int> DAO::getTrainingLogIds(std::optional<double> since, bool includ
 {
     std::vector<int> ids;
     bool ok = store::guarded([&] {
-        SQLite::Statement query(*m_log, "SELECT id FROM traininglog WHERE timestamp >= ?1 AND (deleted=0 OR ?2) "
-                                        "ORDER BY timestamp ASC, id ASC");
+        // A workout without a time stamp is in "all" (as the history lists it), never after a date.
+        SQLite::Statement query(*m_log, "SELECT id FROM traininglog WHERE (timestamp >= ?1 OR (?3 AND timestamp IS "
+                                        "NULL)) AND (deleted=0 OR ?2) ORDER BY timestamp IS NULL, timestamp ASC, id ASC");
         query.bind(1, since.value_or(-INFINITY));
         query.bind(2, includeDeleted ? 1 : 0);
+        query.bind(3, since ? 0 : 1);
         while (query.executeStep())
             ids.push_back(static_cast<int>(query.getColumn(0).getInt64()));
     });
     if (!ok)
         ids.clear();
     return ids;
+}
+
+std::vector<int> DAO::getUndatedTrainingLogIds()
+{
+    std::vector<int> ids;
+    bool ok = store::guarded([&] {
+        SQLite::Statement query(*m_log, "SELECT id FROM traininglog WHERE timestamp IS NULL ORDER BY id");
+        while (query.executeStep())
+            ids.push_back(static_cast<int>(query.getColumn(0).getInt64()));
+    });
+    if (!ok)
+        ids.clear();
+    return ids;
+}
+
+void DAO::forEachHistoryTrainingLog(
+    const std::function<void(int id, int trainingId, double timeStamp, int duration, int distance,
+                             double percentCompleted)>& visit)
+{
+    store::unguarded([&] {
+        SQLite::Statement query(*m_log, "SELECT id, training_id, timestamp, duration, distance, competedPercent FROM "
+                                        "traininglog WHERE deleted=0 ORDER BY timestamp DESC, id DESC");
+        while (query.executeStep())
+            visit(static_cast<int>(query.getColumn(0).getInt64()), static_cast<int>(query.getColumn(1).getInt64()),
+                  query.getColumn(2).isNull() ? NAN : query.getColumn(2).getDouble(),
+                  static_cast<int>(query.getColumn(3).getInt64()), static_cast<int>(query.getColumn(4).getInt64()),
+                  query.getColumn(5).getDouble());
+        return 0;
+    });
+}
+
+void DAO::beginLogRead()
+{
+    if (!store::inTransaction(*m_log))
+        m_log->exec("BEGIN DEFERRED");
+}
+
+void DAO::endLogRead()
+{
+    if (store::inTransaction(*m_log))
+        m_log->exec("COMMIT");
 }
 
 bool DAO::hasTrainingLog(int trainingId, double timeStamp)

@@ -97,16 +97,19 @@ host::Value::Map ConnectedSystems::runkeeperRecord(QTrainingLog* log)
     const std::vector<QGPSLog*> points = allPoints(log);
     if (points.size() >= 2) {
         host::Value::List path;
+        path.reserve(points.size());
         const double start = points.front()->getTimeStamp();
         for (size_t i = 0; i < points.size(); ++i) {
             const char* type = i == 0 ? "start" : (i + 1 == points.size() ? "end" : "gps");
-            path.push_back(host::Value::Map{
-                {"longitude", points[i]->getLongitude()},
-                {"latitude", points[i]->getLatitude()},
-                {"altitude", points[i]->getAltitude()},
-                {"timestamp", points[i]->getTimeStamp() - start},
-                {"type", type},
-            });
+            // Keys in their sorted order, each put at the end: no comparisons, no
+            // copies out of an initializer list (a long workout has thousands).
+            host::Value::Map point;
+            point.emplace_hint(point.end(), "altitude", points[i]->getAltitude());
+            point.emplace_hint(point.end(), "latitude", points[i]->getLatitude());
+            point.emplace_hint(point.end(), "longitude", points[i]->getLongitude());
+            point.emplace_hint(point.end(), "timestamp", points[i]->getTimeStamp() - start);
+            point.emplace_hint(point.end(), "type", type);
+            path.emplace_back(std::move(point));
         }
         record["path"] = std::move(path);
     }

@@ -31,10 +31,13 @@ std::string resourceRoot()
 
     std::string image = loadedImagePath();
     if (!image.empty()) {
-        fs::path candidate = fs::path(image).parent_path().parent_path();
-        std::error_code ec;
-        if (fs::is_directory(candidate / "Velora", ec))
-            return candidate.string();
+        // The build folder (bin/ beside Velora/), then an installed tree (bin/ beside share/velora/).
+        const fs::path prefix = fs::path(image).parent_path().parent_path();
+        for (const fs::path& candidate : {prefix, prefix / "share" / "velora"}) {
+            std::error_code ec;
+            if (fs::is_directory(candidate / "Velora", ec))
+                return candidate.string();
+        }
     }
     return VELORA_BUILD_RESOURCE_ROOT;
 }

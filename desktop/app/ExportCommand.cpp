@@ -20,6 +20,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -38,11 +41,45 @@ struct Failure {
     std::string message;
 };
 
+// The time parser takes any day up to 31: a date that no calendar has
+// ("2027-02-31") is refused here rather than rolled over into the next month.
+bool isCalendarDate(const std::string& text)
+{
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (text.size() < 10 || std::sscanf(text.substr(0, 10).c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3)
+        return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month >= 1 && month <= 12 && day >= 1 && day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 std::optional<double> parseSince(const std::string& text)
 {
+    if (!isCalendarDate(text))
+        return std::nullopt;
     if (text.size() == 10)
         return desktop::GpxTrack::parseTime(text + "T00:00:00Z");
     return desktop::GpxTrack::parseTime(text);
+}
+
+bool toStdout(const ExportOptions& options) { return options.out == "-"; }
+
+// One workout as text on stdout; nothing else goes there, so it pipes as a file.
+int writeToStdout(DAO& dao, int id, bool undated, desktop::RouteFormat format, const std::string& title)
+{
+    stage::RefPtr<QTrainingLog> log = dao.getFullQTrainingLog(id);
+    if (!log)
+        throw Failure{1, "workout " + std::to_string(id) + " cannot be read"};
+    if (undated)
+        log->setTimeStamp(NAN);
+    std::string error;
+    std::optional<std::string> text = RouteFiles::write(*log, format, title, error);
+    if (!text)
+        throw Failure{1, error};
+    if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0)
+        throw Failure{1, std::string("cannot write to stdout: ") + std::strerror(errno)};
+    return 0;
 }
 
 QTraining* planDay(DAO& dao, const QTrainingLog& log)
@@ -116,11 +153,16 @@ int run(const ExportOptions& options)
     if (!options.since.empty() && !parseSince(options.since))
         throw Failure{2, "--since " + options.since + ": give a date as YYYY-MM-DD or a time as 2026-12-25T07:30:00Z"};
 
+    if (toStdout(options) && !options.id)
+        throw Failure{2, "--out - writes one workout to stdout: give it with --id N"};
+
     std::string data = dataDirectoryOrDefault(options.data);
     std::error_code ec;
-    fs::create_directories(options.out, ec);
-    if (!fs::is_directory(options.out, ec))
-        throw Failure{1, "--out " + options.out + ": cannot make the folder"};
+    if (!toStdout(options)) {
+        fs::create_directories(options.out, ec);
+        if (!fs::is_directory(options.out, ec))
+            throw Failure{1, "--out " + options.out + ": cannot make the folder"};
+    }
 
     // The start-up every command shares: the same data folder, language and host.
     SessionOptions session;
@@ -129,7 +171,28 @@ int run(const ExportOptions& options)
     start.begin(session);
 
     DAO& dao = openStore(data);
+    // One snapshot for the whole export, ended on every path out.
+    struct LogRead {
+        DAO& dao;
+        explicit LogRead(DAO& d) : dao(d) { dao.beginLogRead(); }
+        ~LogRead()
+        {
+            try {
+                dao.endLogRead();
+            } catch (const std::exception&) {
+                // a read-only transaction has nothing to keep
+            }
+        }
+    } read(dao);
     std::vector<int> ids = chosenWorkouts(dao, options);
+    // Stored without a time stamp: written undated, never as if run in 1970.
+    const std::vector<int> undatedIds = dao.getUndatedTrainingLogIds();
+    const std::set<int> undated(undatedIds.begin(), undatedIds.end());
+    if (toStdout(options)) {
+        stage::RefPtr<QTrainingLog> log = dao.getShortQTrainingLog(ids.front());
+        return writeToStdout(dao, ids.front(), undated.count(ids.front()) > 0, *format,
+                             log ? planDayName(dao, *log) : "");
+    }
     if (ids.empty()) {
         std::printf("No workouts to export\n");
         return 0;
@@ -164,6 +227,8 @@ int run(const ExportOptions& options)
             ++failed;
             continue;
         }
+        if (undated.count(id))
+            log->setTimeStamp(NAN);
         if (*format == RouteFormat::Gpx && !RouteFiles::hasPositions(*log)) {
             std::string error;
             RouteFiles::write(*log, *format, "", error);
@@ -178,6 +243,11 @@ int run(const ExportOptions& options)
             name += "_log" + std::to_string(id);
         used.insert(name);
         fs::path path = fs::path(options.out) / (name + "." + RouteFiles::extension(*format));
+        if (!options.force && fs::symlink_status(path, ec).type() != fs::file_type::not_found) {
+            std::fprintf(stderr, "velora: %s is already there (add --force to overwrite it)\n", path.c_str());
+            ++failed;
+            continue;
+        }
         QTrainingLog* record = log.get();
         auto error = std::async(std::launch::async, [record, format = *format, title = planDayName(dao, *log), path] {
             std::string why;
@@ -211,7 +281,9 @@ CLI::App* addExportCommand(CLI::App& app, ExportOptions& options)
     command->add_option("--since", options.since, "The workouts from a date on (YYYY-MM-DD, UTC)");
     command->add_flag("--all", options.all, "Every workout (the default)");
     command->add_option("--format", options.format, "gpx, tcx or csv")->capture_default_str();
-    command->add_option("--out", options.out, "The folder for the files")->capture_default_str();
+    command->add_option("--out", options.out, "The folder for the files, or - for stdout (one workout, with --id)")
+        ->capture_default_str();
+    command->add_flag("--force", options.force, "Overwrite files already there");
     command->add_flag("--include-deleted", options.includeDeleted, "Deleted workouts too");
     return command;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // velora history: the stored workouts, newest first, as the history screen lists
-// them (deleted ones left out): date, plan day, distance, time, pace and the plan
-// day's achievement, then the totals, in the stored unit setting. --json prints
-// the same for scripts.
+// them (deleted ones left out): id (for export --id), start in local time with its
+// zone (or UTC), plan day, distance, time, pace and the workout's own medal (gold
+// from 75 % completed), then the totals, in the profile's unit unless --metric or
+// --imperial says otherwise. --json prints the same for scripts. The rows are read
+// in one query inside one read transaction.
 //
 //   velora history --data ~/velora-data
-//   velora history --json | jq '.totals.distance_m'
+//   velora history --json --utc | jq '.totals.distance_m'
 
 #include <string>
 
@@ -16,7 +18,10 @@ class App;
 
 struct HistoryOptions {
     bool json = false;
-    std::string data; // empty: the user's data directory
+    bool utc = false;      // times in UTC instead of the local zone
+    bool metric = false;   // for this listing only; the profile is left as it is
+    bool imperial = false;
+    std::string data;      // empty: the user's data directory
 };
 
 CLI::App* addHistoryCommand(CLI::App& app, HistoryOptions& options);

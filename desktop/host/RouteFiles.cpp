@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -267,15 +268,38 @@ void buildTcx(pugi::xml_document& doc, const QTrainingLog& log, std::string_view
                             "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd");
     auto activity = root.append_child("Activities").append_child("Activity");
     activity.append_attribute("Sport") = "Running";
-    const double start = log.getTimeStamp();
+    // The activity's id is its start, a time the schema demands: a workout stored
+    // without one starts at its first point (at 1970's start when it has none).
+    double start = log.getTimeStamp();
+    if (RouteFiles::utcTime(start).empty()) {
+        start = 0;
+        bool found = false;
+        forEachStage(log, [&](const QTrainingExerciseLog& stage) {
+            forEachPoint(stage, [&](const QGPSLog& point) {
+                if (!found && !RouteFiles::utcTime(point.getTimeStamp()).empty()) {
+                    start = point.getTimeStamp();
+                    found = true;
+                }
+            });
+        });
+    }
     appendText(activity, "Id", RouteFiles::utcTime(start).c_str());
 
-    double lapStart = start;
+    // A lap starts at its first point: a pause inside an earlier stage leaves a gap
+    // that the stage durations (the clock's time, pauses left out) do not hold. A
+    // lap without points starts where the one before ended.
+    double lapEnd = start;
     double covered = 0;
     forEachStage(log, [&](const QTrainingExerciseLog& stage) {
+        const auto* points = stage.getGpsData();
+        double lapStart = lapEnd;
+        if (points && !points->empty() && !RouteFiles::utcTime(points->first()->getTimeStamp()).empty())
+            lapStart = points->first()->getTimeStamp();
+        lapEnd = lapStart + known(stage.getDuration());
+        if (points && !points->empty() && !RouteFiles::utcTime(points->last()->getTimeStamp()).empty())
+            lapEnd = std::max(lapEnd, points->last()->getTimeStamp());
         auto lap = activity.append_child("Lap");
         lap.append_attribute("StartTime") = RouteFiles::utcTime(lapStart).c_str();
-        lapStart += known(stage.getDuration());
         appendNumber(lap, "TotalTimeSeconds", known(stage.getDuration()), 0);
         appendNumber(lap, "DistanceMeters", known(stage.getDistance()), 0);
         appendText(lap, "Calories", "0");
@@ -375,10 +399,14 @@ std::string RouteFiles::csv(const QTrainingLog& log)
             text += prefix;
             text += RouteFiles::utcTime(point.getTimeStamp());
             for (auto [value, decimals] : {std::pair{point.getLatitude(), 6}, {point.getLongitude(), 6},
-                                           {point.getAltitude(), 2}, {covered, 2}, {known(point.getSpeed()), 2}}) {
+                                           {point.getAltitude(), 2}, {covered, 2}}) {
                 text += ',';
                 text += Number(value, decimals).c_str();
             }
+            text += ',';
+            // The store keeps -1 for a speed not known: an empty field, not a speed of 0.
+            if (std::isfinite(point.getSpeed()) && point.getSpeed() >= 0)
+                text += Number(point.getSpeed(), 2).c_str();
             text += '\n';
         });
     });

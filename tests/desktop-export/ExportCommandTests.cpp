@@ -2,6 +2,7 @@
 // what each file holds, and GPSBabel reading the files back.
 
 #include "ChildProgram.h"
+#include "SchemaCheck.h"
 #include "WorkoutTestBed.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -113,6 +115,12 @@ TEST_F(Export, ChoosesWorkoutsByIdDateAndDeletion)
         {{"--id", "99"}, 1, {}, "no such workout"},
         {{"--id", "1", "--all"}, 2, {}, "one of --id, --since and --all"},
         {{"--since", "March"}, 2, {}, "--since March"},
+        {{"--since", "2027-02-31"}, 2, {}, "--since 2027-02-31"},
+        {{"--since", "2026-02-29"}, 2, {}, "--since 2026-02-29"},
+        {{"--since", "2026-04-31T00:00:00Z"}, 2, {}, "--since 2026-04-31"},
+        {{"--since", "2026-13-01"}, 2, {}, "--since 2026-13-01"},
+        {{"--since", "2028-02-29", "--format", "tcx"}, 0, {}, "No workouts to export"},
+        {{"--since", "2026-03-03T06:00:00Z", "--format", "tcx"}, 0, {"2026-03-03_0600_week1-day2.tcx"}, ""},
         {{"--format", "kml"}, 2, {}, "give gpx, tcx or csv"},
     };
     for (auto& c : cases) {
@@ -195,6 +203,120 @@ TEST_F(Export, GpsBabelReadsBackEveryPointAndTheDistance)
         }
         EXPECT_EQ(count, points);
         EXPECT_NEAR(distance, metres, metres * 0.001);
+    }
+}
+
+// A file already in the folder is someone's: kept unless --force says otherwise.
+TEST_F(Export, AFileAlreadyThereIsKeptUnlessForced)
+{
+    const fs::path file = out / "2026-03-02_0600_week1-day1.tcx";
+    const std::string theirs = "someone's own notes";
+    std::ofstream(file, std::ios::binary) << theirs;
+    auto kept = exportWith({"--id", "1", "--format", "tcx"});
+    EXPECT_EQ(kept.code, 1) << kept.out;
+    EXPECT_NE(kept.err.find("--force"), std::string::npos) << kept.err;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs);
+    EXPECT_EQ(filesIn(out), std::set<std::string>{file.filename().string()}) << "no partial file left";
+
+    // In a range the others are still written.
+    auto range = exportWith({"--all", "--format", "tcx"});
+    EXPECT_EQ(range.code, 1);
+    EXPECT_TRUE(fs::exists(out / "2026-03-03_0600_week1-day2.tcx"));
+
+    auto forced = exportWith({"--id", "1", "--format", "tcx", "--force"});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(testsupport::SchemaCheck::validateFile(file.string(), testsupport::SchemaCheck::kTcx), "");
+}
+
+// "--out -": the one workout's file on stdout and nothing else there; no folder named "-".
+TEST_F(Export, OutDashWritesOneWorkoutToStdout)
+{
+    struct Case {
+        const char* format;
+        const char* schema;
+    } cases[] = {{"gpx", testsupport::SchemaCheck::kGpx}, {"tcx", testsupport::SchemaCheck::kTcx}, {"csv", nullptr}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        auto result = velora({"export", "--id", "1", "--format", c.format, "--out", "-", "--data", data->string()});
+        ASSERT_EQ(result.code, 0) << result.err;
+        auto toFolder = exportWith({"--id", "1", "--format", c.format});
+        ASSERT_EQ(toFolder.code, 0) << toFolder.err;
+        std::ifstream in(out / *filesIn(out).begin(), std::ios::binary);
+        EXPECT_EQ(result.out, std::string(std::istreambuf_iterator<char>(in), {})) << "the same as the file";
+        if (c.schema) {
+            EXPECT_EQ(testsupport::SchemaCheck::validate(result.out, c.schema), "");
+        }
+    }
+    EXPECT_FALSE(fs::exists("-"));
+    for (std::vector<std::string> args : {std::vector<std::string>{"--all"}, {"--since", "2026-03-01"}, {}}) {
+        args.insert(args.begin(), "export");
+        args.insert(args.end(), {"--out", "-", "--data", data->string()});
+        auto refused = velora(args);
+        EXPECT_EQ(refused.code, 2) << refused.out;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("--id"), std::string::npos) << refused.err;
+    }
+}
+
+// A run paused for two minutes: its exported laps start at their first points, the
+// files pass the formats' schemas, and the CSV leaves a speed it does not know empty.
+TEST_F(Export, APausedRunExportsLapsAtTheirPointsAndValidates)
+{
+    fs::path paused = testsupport::makeTempFolder("velora-export-paused");
+    auto run = velora({"run", "--day", "1", "--speed", "max", "--headless", "--data", paused.string(), "--clock",
+                       std::to_string(kFirstClock), "--pause", "200:120"});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    for (const char* format : {"gpx", "tcx", "csv"}) {
+        SCOPED_TRACE(format);
+        fs::remove_all(out);
+        auto result = velora({"export", "--all", "--format", format, "--out", out.string(), "--data", paused.string()});
+        ASSERT_EQ(result.code, 0) << result.err;
+        ASSERT_EQ(filesIn(out).size(), 1u);
+        const fs::path file = out / *filesIn(out).begin();
+        if (std::string(format) == "gpx") {
+            EXPECT_EQ(testsupport::SchemaCheck::validateFile(file.string(), testsupport::SchemaCheck::kGpx), "");
+        }
+        if (std::string(format) == "tcx") {
+            EXPECT_EQ(testsupport::SchemaCheck::validateFile(file.string(), testsupport::SchemaCheck::kTcx), "");
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file(file.c_str()));
+            int laps = 0;
+            for (auto lap : doc.child("TrainingCenterDatabase").child("Activities").child("Activity").children("Lap")) {
+                SCOPED_TRACE(laps++);
+                auto first = lap.child("Track").child("Trackpoint");
+                if (first) {
+                    EXPECT_STREQ(lap.attribute("StartTime").value(), first.child_value("Time"));
+                }
+            }
+            EXPECT_GT(laps, 2);
+        }
+        if (std::string(format) == "csv") {
+            const double unknown = queryNumber(paused / "logdb.sqlite", "SELECT count(*) FROM gpslog WHERE speed < 0");
+            std::ifstream in(file);
+            std::string line;
+            std::getline(in, line);
+            double empty = 0;
+            while (std::getline(in, line))
+                empty += line.back() == ',';
+            EXPECT_EQ(empty, unknown);
+        }
+    }
+    fs::remove_all(paused);
+}
+
+// Output that cannot be written is a failure, not a success with nothing in it.
+TEST_F(Export, AFullStdoutIsAFailure)
+{
+    for (const char* command : {"export --id 1 --format tcx --out -", "history", "history --json"}) {
+        SCOPED_TRACE(command);
+        auto result = ChildProgram::run("/bin/sh", {"-c", std::string("exec \"$0\" ") + command
+                                                              + " --data \"$1\" >/dev/full", VELORA_PROGRAM,
+                                                    data->string()});
+        EXPECT_EQ(result.code, 1) << result.err;
+        EXPECT_NE(result.err.find("No space left"), std::string::npos) << result.err;
     }
 }
 

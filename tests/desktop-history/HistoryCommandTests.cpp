@@ -1,14 +1,20 @@
-// velora history on databases with known workouts: order, figures, totals, units,
-// deleted workouts left out, and the errors of a folder without a store.
+// velora history on databases with known workouts: order, ids, times and zones,
+// figures, medals, totals, units, deleted workouts left out, and the errors of a
+// folder without a store.
 
 #include "ChildProgram.h"
+#include "SqlQuery.h"
 #include "WorkoutTestBed.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace {
 
@@ -17,6 +23,29 @@ using testsupport::ChildProgram;
 using testsupport::ProgramResult;
 
 ProgramResult velora(std::vector<std::string> args) { return ChildProgram::run(VELORA_PROGRAM, args); }
+
+// Central European time as a rule, so no test depends on the machine's zone or its tzdata.
+constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        ::setenv("TZ", zone, 1);
+    }
+    ~LocalZone()
+    {
+        if (m_old)
+            ::setenv("TZ", m_old->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
 
 class History : public ::testing::Test {
 protected:
@@ -45,13 +74,17 @@ protected:
 
 TEST_F(History, JsonListsVisibleWorkoutsNewestFirstWithTotals)
 {
+    LocalZone zone(kBerlin);
     ProgramResult result = velora({"history", "--json", "--data", m_dir.string()});
     ASSERT_EQ(result.code, 0) << result.err;
     const auto json = nlohmann::json::parse(result.out);
     EXPECT_EQ(json["unit"], "km");
     ASSERT_EQ(json["workouts"].size(), 2u);
     const auto& newest = json["workouts"][0];
+    EXPECT_EQ(newest["id"], 2);
     EXPECT_EQ(newest["date"], "2026-03-03");
+    EXPECT_EQ(newest["start"], "2026-03-03T07:00:00+01:00");
+    EXPECT_EQ(newest["zone"], "CET");
     EXPECT_EQ(newest["week"], 1);
     EXPECT_EQ(newest["day"], 3);
     EXPECT_EQ(newest["distance"], "2.50");
@@ -66,12 +99,14 @@ TEST_F(History, JsonListsVisibleWorkoutsNewestFirstWithTotals)
 
 TEST_F(History, TableInTheStoredUnit)
 {
+    LocalZone zone(kBerlin);
     testsupport::execSql(m_dir / "logdb.sqlite", "UPDATE user_profile SET metric_system=0;");
     ProgramResult result = velora({"history", "--data", m_dir.string()});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.out.find("min/mi"), std::string::npos) << result.out;
     // 2500 m is 1.55 mi at 09:39 a mile.
-    EXPECT_NE(result.out.find("2026-03-03  Week 1 Day 3        1.55    15:00      09:39  gold"), std::string::npos)
+    EXPECT_NE(result.out.find("     2  2026-03-03 07:00 CET  Week 1 Day 3        1.55    15:00      09:39  gold"),
+              std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("Total: 2 workouts, 5.28 mi, 1:15 hours"), std::string::npos) << result.out;
 }
@@ -98,6 +133,148 @@ TEST_F(History, EmptyStoreAndMissingOrDamagedFolder)
     EXPECT_FALSE(damaged.err.empty());
     std::ifstream in(m_dir / "logdb.sqlite");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+}
+
+// Each row names its own start: the local zone (summer time too) or UTC when asked.
+TEST_F(History, StartTimesInTheLocalZoneOrUtc)
+{
+    // 2026-07-01T12:00:00Z: summer time in Berlin.
+    testsupport::execSql(m_dir / "logdb.sqlite", "UPDATE traininglog SET timestamp=1782907200 WHERE id=1;");
+    LocalZone zone(kBerlin);
+    struct Case {
+        std::vector<std::string> flags;
+        const char* newest;
+        const char* older;
+    } cases[] = {
+        {{}, "2026-07-01 14:00 CEST", "2026-03-03 07:00 CET"},
+        {{"--utc"}, "2026-07-01 12:00 UTC", "2026-03-03 06:00 UTC"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.newest);
+        std::vector<std::string> args = {"history", "--data", m_dir.string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        ProgramResult table = velora(args);
+        ASSERT_EQ(table.code, 0) << table.err;
+        const size_t newest = table.out.find(std::string("     1  ") + c.newest);
+        const size_t older = table.out.find(std::string("     2  ") + c.older);
+        EXPECT_NE(newest, std::string::npos) << table.out;
+        EXPECT_NE(older, std::string::npos) << table.out;
+        EXPECT_LT(newest, older) << "newest first";
+        // Zones of different lengths (CEST, CET) keep the columns under their heads.
+        std::istringstream lines(table.out);
+        std::string line;
+        std::getline(lines, line);
+        const size_t column = line.find("Plan day");
+        for (int row = 0; row < 2 && std::getline(lines, line); ++row)
+            EXPECT_EQ(line.find("Week"), column) << line;
+    }
+    ProgramResult json = velora({"history", "--json", "--utc", "--data", m_dir.string()});
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["workouts"][0]["start"], "2026-07-01T12:00:00Z");
+}
+
+// The medal a workout earned itself, by its completion; not its plan day's best.
+TEST_F(History, EachWorkoutShowsItsOwnMedal)
+{
+    struct Case {
+        double percent;
+        const char* medal;
+    } cases[] = {{100, "gold"}, {75, "gold"}, {74.9, "silver"}, {30, "silver"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        testsupport::execSql(m_dir / "logdb.sqlite",
+                             "UPDATE traininglog SET competedPercent=" + std::to_string(c.percent) + " WHERE id=2;");
+        ProgramResult result = velora({"history", "--json", "--data", m_dir.string()});
+        ASSERT_EQ(result.code, 0) << result.err;
+        const auto json = nlohmann::json::parse(result.out);
+        EXPECT_EQ(json["workouts"][0]["achievement"], c.medal);
+        EXPECT_EQ(json["workouts"][1]["achievement"], "gold");
+    }
+}
+
+// --metric and --imperial choose the unit of this listing only; the profile keeps its own.
+TEST_F(History, UnitsFromTheProfileOrTheFlags)
+{
+    struct Case {
+        int profile;
+        std::vector<std::string> flags;
+        const char* unit;
+        const char* distance;
+    } cases[] = {
+        {1, {}, "km", "2.50"},
+        {0, {}, "mi", "1.55"},
+        {1, {"--imperial"}, "mi", "1.55"},
+        {0, {"--metric"}, "km", "2.50"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.unit + std::string(" from ") + std::to_string(c.profile));
+        testsupport::execSql(m_dir / "logdb.sqlite",
+                             "UPDATE user_profile SET metric_system=" + std::to_string(c.profile) + ";");
+        std::vector<std::string> args = {"history", "--json", "--data", m_dir.string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        ProgramResult result = velora(args);
+        ASSERT_EQ(result.code, 0) << result.err;
+        const auto json = nlohmann::json::parse(result.out);
+        EXPECT_EQ(json["unit"], c.unit);
+        EXPECT_EQ(json["workouts"][0]["distance"], c.distance);
+        EXPECT_EQ(testsupport::queryValue(m_dir / "logdb.sqlite", "SELECT metric_system FROM user_profile"),
+                  std::to_string(c.profile));
+    }
+    ProgramResult both = velora({"history", "--metric", "--imperial", "--data", m_dir.string()});
+    EXPECT_NE(both.code, 0);
+    EXPECT_EQ(both.out, "");
+}
+
+TEST_F(History, TotalsOfHugeWorkoutsDoNotWrapAround)
+{
+    testsupport::execSql(m_dir / "logdb.sqlite",
+                         "DELETE FROM traininglog; INSERT INTO traininglog(training_id, timestamp, distance, duration, "
+                         "training_type, competedPercent, sequenceNum, deleted) VALUES "
+                         "(1, 1772431200, 2147483647, 2147483647, 1, 100, 2, 0),"
+                         "(1, 1772431201, 2147483647, 2147483647, 1, 100, 2, 0),"
+                         "(1, 1772431202, 2147483647, 2147483647, 1, 100, 2, 0),"
+                         "(1, 1772431203, 2147483647, 2147483647, 1, 100, 2, 0);");
+    ProgramResult json = velora({"history", "--json", "--data", m_dir.string()});
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto totals = nlohmann::json::parse(json.out)["totals"];
+    EXPECT_EQ(totals["distance_m"].get<long long>(), 4LL * INT_MAX);
+    EXPECT_EQ(totals["duration_s"].get<long long>(), 4LL * INT_MAX);
+    EXPECT_EQ(totals["distance"], "8589934.59");
+    EXPECT_EQ(totals["time"], "2386092:56");
+    ProgramResult table = velora({"history", "--data", m_dir.string()});
+    EXPECT_NE(table.out.find("Total: 4 workouts, 8589934.59 km, 2386092:56 hours"), std::string::npos) << table.out;
+}
+
+// A workout stored without a time stamp is listed by history and written by export
+// alike, never silently left out of one.
+TEST_F(History, AWorkoutWithoutATimeStampIsListedAndExported)
+{
+    testsupport::execSql(m_dir / "logdb.sqlite", "UPDATE traininglog SET timestamp=NULL WHERE id=1;");
+    ProgramResult json = velora({"history", "--json", "--data", m_dir.string()});
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto workouts = nlohmann::json::parse(json.out)["workouts"];
+    ASSERT_EQ(workouts.size(), 2u);
+    EXPECT_EQ(workouts[1]["id"], 1);
+    EXPECT_TRUE(workouts[1]["start"].is_null());
+    ProgramResult table = velora({"history", "--data", m_dir.string()});
+    EXPECT_NE(table.out.find("     1  (no time stamp)"), std::string::npos) << table.out;
+
+    const fs::path out = m_dir / "routes";
+    for (const char* format : {"tcx", "csv"}) {
+        SCOPED_TRACE(format);
+        fs::remove_all(out);
+        ProgramResult all = velora({"export", "--all", "--format", format, "--out", out.string(), "--data", m_dir.string()});
+        EXPECT_EQ(all.code, 0) << all.err;
+        EXPECT_NE(all.out.find("Exported 2 workouts"), std::string::npos) << all.out;
+        EXPECT_TRUE(fs::exists(out / (std::string("undated_week1-day3.") + format))) << all.out;
+        ProgramResult one = velora({"export", "--id", "1", "--format", format, "--out", out.string(), "--force",
+                                    "--data", m_dir.string()});
+        EXPECT_EQ(one.code, 0) << one.err;
+        ProgramResult piped = velora({"export", "--id", "1", "--format", format, "--out", "-", "--data", m_dir.string()});
+        EXPECT_EQ(piped.code, 0) << piped.err;
+        std::ifstream file(out / (std::string("undated_week1-day3.") + format), std::ios::binary);
+        EXPECT_EQ(piped.out, std::string(std::istreambuf_iterator<char>(file), {})) << "the same as the file";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "SharingFixture.h"
 
 #include "ChildProgram.h"
+#include "SchemaCheck.h"
 
 #include "data/DAO.h"
 #include "desktop/host/DesktopHostConfig.h"
@@ -18,6 +19,7 @@
 #include "stage/SimulationClock.h"
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,34 @@ TEST_F(OutboxTests, AConnectedServiceGetsEveryWorkoutAsItsRecordAndTheRouteAsGpx
         ASSERT_EQ(read.code, 0) << read.err;
         EXPECT_EQ(std::count(read.out.begin(), read.out.end(), '\n'), 1 + 42) << "a header and every point";
     }
+}
+
+// A workout paused between its stages: the posted TCX's laps start at their first
+// points, and both route files pass the formats' schemas.
+TEST_F(OutboxTests, PostedRoutesFollowThePausesAndValidate)
+{
+    desktop::SocialAccounts(m_dir).login("runkeeper", {"Ann", "ann@example.org", true, ""});
+    std::vector<Point> afterPause = route(12);
+    for (Point& p : afterPause)
+        p.time += 150 + 120; // the first stage's 30 points and a two-minute pause
+    storeWorkout(1523, 300, 1700000100, {route(30), afterPause});
+
+    connect(SocialNetworkRunkeeper);
+
+    ASSERT_EQ(outbox("runkeeper", ".tcx").size(), 1u);
+    const fs::path tcx = outbox("runkeeper", ".tcx").at(0);
+    EXPECT_EQ(testsupport::SchemaCheck::validateFile(tcx.string(), testsupport::SchemaCheck::kTcx), "");
+    EXPECT_EQ(testsupport::SchemaCheck::validateFile(outbox("runkeeper", ".gpx").at(0).string(),
+                                                     testsupport::SchemaCheck::kGpx),
+              "");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(tcx.c_str()));
+    int laps = 0;
+    for (auto lap : doc.child("TrainingCenterDatabase").child("Activities").child("Activity").children("Lap")) {
+        SCOPED_TRACE(laps++);
+        EXPECT_STREQ(lap.attribute("StartTime").value(), lap.child("Track").child("Trackpoint").child_value("Time"));
+    }
+    EXPECT_EQ(laps, 2);
 }
 
 TEST_F(OutboxTests, AChosenPostFailureWritesNothingAndMarksNothing)

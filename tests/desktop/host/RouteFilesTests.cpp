@@ -1,6 +1,8 @@
 #include "desktop/host/GpxTrack.h"
 #include "desktop/host/RouteFiles.h"
 
+#include "SchemaCheck.h"
+
 #include "data/QGPSLog.h"
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
@@ -196,6 +198,107 @@ TEST(RouteFiles, TcxLapsSumToTheWorkoutWithIntensityByKindAndCumulativeDistance)
     EXPECT_EQ(points, pointCount(*log));
     EXPECT_NEAR(lastDistance, storedDistance(*log), 0.01);
     EXPECT_STREQ(activity.child_value("Notes"), "Week 1 Day 3");
+}
+
+// The recorded workout paused for two minutes inside its second stage: every later
+// point comes two minutes later, the stage durations (the clock's time) stay.
+stage::RefPtr<QTrainingLog> pausedWorkout()
+{
+    auto log = recordedWorkout();
+    auto& stages = *log->getExersises();
+    auto* paused = stages.at(1)->getGpsData();
+    for (size_t i = paused->count() / 2; i < paused->count(); ++i)
+        paused->at(i)->setTimeStamp(paused->at(i)->getTimeStamp() + 120);
+    for (size_t s = 2; s < stages.count(); ++s)
+        for (auto& point : *stages.at(s)->getGpsData())
+            point->setTimeStamp(point->getTimeStamp() + 120);
+    return log;
+}
+
+TEST(RouteFiles, TcxLapsStartAtTheirFirstPointAfterAPause)
+{
+    auto log = pausedWorkout();
+    auto doc = parse(RouteFiles::tcx(*log, "Week 1 Day 3"));
+    auto activity = doc->child("TrainingCenterDatabase").child("Activities").child("Activity");
+    double seconds = 0;
+    size_t laps = 0;
+    for (auto lap : activity.children("Lap")) {
+        SCOPED_TRACE(laps);
+        EXPECT_STREQ(lap.attribute("StartTime").value(), lap.child("Track").child("Trackpoint").child_value("Time"));
+        EXPECT_EQ(lap.child("TotalTimeSeconds").text().as_int(), log->getExersises()->at(laps)->getDuration())
+            << "the time on the clock, the pause left out";
+        seconds += lap.child("TotalTimeSeconds").text().as_double();
+        ++laps;
+    }
+    EXPECT_EQ(laps, std::size(kKinds));
+    EXPECT_EQ(seconds, log->getDuration());
+}
+
+// Laps without points follow on from the lap before: its start plus its time, or
+// its last point when a pause made it longer.
+TEST(RouteFiles, TcxLapsWithoutPointsStartWhereTheLapBeforeEnded)
+{
+    auto log = pausedWorkout();
+    auto& stages = *log->getExersises();
+    const double lastOfSecond = stages.at(1)->getGpsData()->last()->getTimeStamp();
+    const double firstOfSecond = stages.at(1)->getGpsData()->first()->getTimeStamp();
+    for (size_t s = 2; s < stages.count(); ++s)
+        stages.at(s)->setGpsData(nullptr);
+    auto doc = parse(RouteFiles::tcx(*log, ""));
+    std::vector<std::string> starts;
+    for (auto lap : doc->child("TrainingCenterDatabase").child("Activities").child("Activity").children("Lap"))
+        starts.push_back(lap.attribute("StartTime").value());
+    ASSERT_EQ(starts.size(), std::size(kKinds));
+    const double secondEnd = std::max(firstOfSecond + stages.at(1)->getDuration(), lastOfSecond);
+    EXPECT_EQ(starts[2], RouteFiles::utcTime(secondEnd));
+    EXPECT_EQ(starts[3], RouteFiles::utcTime(secondEnd + stages.at(2)->getDuration()));
+}
+
+// What other programs check a file against: the formats' public schemas.
+TEST(RouteFiles, FilesValidateAgainstThePublicSchemas)
+{
+    struct Case {
+        const char* name;
+        stage::RefPtr<QTrainingLog> log;
+    } cases[] = {{"outdoor", recordedWorkout()}, {"indoor", recordedWorkout(false)}, {"paused", pausedWorkout()}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string title = "Park \xF0\x9F\x8F\x83 <run> & \"more\"";
+        EXPECT_EQ(testsupport::SchemaCheck::validate(RouteFiles::tcx(*c.log, title), testsupport::SchemaCheck::kTcx), "");
+        if (RouteFiles::hasPositions(*c.log)) {
+            EXPECT_EQ(testsupport::SchemaCheck::validate(RouteFiles::gpx(*c.log, title), testsupport::SchemaCheck::kGpx),
+                      "");
+        }
+    }
+    // The check itself refuses a file out of its range.
+    auto log = recordedWorkout();
+    log->getExersises()->at(0)->getGpsData()->at(0)->setLatitude(95);
+    EXPECT_NE(testsupport::SchemaCheck::validate(RouteFiles::gpx(*log, ""), testsupport::SchemaCheck::kGpx), "");
+}
+
+TEST(RouteFiles, CsvSpeedIsEmptyWhenNotKnown)
+{
+    struct Case {
+        double speed;
+        const char* field;
+    } cases[] = {{-1, ""}, {NAN, ""}, {0, "0.00"}, {2.345, "2.35"}, {3, "3.00"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        auto log = recordedWorkout();
+        for (auto& stage : *log->getExersises())
+            for (auto& point : *stage->getGpsData())
+                point->setSpeed(c.speed);
+        std::istringstream lines(RouteFiles::csv(*log));
+        std::string line;
+        std::getline(lines, line);
+        size_t rows = 0;
+        while (std::getline(lines, line)) {
+            ASSERT_EQ(std::count(line.begin(), line.end(), ','), 7) << line;
+            EXPECT_EQ(line.substr(line.rfind(',') + 1), c.field) << line;
+            ++rows;
+        }
+        EXPECT_EQ(rows, pointCount(*log));
+    }
 }
 
 TEST(RouteFiles, IndoorWorkoutHasTcxLapsOnlyAndNoGpx)
