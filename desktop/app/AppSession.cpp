@@ -79,6 +79,8 @@ void AppSession::start(const SessionOptions& options)
             std::fprintf(stderr, "velora: gpsd at %s does not answer: workouts run without positions until it does\n",
                          gpsd->text().c_str());
         desktop::GpsUtilsHost::shared().setLiveSource(std::move(source));
+        desktop::GpsUtilsHost::shared().setNoticeListener(
+            [](const std::string& line) { std::fprintf(stderr, "velora: %s\n", line.c_str()); });
         // A receiver reports where the runner is now, so even headless the app
         // keeps to real time.
         DesktopLoop::setRealTime(true);

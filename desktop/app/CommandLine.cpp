@@ -277,7 +277,8 @@ int runCommandLine(int argc, char** argv)
     }
     if (code == 2)
         usage.tryHelp();
-    if (!outputWritten(usage))
-        return code ? code : 1;
+    // A command that failed has said why already, its output included.
+    if (code == 0 && !outputWritten(usage))
+        return 1;
     return code;
 }

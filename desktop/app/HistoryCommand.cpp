@@ -345,8 +345,6 @@ int run(const HistoryOptions& options)
         std::printf("No workouts stored yet\n");
     else
         printTable(rows, metric, options.utc, totals);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw std::runtime_error(std::string("cannot write the history: ") + std::strerror(errno));
     return 0;
 }
 

@@ -452,6 +452,8 @@ void WorkoutRun::startHost()
                          "velora run: gpsd at %s does not answer: the workout runs without positions until it does\n",
                          m_gpsd->text().c_str());
         gps.setLiveSource(std::move(source));
+        // The diagnostic log is quiet by default; the runner hears of the receiver.
+        gps.setNoticeListener([](const std::string& line) { std::fprintf(stderr, "velora run: %s\n", line.c_str()); });
     }
     gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     gps.setSpeedSource([] {

@@ -58,6 +58,7 @@ void GpsUtilsHost::reset()
     m_liveLost = false;
     m_lastLiveTime.reset();
     m_staleDropped = 0;
+    m_notice = nullptr;
     m_map = MapState();
     mapChanged();
 }
@@ -95,6 +96,13 @@ void GpsUtilsHost::setLiveSource(std::shared_ptr<GpsdSource> source)
     m_lastLiveTime.reset();
 }
 
+void GpsUtilsHost::notice(const std::string& line)
+{
+    stage::log("%s", line.c_str());
+    if (m_notice)
+        m_notice(line);
+}
+
 void GpsUtilsHost::pump()
 {
     if (!m_live)
@@ -111,27 +119,27 @@ void GpsUtilsHost::receiveLive(const GpsdReport& report)
     switch (report.kind) {
     case GpsdReport::Kind::Connected:
         if (m_liveLost)
-            stage::log("gpsd at %s is back", where.c_str());
+            notice("gpsd at " + where + " is back");
         m_liveLost = false;
         return;
     case GpsdReport::Kind::Lost:
         // Once a loss: the daemon is tried again every second until it answers.
         if (!m_liveLost)
-            stage::log("gpsd at %s went away (%s): the workout goes on, positions come back with it", where.c_str(),
-                       report.detail.c_str());
+            notice("gpsd at " + where + " went away (" + report.detail
+                   + "): the workout goes on, positions come back with it");
         m_liveLost = true;
         m_liveSearching = true;
         return;
     case GpsdReport::Kind::Unreachable:
         if (!m_liveLost)
-            stage::log("gpsd at %s cannot be reached (%s): no positions until it answers", where.c_str(),
-                       report.detail.c_str());
+            notice("gpsd at " + where + " cannot be reached (" + report.detail + "): no positions until it answers");
         m_liveLost = true;
         m_liveSearching = true;
         return;
     case GpsdReport::Kind::NoFix:
         if (!m_liveSearching)
-            stage::log("GPS: the receiver lost its fix (%s)", report.detail.empty() ? "no fix" : report.detail.c_str());
+            notice("GPS: the receiver lost its fix (" + (report.detail.empty() ? std::string("no fix") : report.detail)
+                   + ")");
         m_liveSearching = true;
         return;
     case GpsdReport::Kind::Fix:

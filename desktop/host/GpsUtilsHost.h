@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -56,6 +57,9 @@ public:
     // True while the receiver has no fix (never had one, lost it, or its daemon
     // is gone): the accuracy then answers -1, the run screen's searching state.
     bool liveSearching() const { return m_liveSearching; }
+    // Hears what the runner should be told about the receiver (a lost fix, the
+    // daemon gone or back), besides the diagnostic log.
+    void setNoticeListener(std::function<void(const std::string&)> listener) { m_notice = std::move(listener); }
     // Live fixes dropped for being no newer than the one before.
     size_t staleFixesDropped() const { return m_staleDropped; }
     // Metres per second of the park-loop runner at each fix; 0 stands still.
@@ -105,6 +109,7 @@ private:
     void scheduleNext();
     void deliver(GpxFix fix);
     void mapChanged();
+    void notice(const std::string& line);
 
     std::optional<GpxTrack> m_track;
     std::unique_ptr<BuiltInRoute> m_route;
@@ -125,6 +130,7 @@ private:
     bool m_liveLost = false;
     std::optional<double> m_lastLiveTime;
     size_t m_staleDropped = 0;
+    std::function<void(const std::string&)> m_notice;
     MapState m_map;
     uint64_t m_mapRevision = 0;
     std::function<void()> m_mapChanged;
