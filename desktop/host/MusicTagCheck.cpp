@@ -43,7 +43,7 @@ std::optional<std::string> tooLong(const std::string& where, uint64_t size)
     if (size <= MusicTagCheck::kMostTextBytes)
         return std::nullopt;
     return "its " + where + " is " + std::to_string(size) + " bytes long (at most "
-         + std::to_string(MusicTagCheck::kMostTextBytes) + " are played)";
+         + std::to_string(MusicTagCheck::kMostTextBytes) + " bytes of tag text are played)";
 }
 
 std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_t size)
@@ -58,6 +58,7 @@ std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_
     const size_t idBytes = version == 2 ? 3 : 4;
     const size_t frameHeader = version == 2 ? 6 : 10;
     uint64_t at = 10;
+    uint64_t text = 0;
     // An extended header comes first; its size says how far to skip.
     if (version > 2 && (static_cast<unsigned char>(header[5]) & 0x40)) {
         const std::string extended = read(at, 4);
@@ -75,9 +76,12 @@ std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_
                                              : bigEndian(frame, 4, 4);
         // A frame running past the tag is cut at its end by a reader that checks,
         // and read whole by one that does not: counted as claimed.
-        if (isTextFrame(id))
+        if (isTextFrame(id)) {
             if (auto why = tooLong("ID3 " + std::string(id) + " field", length))
                 return why;
+            if (auto why = tooLong("ID3 text", text += length))
+                return why;
+        }
         at += frameHeader + length;
     }
     return std::nullopt;
@@ -98,15 +102,19 @@ std::optional<std::string> checkApe(const MusicTagCheck::Reader& read, uint64_t 
         if (tagSize < 32 || tagSize > footerAt + 32)
             return std::nullopt;
         uint64_t at = footerAt + 32 - tagSize;
+        uint64_t text = 0;
         for (uint32_t i = 0; i < items && at + 8 < footerAt; ++i) {
             const std::string item = read(at, 8);
             if (item.size() < 8)
                 break;
             const uint32_t length = littleEndian(item, 0);
             const bool binary = (littleEndian(item, 4) >> 1 & 3) == 1;
-            if (!binary)
+            if (!binary) {
                 if (auto why = tooLong("APE field", length))
                     return why;
+                if (auto why = tooLong("APE text", text += length))
+                    return why;
+            }
             // The key runs to a NUL, at most 255 bytes.
             const std::string key = read(at + 8, 256);
             const size_t end = key.find('\0');

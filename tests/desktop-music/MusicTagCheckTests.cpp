@@ -40,6 +40,14 @@ std::string littleEndian(uint32_t n)
     return {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(n >> 24)};
 }
 
+std::string twoFrames(uint32_t first, uint32_t second)
+{
+    std::string tag = id3(4, "TIT2", first);
+    std::string other = id3(4, "TPE1", second).substr(10);
+    std::string frames = tag.substr(10) + other;
+    return tag.substr(0, 6) + syncSafe(static_cast<uint32_t>(frames.size())) + frames;
+}
+
 // Audio bytes, then an APEv2 tag of one text item of `size` bytes.
 std::string withApe(uint32_t size)
 {
@@ -59,14 +67,17 @@ TEST(MusicTagCheck, RefusesTextFieldsPastTheLimitOnly)
         bool refused;
     } cases[] = {
         {"no tag", std::string(4000, '\xff'), false},
-        {"a 10 KB title", id3(4, "TIT2", 10 * 1024), false},
+        {"a 3 KB title", id3(4, "TIT2", 3 * 1024), false},
+        {"a 7 KB title (crashes now and then)", id3(4, "TIT2", 7 * 1024), true},
+        {"title and artist of 1.5 KB each", twoFrames(1536, 1536), false},
+        {"title and artist of 3 KB each", twoFrames(3 * 1024, 3 * 1024), true},
         {"a 100 KB title", id3(4, "TIT2", 100 * 1024), true},
         {"a 1 MB artist", id3(3, "TPE1", 1024 * 1024), true},
         {"a 100 KB comment", id3(3, "COMM", 100 * 1024), true},
         {"a 1 MB cover", id3(4, "APIC", 1024 * 1024), false},
         {"a title claiming 100 MB in a short file", id3(4, "TIT2", 16).replace(14, 4, syncSafe(100 << 20)), true},
         {"a tag cut short", id3(4, "TIT2", 100).substr(0, 12), false},
-        {"a 5 KB APE title", withApe(5 * 1024), false},
+        {"a 3 KB APE title", withApe(3 * 1024), false},
         {"a 100 KB APE title", withApe(100 * 1024), true},
     };
     for (auto& c : cases) {
@@ -83,7 +94,7 @@ TEST(MusicTagCheck, PlayerRefusesACraftedMp3AndPlaysASaneOne)
     const fs::path folder = fs::temp_directory_path() / ("velora-tags-" + std::to_string(::getpid()));
     const std::string huge(100 * 1024, 'T');
     ASSERT_TRUE(musictest::writeSilentMp3(folder / "huge.mp3", 8, huge.c_str(), "Cleo"));
-    ASSERT_TRUE(musictest::writeSilentMp3(folder / "fine.mp3", 8, std::string(10 * 1024, 't').c_str(), "Cleo"));
+    ASSERT_TRUE(musictest::writeSilentMp3(folder / "fine.mp3", 8, std::string(3 * 1024, 't').c_str(), "Cleo"));
     std::string error;
     auto sdl = desktop::SdlMusicOutput::open(false, error);
     ASSERT_TRUE(sdl) << error;
