@@ -85,7 +85,9 @@ bool isBusy(const SQLite::Exception& e)
 
 std::unique_ptr<SQLite::Database> openFile(const std::string& path, int flags)
 {
-    auto db = std::make_unique<SQLite::Database>(path, flags);
+    // Never through a symlink: the journal is a file of the data folder, and a link
+    // planted there must not make a start write into a file elsewhere.
+    auto db = std::make_unique<SQLite::Database>(path, flags | SQLite::OPEN_NOFOLLOW);
     // Under the journal lock the only holder can be a running workout, which keeps
     // it for the whole workout: no use waiting long.
     db->setBusyTimeout(100);

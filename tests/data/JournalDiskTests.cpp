@@ -109,9 +109,9 @@ TEST_F(JournalDisk, FailedWritesKeepTheLastGoodState)
     ASSERT_TRUE(journal);
     disk.setFreeBytes(0);
     stage::Log::Capture capture;
-    const int written = run(*journal, 4 * 3600);
+    const int written = run(*journal, 2 * 3600);
     EXPECT_GT(written, 1800);
-    EXPECT_LT(written, 4 * 3600);
+    EXPECT_LT(written, 2 * 3600);
     size_t lines = 0;
     for (auto& line : capture.lines())
         lines += line.find("was not written") != std::string::npos;

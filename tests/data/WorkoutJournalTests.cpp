@@ -259,6 +259,15 @@ TEST_F(WorkoutJournalTest, DamagedJournalIsIgnoredWithOneLogLine)
         {"another program's database", [](const std::string& p) { execSql(p, "CREATE TABLE notes(text TEXT)"); }, true},
         {"a journal begun but never written", [](const std::string& p) { WorkoutJournal::begin(p); }, false},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }, true},
+        {"a symlink to a journal elsewhere",
+         [&](const std::string& p) {
+             auto log = newWorkout();
+             addStage(*log, 11, ExerciseTypeWalk, 60);
+             const std::string elsewhere = folder.file("elsewhere.sqlite");
+             WorkoutJournal::begin(elsewhere)->write(*log, stateAt(0, 60));
+             fs::create_symlink(elsewhere, p);
+         },
+         true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,6 +283,8 @@ TEST_F(WorkoutJournalTest, DamagedJournalIsIgnoredWithOneLogLine)
         EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 1);
         fs::remove_all(path());
     }
+    // The symlink's target was neither read as this folder's journal nor removed.
+    EXPECT_TRUE(fs::exists(folder.file("elsewhere.sqlite")));
 }
 
 TEST_F(WorkoutJournalTest, JournalThatCannotBeMadeSaysWhy)
