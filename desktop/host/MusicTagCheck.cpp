@@ -38,12 +38,12 @@ bool isTextFrame(std::string_view id)
     return id[0] == 'T' || id == "COMM" || id == "COM" || id == "USLT" || id == "ULT" || id == "WXXX" || id == "WXX";
 }
 
-std::optional<std::string> tooLong(const std::string& where, uint64_t size)
+std::optional<std::string> tooLong(const std::string& where, uint64_t size, uint64_t most)
 {
-    if (size <= MusicTagCheck::kMostTextBytes)
+    if (size <= most)
         return std::nullopt;
-    return "its " + where + " is " + std::to_string(size) + " bytes long (at most "
-         + std::to_string(MusicTagCheck::kMostTextBytes) + " bytes of tag text are played)";
+    return "its " + where + " is " + std::to_string(size) + " bytes long (at most " + std::to_string(most)
+         + " are played)";
 }
 
 std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_t size)
@@ -77,9 +77,9 @@ std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_
         // A frame running past the tag is cut at its end by a reader that checks,
         // and read whole by one that does not: counted as claimed.
         if (isTextFrame(id)) {
-            if (auto why = tooLong("ID3 " + std::string(id) + " field", length))
+            if (auto why = tooLong("ID3 " + std::string(id) + " field", length, MusicTagCheck::kMostFieldBytes))
                 return why;
-            if (auto why = tooLong("ID3 text", text += length))
+            if (auto why = tooLong("ID3 text", text += length, MusicTagCheck::kMostTextBytes))
                 return why;
         }
         at += frameHeader + length;
@@ -110,9 +110,9 @@ std::optional<std::string> checkApe(const MusicTagCheck::Reader& read, uint64_t 
             const uint32_t length = littleEndian(item, 0);
             const bool binary = (littleEndian(item, 4) >> 1 & 3) == 1;
             if (!binary) {
-                if (auto why = tooLong("APE field", length))
+                if (auto why = tooLong("APE field", length, MusicTagCheck::kMostFieldBytes))
                     return why;
-                if (auto why = tooLong("APE text", text += length))
+                if (auto why = tooLong("APE text", text += length, MusicTagCheck::kMostTextBytes))
                     return why;
             }
             // The key runs to a NUL, at most 255 bytes.

@@ -1,10 +1,11 @@
 #pragma once
 
 // MusicTagCheck: looks at a song's tags before the file goes to SDL2_mixer, whose
-// tag reader crashes on long text fields (a crafted ID3v2 title or artist: from
-// about 7 KB now and then, from 100 KB every time). A file whose ID3v2 or APE tag
-// holds more than kMostTextBytes of text, in one field or all together, is
-// refused; pictures and other binary frames may be any size.
+// tag reader copies a text field through a small buffer whatever its length (a
+// title from about 1.5 KB reads past it, from 7 KB it crashes now and then, from
+// 100 KB every time). A file whose ID3v2 or APE tag holds a text field past
+// kMostFieldBytes, or more than kMostTextBytes of text in all, is refused;
+// pictures and other binary frames may be any size.
 // Only the frame headers are read, wherever the tag claims they are.
 //
 //   if (auto why = desktop::MusicTagCheck::problem(path)) ... // not played
@@ -19,6 +20,7 @@ namespace desktop {
 
 class MusicTagCheck {
 public:
+    static constexpr uint64_t kMostFieldBytes = 1024;
     static constexpr uint64_t kMostTextBytes = 4 * 1024;
 
     // Why the file must not be decoded, or nothing (no tags, or sane ones; a file

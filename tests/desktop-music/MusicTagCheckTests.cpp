@@ -67,17 +67,18 @@ TEST(MusicTagCheck, RefusesTextFieldsPastTheLimitOnly)
         bool refused;
     } cases[] = {
         {"no tag", std::string(4000, '\xff'), false},
-        {"a 3 KB title", id3(4, "TIT2", 3 * 1024), false},
+        {"a 1000-byte title", id3(4, "TIT2", 1000), false},
+        {"a 1600-byte title (read past the mixer's buffer)", id3(4, "TIT2", 1600), true},
         {"a 7 KB title (crashes now and then)", id3(4, "TIT2", 7 * 1024), true},
-        {"title and artist of 1.5 KB each", twoFrames(1536, 1536), false},
-        {"title and artist of 3 KB each", twoFrames(3 * 1024, 3 * 1024), true},
+        {"title and artist of 1000 bytes each", twoFrames(1000, 1000), false},
         {"a 100 KB title", id3(4, "TIT2", 100 * 1024), true},
         {"a 1 MB artist", id3(3, "TPE1", 1024 * 1024), true},
         {"a 100 KB comment", id3(3, "COMM", 100 * 1024), true},
         {"a 1 MB cover", id3(4, "APIC", 1024 * 1024), false},
         {"a title claiming 100 MB in a short file", id3(4, "TIT2", 16).replace(14, 4, syncSafe(100 << 20)), true},
         {"a tag cut short", id3(4, "TIT2", 100).substr(0, 12), false},
-        {"a 3 KB APE title", withApe(3 * 1024), false},
+        {"a 1000-byte APE title", withApe(1000), false},
+        {"a 2 KB APE title", withApe(2 * 1024), true},
         {"a 100 KB APE title", withApe(100 * 1024), true},
     };
     for (auto& c : cases) {
@@ -94,7 +95,8 @@ TEST(MusicTagCheck, PlayerRefusesACraftedMp3AndPlaysASaneOne)
     const fs::path folder = fs::temp_directory_path() / ("velora-tags-" + std::to_string(::getpid()));
     const std::string huge(100 * 1024, 'T');
     ASSERT_TRUE(musictest::writeSilentMp3(folder / "huge.mp3", 8, huge.c_str(), "Cleo"));
-    ASSERT_TRUE(musictest::writeSilentMp3(folder / "fine.mp3", 8, std::string(3 * 1024, 't').c_str(), "Cleo"));
+    const std::string longest(MusicTagCheck::kMostFieldBytes - 16, 't');
+    ASSERT_TRUE(musictest::writeSilentMp3(folder / "fine.mp3", 8, longest.c_str(), longest.c_str()));
     std::string error;
     auto sdl = desktop::SdlMusicOutput::open(false, error);
     ASSERT_TRUE(sdl) << error;
