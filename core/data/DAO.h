@@ -157,6 +157,8 @@ public:
     // True when a workout of that plan day with that time stamp is stored, deleted
     // or not (guarded; false on an error).
     bool hasTrainingLog(int trainingId, double timeStamp);
+    // True when a workout kept by the journal with this key was stored.
+    bool hasJournaledWorkout(const std::string& journalKey);
     // True for a workout hidden by deleteTrainingLogWithId or deleteAllAchievments (guarded).
     bool isTrainingLogDeleted(int logId);
     void deleteTrainingLogWithId(int logId);                  // guarded

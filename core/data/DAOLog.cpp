@@ -24,14 +24,9 @@ namespace {
 constexpr const char* kInsertPoint = "INSERT INTO gpslog(exerciselogid, longitude, latitude, timestamp, "
                                      "distancefromprevious, speed, atitude) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 
-int newestId(SQLite::Database& db, const char* sql)
-{
-    SQLite::Statement query(db, sql);
-    int64_t id = -1;
-    while (query.executeStep())
-        id = query.getColumn(0).getInt64();
-    return static_cast<int>(id);
-}
+// This connection's own last row: the newest row of the table may be another
+// process's when the rows go in one by one outside a transaction.
+int insertedId(SQLite::Database& db) { return static_cast<int>(db.getLastInsertRowid()); }
 
 // A coordinate, stamp or distance as the store keeps it: six digits after the
 // point. Bound as the double SQLite's parser would read from those digits (see
@@ -213,7 +208,16 @@ void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcom
     insert.bind(6, log->getPercentCompleted());
     insert.bind(7, log->getSequenceNum());
     insert.exec();
-    log->setId(newestId(*m_log, "SELECT id FROM traininglog ORDER BY id DESC LIMIT 1"));
+    log->setId(insertedId(*m_log));
+    if (!log->journalKey().empty()) {
+        // Beside the row, in its transaction: the journal's workout is stored exactly
+        // when its key is.
+        m_log->exec("CREATE TABLE IF NOT EXISTS journaled_workout(key TEXT PRIMARY KEY, log_id INTEGER)");
+        SQLite::Statement key(*m_log, "INSERT OR REPLACE INTO journaled_workout(key, log_id) VALUES (?1, ?2)");
+        key.bind(1, log->journalKey());
+        key.bind(2, static_cast<int64_t>(log->getId()));
+        key.exec();
+    }
     outcome.workoutStored = true;
 
     auto* stages = log->getExersises();
@@ -233,7 +237,7 @@ void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcom
         insertStage.bind(5, static_cast<int64_t>(stage->getDistance()));
         insertStage.bind(6, stage->getRepeats());
         insertStage.exec();
-        stage->setId(newestId(*m_log, "SELECT id from exerciselog order by id DESC limit 1"));
+        stage->setId(insertedId(*m_log));
         ++outcome.stagesStored;
         saveStagePoints(*m_log, stage, insertPoint, inWorkoutTransaction, outcome);
     }
@@ -478,6 +482,20 @@ bool DAO::hasTrainingLog(int trainingId, double timeStamp)
         SQLite::Statement query(*m_log, "SELECT count(*) FROM traininglog WHERE training_id=?1 AND timestamp=?2");
         query.bind(1, static_cast<int64_t>(trainingId));
         query.bind(2, timeStamp);
+        found = query.executeStep() && query.getColumn(0).getInt() > 0;
+    });
+    return found;
+}
+
+bool DAO::hasJournaledWorkout(const std::string& journalKey)
+{
+    bool found = false;
+    store::guarded([&] {
+        SQLite::Statement table(*m_log, "SELECT count(*) FROM sqlite_master WHERE name='journaled_workout'");
+        if (!table.executeStep() || table.getColumn(0).getInt() == 0)
+            return;
+        SQLite::Statement query(*m_log, "SELECT count(*) FROM journaled_workout WHERE key=?1");
+        query.bind(1, journalKey);
         found = query.executeStep() && query.getColumn(0).getInt() > 0;
     });
     return found;

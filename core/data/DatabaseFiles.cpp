@@ -4,6 +4,7 @@
 
 #include "host/Bridge.h"
 #include "host/HostObject.h"
+#include "stage/AtomicFile.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
 
@@ -69,31 +70,13 @@ bool DatabaseFiles::copyPackagedFile(const std::string& name, const std::string&
         setProblem("the packaged " + name + " is missing or empty");
         return false;
     }
-    // Written beside the destination and renamed over it, so no reader ever sees a
-    // half-written database.
-    std::string partial = destination + ".part";
-    {
-        errno = 0;
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            // The stream keeps no reason; errno still holds the system's (a full
-            // disk, a folder that cannot be written).
-            std::string why = errno ? std::strerror(errno) : "write failed";
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            stage::log("Cannot write %s: %s", partial.c_str(), why.c_str());
-            setProblem("cannot write " + partial + ": " + why);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, destination, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
-        stage::log("Cannot move %s into place: %s", destination.c_str(), error.message().c_str());
-        setProblem("cannot move " + destination + " into place: " + error.message());
+    // Whole or not at all, and never over a file already there: two starts at once
+    // each put a copy in place, and the second must not replace a log the first
+    // has begun to write in.
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto why = stage::AtomicFile::write(destination, text, stage::AtomicFile::Existing::Keep)) {
+        stage::log("Cannot write %s: %s", destination.c_str(), why->c_str());
+        setProblem("cannot write " + destination + ": " + *why);
         return false;
     }
     return true;

@@ -12,6 +12,8 @@
 #include "stage/Ref.h"
 #include "stage/RefPtr.h"
 
+#include <string>
+
 class QTrainingLog : public stage::Ref {
     STAGE_CREATABLE
 public:
@@ -35,6 +37,10 @@ public:
     virtual void setPercentCompleted(double percent) { m_percentCompleted = percent; }
     virtual int getSequenceNum() const { return m_sequenceNum; }
     virtual void setSequenceNum(int num) { m_sequenceNum = num; }
+    // The journal that keeps this workout while it runs; stored with it, so that a
+    // journal left after the workout was stored is known as stored already.
+    const std::string& journalKey() const { return m_journalKey; }
+    void setJournalKey(std::string key) { m_journalKey = std::move(key); }
 
 protected:
     QTrainingLog() = default;
@@ -50,4 +56,5 @@ private:
     double m_timeStamp = 0;
     double m_percentCompleted = 0;
     int m_sequenceNum = 0;
+    std::string m_journalKey;
 };

@@ -5,7 +5,12 @@
 // few seconds. Each write stores the state and the points not yet written, in one
 // small transaction (WAL, no sync: a dead process loses nothing that was committed).
 // The file is this process's alone while the workout runs (another start finds it
-// busy and leaves it).
+// busy and leaves it; a second workout then runs without a journal and says so).
+// Making, storing and removing the file happen under a lock on a file beside it
+// (workout-journal.sqlite.lock), so that no process removes a journal another one
+// has just made or is reading. The journal reserves its room when it is made, and
+// checkpoints often, so that it neither grows without bound nor fails mid-workout
+// on a nearly full disk.
 // The next start stores what the journal holds as a stopped workout and removes it;
 // a workout that ends normally discards its journal.
 //
@@ -47,9 +52,14 @@ public:
     static constexpr const char* kFileName = "workout-journal.sqlite";
     static std::string pathInFolder(const std::string& folder);
 
-    // A new, empty journal at path (an old one there is replaced); nullptr with a
-    // log line when the file cannot be made.
+    // A new, empty journal at path; nullptr with a log line when the file cannot be
+    // made or its room reserved, when a running workout holds it, or when it holds
+    // a workout not stored yet (left for the next start).
     static std::unique_ptr<WorkoutJournal> begin(const std::string& path);
+    // Room reserved in the file when it is made: about an hour of points.
+    static constexpr int kReservedBytes = 256 * 1024;
+    // The write-ahead file's size: checkpointed at half of it.
+    static constexpr int kWriteAheadBytes = 64 * 1024;
     ~WorkoutJournal(); // closes the file and leaves it
     WorkoutJournal(const WorkoutJournal&) = delete;
     WorkoutJournal& operator=(const WorkoutJournal&) = delete;
@@ -60,6 +70,9 @@ public:
     // Closes and removes the file.
     void discard();
     const std::string& path() const { return m_path; }
+    // Unique to this journal: the workout stored with it (QTrainingLog::setJournalKey)
+    // is known as stored already.
+    const std::string& key() const { return m_key; }
 
     struct Interrupted {
         stage::RefPtr<QTrainingLog> log; // stages and points as journaled
@@ -80,16 +93,20 @@ public:
     };
     // Stores the interrupted workout at path as stopped (duration, distance and the
     // percentage by the time reached) and removes the journal. Nothing when there is
-    // no journal; a damaged one is ignored and removed; a journal whose workout the
-    // store would not take stays for the next start.
+    // no journal; a damaged one, or one whose values cannot be a workout's, is
+    // ignored and removed; values out of range are clamped with a log line; a
+    // journal whose workout the store would not take stays for the next start.
     static std::optional<Recovered> recover(DAO& dao, const std::string& path);
 
 private:
     WorkoutJournal(std::string path, std::unique_ptr<SQLite::Database> db);
-    void writeStage(size_t position, const QTrainingExerciseLog& stage);
+    void writeStage(size_t position, const QTrainingExerciseLog& stage, size_t pointsInFile);
     static std::optional<Interrupted> readFile(const std::string& path, bool& empty);
+    static std::optional<Interrupted> readLocked(const std::string& path);
 
     std::string m_path;
+    std::string m_key;
+    bool m_failing = false; // the last write failed: one log line until one succeeds
     std::unique_ptr<SQLite::Database> m_db;
     std::unique_ptr<SQLite::Statement> m_state, m_stage, m_point, m_dropPoints;
     // What is already in the file: the stage object at each position (held, so a

@@ -53,6 +53,7 @@ void WorkoutJournalKeeper::workoutBegan()
     if (!m_journal)
         return;
     m_log = engine->getTrainingLog();
+    m_log->setJournalKey(m_journal->key());
     write();
     if (auto* timers = scheduler())
         timers->schedule(this, kTimerKey, [this](float) { check(); }, kCheckInterval, false);

@@ -43,8 +43,8 @@ int runAccount(const AccountOptions& options)
     const std::string data = dataDirectoryOrDefault(options.data);
     desktop::SocialAccounts accounts(data);
     std::string error;
-    if (!accounts.load(&error))
-        std::fprintf(stderr, "velora: %s\n", error.c_str());
+    if (!accounts.loadProblem().empty())
+        std::fprintf(stderr, "velora: %s\n", accounts.loadProblem().c_str());
     if (options.action == "list") {
         for (const std::string& service : desktop::SocialAccounts::services())
             if (auto account = accounts.account(service))

@@ -122,6 +122,12 @@ DAO& openStore(const std::string& data)
     DAO* dao = DAO::sharedObject();
     if (!dao)
         throw Failure{1, "cannot open the databases in " + data};
+    // Read once unguarded: a damaged log is an error here, not "no workouts".
+    try {
+        dao->getTotalLogsCountWithDeleted();
+    } catch (const std::exception& e) {
+        throw Failure{1, "the workout log " + log + " cannot be read: " + e.what()};
+    }
     return *dao;
 }
 

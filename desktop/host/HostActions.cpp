@@ -1,5 +1,6 @@
 #include "desktop/host/HostActions.h"
 
+#include "stage/AtomicFile.h"
 #include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
@@ -90,12 +91,10 @@ std::optional<std::filesystem::path> HostActions::record(const DesktopHostConfig
         const nlohmann::json entry{{"action", action},
                                    {"address", address},
                                    {"t", stage::SimulationClock::shared().now()}};
-        std::ofstream out(folder / name, std::ios::trunc);
-        out << entry.dump(2) << '\n';
-        if (out)
-            written = folder / name;
+        if (auto why = stage::AtomicFile::write((folder / name).string(), entry.dump(2) + "\n"))
+            stage::log("HostActions: cannot write %s: %s", (folder / name).c_str(), why->c_str());
         else
-            stage::log("HostActions: cannot write %s", (folder / name).c_str());
+            written = folder / name;
     }
     if (config.openLinks && !address.empty())
         open(address);

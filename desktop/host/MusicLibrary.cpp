@@ -1,5 +1,7 @@
 #include "desktop/host/MusicLibrary.h"
 
+#include "stage/Log.h"
+
 #include <attachedpictureframe.h>
 #include <fileref.h>
 #include <flacfile.h>
@@ -170,10 +172,12 @@ bool MusicLibrary::isPlaylistFile(const fs::path& path)
 MusicLibrary MusicLibrary::scan(const fs::path& folder, const Log& log)
 {
     MusicLibrary library;
-    auto say = [&log](const std::string& line) {
+    // Names and playlist lines are the files' own bytes: logged escaped, never raw.
+    const Log escaped = [&log](const std::string& line) {
         if (log)
-            log(line);
+            log(stage::printable(line));
     };
+    auto say = [&escaped](const std::string& line) { escaped(line); };
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         say("music: no folder " + folder.string() + ": the library is empty");
@@ -225,7 +229,7 @@ MusicLibrary MusicLibrary::scan(const fs::path& folder, const Log& log)
     }
     library.group();
     for (const fs::path& playlist : playlists)
-        library.readPlaylist(playlist, folder, log);
+        library.readPlaylist(playlist, folder, escaped);
     std::sort(library.m_playlists.begin(), library.m_playlists.end(), [](const MusicPlaylist& a, const MusicPlaylist& b) {
         return byNameThenId(a.name, a.id, b.name, b.id);
     });

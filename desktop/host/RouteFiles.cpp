@@ -3,6 +3,7 @@
 #include "data/QGPSLog.h"
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
+#include "stage/AtomicFile.h"
 
 #include <pugixml.hpp>
 
@@ -324,12 +325,6 @@ void buildTcx(pugi::xml_document& doc, const QTrainingLog& log, std::string_view
         appendText(activity, "Notes", std::string(name).c_str());
 }
 
-struct FileWriter : pugi::xml_writer {
-    std::FILE* file;
-    explicit FileWriter(std::FILE* f) : file(f) {}
-    void write(const void* data, size_t size) override { std::fwrite(data, 1, size, file); }
-};
-
 } // namespace
 
 std::string RouteFiles::gpx(const QTrainingLog& log, std::string_view name)
@@ -351,37 +346,21 @@ bool RouteFiles::writeFile(const QTrainingLog& log, RouteFormat format, std::str
 {
     if (format == RouteFormat::Gpx && !hasPositions(log))
         return static_cast<bool>(write(log, format, name, error)); // says why
-    const std::string partial = path + ".part";
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + partial + ": " + std::strerror(errno);
-        return false;
-    }
-    std::vector<char> buffer(1 << 20);
-    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+    std::string text;
     if (format == RouteFormat::Csv) {
-        std::string text = csv(log);
-        std::fwrite(text.data(), 1, text.size(), file);
+        text = csv(log);
     } else {
         pugi::xml_document doc;
         if (format == RouteFormat::Gpx)
             buildGpx(doc, log, name);
         else
             buildTcx(doc, log, name);
-        FileWriter writer(file);
-        doc.save(writer, kIndent, pugi::format_default, pugi::encoding_utf8);
+        text = save(doc);
     }
-    const bool failed = std::ferror(file) != 0;
-    const int closed = std::fclose(file);
-    if (failed || closed != 0) {
-        error = "cannot write " + partial + ": " + std::strerror(errno);
-        std::remove(partial.c_str());
-        return false;
-    }
-    // Renamed over the file only when whole: a failed export never leaves half a file.
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        error = "cannot move " + path + " into place: " + std::strerror(errno);
-        std::remove(partial.c_str());
+    // Whole or not at all, through a file of its own beside it: a failed export
+    // never leaves half a file, and a symlink planted there is never written through.
+    if (auto why = stage::AtomicFile::write(path, text)) {
+        error = "cannot write " + path + ": " + *why;
         return false;
     }
     return true;

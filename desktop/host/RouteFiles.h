@@ -26,8 +26,8 @@ public:
     // is the workout's title in GPX and TCX.
     static std::optional<std::string> write(const QTrainingLog& log, RouteFormat format, std::string_view name,
                                             std::string& error);
-    // Writes the file at path through path + ".part", renamed over it only when
-    // whole; false with a one-line reason in error.
+    // Writes the file at path whole or not at all (stage::AtomicFile); false with a
+    // one-line reason in error.
     static bool writeFile(const QTrainingLog& log, RouteFormat format, std::string_view name, const std::string& path,
                           std::string& error);
     // Precondition for gpx: hasPositions(log).

@@ -1,5 +1,7 @@
 #include "desktop/host/SdlMusicOutput.h"
 
+#include "desktop/host/MusicTagCheck.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -142,6 +144,11 @@ void SdlMusicOutput::halt()
 bool SdlMusicOutput::play(const std::string& file, std::string& error)
 {
     halt();
+    // Crafted tags crash the mixer's reader: such a file is refused before it.
+    if (auto why = MusicTagCheck::problem(file)) {
+        error = "not played: " + *why;
+        return false;
+    }
     m_music = mixer().LoadMUS(file.c_str());
     if (!m_music) {
         error = Mix_GetError();

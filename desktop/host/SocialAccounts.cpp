@@ -1,5 +1,8 @@
 #include "desktop/host/SocialAccounts.h"
 
+#include "stage/AtomicFile.h"
+#include "stage/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -26,6 +29,34 @@ std::string datedName(const std::filesystem::path& file)
     return file.stem().string() + ".damaged-" + stamp + file.extension().string();
 }
 
+// A field of a hand-edited or damaged file may hold any type: only a string is a
+// string here, only a boolean a boolean.
+std::string textField(const nlohmann::json& entry, const char* key)
+{
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool flagField(const nlohmann::json& entry, const char* key, bool absent)
+{
+    auto it = entry.find(key);
+    if (it == entry.end())
+        return absent;
+    return it->is_boolean() && it->get<bool>();
+}
+
+// The file is JSON, which holds UTF-8 text only (its writer throws on other bytes):
+// checked before anything is kept.
+bool isUtf8(const std::string& text)
+{
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 const std::vector<std::string>& SocialAccounts::services()
@@ -42,7 +73,10 @@ bool SocialAccounts::isService(std::string_view service)
     return false;
 }
 
-SocialAccounts::SocialAccounts(std::filesystem::path dataDirectory) : m_folder(std::move(dataDirectory)) { load(); }
+SocialAccounts::SocialAccounts(std::filesystem::path dataDirectory) : m_folder(std::move(dataDirectory))
+{
+    load(&m_loadProblem);
+}
 
 bool SocialAccounts::load(std::string* error)
 {
@@ -54,21 +88,28 @@ bool SocialAccounts::load(std::string* error)
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    const nlohmann::json entries = doc.is_object() ? doc.value("accounts", nlohmann::json::object()) : nlohmann::json();
-    if (doc.is_discarded() || !entries.is_object()) {
+    auto found = doc.is_object() ? doc.find("accounts") : doc.end();
+    if (doc.is_discarded() || !doc.is_object() || (found != doc.end() && !found->is_object())) {
         const std::filesystem::path aside = path().parent_path() / datedName(path());
         std::filesystem::rename(path(), aside, ec);
-        setError(error, path().string() + " is not an accounts file; moved aside to " + aside.filename().string());
+        const std::string problem = ec ? path().string() + " is not an accounts file and cannot be moved aside ("
+                                             + ec.message() + "); it is read as empty"
+                                       : path().string() + " is not an accounts file; moved aside to "
+                                             + aside.filename().string() + " and read as empty";
+        stage::log("%s", problem.c_str());
+        setError(error, problem);
         return false;
     }
-    for (const auto& [service, entry] : entries.items()) {
+    if (found == doc.end())
+        return true;
+    for (const auto& [service, entry] : found->items()) {
         if (!isService(service) || !entry.is_object())
             continue;
         Account account;
-        account.name = entry.value("name", std::string());
-        account.email = entry.value("email", std::string());
-        account.signedIn = entry.value("signedIn", true);
-        account.id = entry.value("id", std::string());
+        account.name = textField(entry, "name");
+        account.email = textField(entry, "email");
+        account.signedIn = flagField(entry, "signedIn", true);
+        account.id = textField(entry, "id");
         m_accounts[service] = account;
     }
     return true;
@@ -92,6 +133,10 @@ bool SocialAccounts::login(const std::string& service, Account account, std::str
 {
     if (!isService(service)) {
         setError(error, "unknown service " + service);
+        return false;
+    }
+    if (!isUtf8(account.name) || !isUtf8(account.email)) {
+        setError(error, "the account's name and e-mail must be UTF-8 text");
         return false;
     }
     if (account.id.empty())
@@ -134,19 +179,8 @@ bool SocialAccounts::save(std::string* error)
     const nlohmann::json doc{{"accounts", accounts}};
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
-    // Written beside and renamed over, so a failed write never leaves half a file.
-    const std::filesystem::path temporary = path().string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << '\n';
-        if (!out) {
-            setError(error, "cannot write " + temporary.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path(), ec);
-    if (ec) {
-        setError(error, "cannot replace " + path().string() + ": " + ec.message());
+    if (auto why = stage::AtomicFile::write(path().string(), doc.dump(2) + "\n")) {
+        setError(error, "cannot write " + path().string() + ": " + *why);
         return false;
     }
     return true;

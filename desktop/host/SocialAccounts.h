@@ -5,7 +5,8 @@
 // machine, so there are no tokens: an account is a display name, an e-mail and
 // whether the app is signed in with it. The app's logout signs out but keeps the
 // account (the way a phone remembers who logged in last); `velora account logout`
-// forgets it. A damaged file is moved aside under a dated name and read as empty.
+// forgets it. A damaged file is moved aside under a dated name, with a log line,
+// and read as empty. The file is written whole or not at all (stage::AtomicFile).
 //
 //   desktop::SocialAccounts accounts(dataDir);
 //   accounts.login("runkeeper", {"Ann", "ann@example.org"});
@@ -50,12 +51,15 @@ public:
     bool forget(const std::string& service, std::string* error = nullptr);
 
     std::filesystem::path path() const { return m_folder / FileName; }
+    // Why the file read when made was not taken (moved aside), or empty.
+    const std::string& loadProblem() const { return m_loadProblem; }
 
 private:
     bool save(std::string* error);
 
     std::filesystem::path m_folder;
     std::map<std::string, Account> m_accounts;
+    std::string m_loadProblem;
 };
 
 } // namespace desktop

@@ -8,6 +8,7 @@
 #include "host/Registry.h"
 #include "host/Value.h"
 #include "host/exports/Callbacks.h"
+#include "stage/AtomicFile.h"
 #include "stage/Log.h"
 #include "stage/SimulationClock.h"
 
@@ -92,11 +93,20 @@ std::string fileStamp()
     return stamp;
 }
 
+// Whole or not at all: a full outbox never gets an empty or half record.
 bool writeFile(const std::filesystem::path& path, const std::string& content)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    return static_cast<bool>(out);
+    if (auto why = stage::AtomicFile::write(path.string(), content)) {
+        stage::log("Cannot write %s: %s", path.c_str(), why->c_str());
+        return false;
+    }
+    return true;
+}
+
+cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 // The profile picture a phone's host would download: a head and shoulders on a
@@ -118,9 +128,10 @@ bool writeProfilePicture(const std::filesystem::path& file, double scale)
     cairo_arc(cr, r, r * 2.05, r * 0.85, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_destroy(cr);
-    const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string png;
+    const bool ok = cairo_surface_write_to_png_stream(surface, appendPng, &png) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok;
+    return ok && writeFile(file, png);
 }
 
 } // namespace

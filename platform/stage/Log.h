@@ -17,6 +17,11 @@ namespace stage {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logv(const char* format, va_list args);
 
+// Text from a file or the user, safe to log to a terminal: control bytes (ESC
+// above all), C1 controls and bytes that are not UTF-8 become \xNN; a backslash
+// becomes \\ so that the escapes stay readable. Valid UTF-8 stays as it is.
+std::string printable(std::string_view text);
+
 class Log {
 public:
     using Sink = std::function<void(std::string_view line)>;

@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include "stage/AtomicFile.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/Node.h"
@@ -163,9 +164,19 @@ bool Renderer::snapshot(const std::string& pngPath)
         log("Renderer: nothing to snapshot");
         return false;
     }
-    cairo_status_t status = cairo_surface_write_to_png(m_surface, pngPath.c_str());
+    // Encoded in memory and written whole: a full disk never leaves half a picture.
+    std::string png;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_status_t status = cairo_surface_write_to_png_stream(m_surface, append, &png);
     if (status != CAIRO_STATUS_SUCCESS) {
         log("Renderer: cannot write %s: %s", pngPath.c_str(), cairo_status_to_string(status));
+        return false;
+    }
+    if (auto why = AtomicFile::write(pngPath, png)) {
+        log("Renderer: cannot write %s: %s", pngPath.c_str(), why->c_str());
         return false;
     }
     return true;

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace datatest;
 namespace fs = std::filesystem;
@@ -208,7 +211,10 @@ TEST_F(WorkoutJournalTest, WorkoutStoredAlreadyIsNotStoredTwice)
 {
     auto log = newWorkout();
     addStage(*log, 11, ExerciseTypeWarmUp, 60);
-    WorkoutJournal::begin(path())->write(*log, stateAt(0, 60));
+    auto journal = WorkoutJournal::begin(path());
+    log->setJournalKey(journal->key()); // as the keeper does
+    journal->write(*log, stateAt(0, 60));
+    journal.reset();
     ASSERT_TRUE(dao().saveTraining(log.get()).complete());
     EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
     EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 1);
@@ -253,6 +259,15 @@ TEST_F(WorkoutJournalTest, DamagedJournalIsIgnoredWithOneLogLine)
         {"another program's database", [](const std::string& p) { execSql(p, "CREATE TABLE notes(text TEXT)"); }, true},
         {"a journal begun but never written", [](const std::string& p) { WorkoutJournal::begin(p); }, false},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }, true},
+        {"a symlink to a journal elsewhere",
+         [&](const std::string& p) {
+             auto log = newWorkout();
+             addStage(*log, 11, ExerciseTypeWalk, 60);
+             const std::string elsewhere = folder.file("elsewhere.sqlite");
+             WorkoutJournal::begin(elsewhere)->write(*log, stateAt(0, 60));
+             fs::create_symlink(elsewhere, p);
+         },
+         true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,6 +283,8 @@ TEST_F(WorkoutJournalTest, DamagedJournalIsIgnoredWithOneLogLine)
         EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 1);
         fs::remove_all(path());
     }
+    // The symlink's target was neither read as this folder's journal nor removed.
+    EXPECT_TRUE(fs::exists(folder.file("elsewhere.sqlite")));
 }
 
 TEST_F(WorkoutJournalTest, JournalThatCannotBeMadeSaysWhy)
@@ -275,4 +292,152 @@ TEST_F(WorkoutJournalTest, JournalThatCannotBeMadeSaysWhy)
     stage::Log::Capture capture;
     EXPECT_FALSE(WorkoutJournal::begin((folder.path() / "no-such-folder" / "journal.sqlite").string()));
     EXPECT_TRUE(capture.contains("cannot be made"));
+}
+
+// A second start while another process runs a workout: it may not take or remove
+// that journal, so the running workout is still recovered after a kill.
+TEST_F(WorkoutJournalTest, SecondStartLeavesTheJournalOfAWorkoutInAnotherProcess)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t runner = fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+        auto log = newWorkout();
+        addPoints(*addStage(*log, 11, ExerciseTypeWarmUp, 120), 6, 1772431200);
+        auto journal = WorkoutJournal::begin(path());
+        const char done = journal && journal->write(*log, stateAt(0, 120)) ? 'y' : 'n';
+        (void)!write(ready[1], &done, 1);
+        for (;;)
+            pause();
+    }
+    char done = 0;
+    ASSERT_EQ(read(ready[0], &done, 1), 1);
+    EXPECT_EQ(done, 'y');
+    {
+        stage::Log::Capture capture;
+        EXPECT_FALSE(WorkoutJournal::begin(path()));
+        EXPECT_TRUE(capture.contains("held by a workout running in another process"));
+        EXPECT_FALSE(WorkoutJournal::recover(dao(), path()));
+    }
+    kill(runner, SIGKILL);
+    waitpid(runner, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    auto recovered = WorkoutJournal::recover(dao(), path());
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->seconds, 120);
+    EXPECT_EQ(shape(*dao().getFullQTrainingLog(recovered->logId)), "11/120/6 ");
+}
+
+// A journal still holding a workout the store did not take is not replaced by the
+// next workout's.
+TEST_F(WorkoutJournalTest, JournalHoldingAWorkoutIsNotReplacedByTheNextOne)
+{
+    auto log = newWorkout();
+    addStage(*log, 11, ExerciseTypeWarmUp, 60);
+    WorkoutJournal::begin(path())->write(*log, stateAt(0, 60));
+    stage::Log::Capture capture;
+    EXPECT_FALSE(WorkoutJournal::begin(path()));
+    EXPECT_TRUE(capture.contains("holds a workout not stored yet"));
+    auto recovered = WorkoutJournal::recover(dao(), path());
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->seconds, 60);
+}
+
+// Two runs of one day begun in the same second are two workouts: the one stored by
+// another process does not make the killed one's journal "stored already".
+TEST_F(WorkoutJournalTest, KilledWorkoutBegunInTheSameSecondAsAStoredOneIsStored)
+{
+    auto stored = newWorkout();
+    addStage(*stored, 11, ExerciseTypeWarmUp, 600);
+    stored->setJournalKey("the other process's journal");
+    ASSERT_TRUE(dao().saveTraining(stored.get()).complete());
+
+    auto killed = newWorkout(); // same day, same start second
+    addStage(*killed, 11, ExerciseTypeWarmUp, 45);
+    auto journal = WorkoutJournal::begin(path());
+    killed->setJournalKey(journal->key());
+    journal->write(*killed, stateAt(0, 45));
+    journal.reset();
+
+    auto recovered = WorkoutJournal::recover(dao(), path());
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->seconds, 45);
+    EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), 2);
+    // Stored with its key: a kill before the journal is removed stores it once.
+    EXPECT_TRUE(dao().hasJournaledWorkout(killed->journalKey()));
+}
+
+// A damaged journal's numbers: what cannot be a workout's refuses the journal,
+// times and distances past any workout's are clamped, each with a log line.
+TEST_F(WorkoutJournalTest, OutOfRangeValuesAreRefusedOrClampedBeforeStoring)
+{
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool stored;
+        int duration;
+        int distance;
+        const char* logged;
+    } cases[] = {
+        {"a stage of -2,147,483,648 m", "UPDATE stage SET distance = -2147483648", true, 90, 5, "clamped"},
+        {"a stage of 2^40 m", "UPDATE stage SET distance = 1099511627776", true, 90, 5, "clamped"},
+        {"a stage of 2,147,483,645 s", "UPDATE stage SET duration = 2147483645", true, 86400, 5, "clamped"},
+        {"a time of 2^40 s", "UPDATE workout SET seconds = 1099511627776", true, 90, 5, "clamped"},
+        {"a point of -1e9 m", "UPDATE point SET distancefromprevious = -1e9", true, 90, 0, "clamped"},
+        {"a point of 1e300 m", "UPDATE point SET distancefromprevious = 1e300", true, 90, 1000000, "clamped"},
+        {"a start time of 1e300", "UPDATE workout SET timestamp = 1e300", false, 0, 0, "start time"},
+        {"a start time before 1970", "UPDATE workout SET timestamp = -86400", false, 0, 0, "start time"},
+        {"plan day -5", "UPDATE workout SET sequence_num = -5", false, 0, 0, "plan day"},
+        {"a plan day id past 32 bits", "UPDATE workout SET training_id = 4294967299", false, 0, 0, "plan day id"},
+    };
+    int expectedRows = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto log = newWorkout();
+        addPoints(*addStage(*log, 11, ExerciseTypeWarmUp, 90), 2, 1772431200);
+        WorkoutJournal::begin(path())->write(*log, stateAt(0, 90));
+        execSql(path(), c.sql);
+        stage::Log::Capture capture;
+        auto recovered = WorkoutJournal::recover(dao(), path());
+        EXPECT_TRUE(capture.contains(c.logged));
+        EXPECT_FALSE(journalFilesLeft());
+        ASSERT_EQ(recovered.has_value(), c.stored);
+        expectedRows += c.stored;
+        EXPECT_EQ(dao().getTotalLogsCountWithDeleted(), expectedRows);
+        if (!recovered)
+            continue;
+        QTrainingLog* row = dao().getFullQTrainingLog(recovered->logId);
+        EXPECT_EQ(row->getDuration(), c.duration);
+        EXPECT_EQ(row->getDistance(), c.distance);
+        EXPECT_GE(row->getPercentCompleted(), 0);
+        EXPECT_LE(row->getPercentCompleted(), 100);
+        for (auto& stage : *row->getExersises()) {
+            EXPECT_GE(stage->getDistance(), -1); // -1: none
+            EXPECT_GE(stage->getDuration(), -1);
+        }
+    }
+}
+
+// However long the workout, the write-ahead file stays small: it is checkpointed
+// well before it grows past what was reserved for it.
+TEST_F(WorkoutJournalTest, WriteAheadFileStaysSmallOverALongWorkout)
+{
+    auto log = newWorkout();
+    auto journal = WorkoutJournal::begin(path());
+    ASSERT_TRUE(journal);
+    auto* stage = addStage(*log, 11, ExerciseTypeRun, 0);
+    uintmax_t largestWal = 0;
+    for (int second = 3; second <= 2 * 3600; second += 3) {
+        addPoints(*stage, 3, 1772431200 + second);
+        stage->setDuration(second);
+        ASSERT_TRUE(journal->write(*log, stateAt(0, second)));
+        std::error_code ec;
+        largestWal = std::max(largestWal, fs::file_size(path() + "-wal", ec) * !ec);
+    }
+    EXPECT_LE(largestWal, static_cast<uintmax_t>(WorkoutJournal::kWriteAheadBytes + 16 * 1024));
+    // The file itself holds the points, as the log does: a few dozen bytes each.
+    EXPECT_LE(fs::file_size(path()), static_cast<uintmax_t>(WorkoutJournal::kReservedBytes + 7200 * 80));
 }

@@ -321,3 +321,56 @@ TEST_F(Export, AFullStdoutIsAFailure)
 }
 
 } // namespace
+
+namespace {
+
+// Random bytes over a copy of the log's header: export fails as history does and
+// writes nothing.
+TEST_F(Export, DamagedLogIsAClearErrorNotAnEmptyExport)
+{
+    fs::path damaged = testsupport::makeTempFolder("velora-export-damaged");
+    fs::copy(*data, damaged, fs::copy_options::recursive);
+    {
+        std::fstream file(damaged / "logdb.sqlite", std::ios::in | std::ios::out | std::ios::binary);
+        std::string noise(100, '\0');
+        for (size_t i = 0; i < noise.size(); ++i)
+            noise[i] = static_cast<char>(i * 37 + 11);
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    auto result = velora({"export", "--all", "--data", damaged.string(), "--out", out.string()});
+    EXPECT_EQ(result.code, 1) << result.out;
+    EXPECT_EQ(result.out.find("No workouts to export"), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
+    EXPECT_TRUE(filesIn(out).empty());
+    fs::remove_all(damaged);
+}
+
+// A symlink planted where an export used to write aside (its ".part" name) or at
+// the export's own name: the symlink's target stays as it was and the export is a
+// file of its own.
+TEST_F(Export, SymlinkAtAnExportsNamesIsNotWrittenThrough)
+{
+    auto first = exportWith({"--id", "1", "--format", "gpx"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(filesIn(out).size(), 1u);
+    const std::string name = *filesIn(out).begin();
+    fs::remove(out / name);
+    const fs::path victim = testsupport::makeTempFolder("velora-export-victim") / "victim.txt";
+    for (const std::string& planted : {name + ".part", name}) {
+        SCOPED_TRACE(planted);
+        std::ofstream(victim) << "precious";
+        fs::create_symlink(victim, out / planted);
+        auto result = exportWith({"--id", "1", "--format", "gpx"});
+        EXPECT_EQ(result.code, 0) << result.err;
+        std::ifstream in(victim);
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "precious");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / name)));
+        for (auto& entry : fs::directory_iterator(out))
+            fs::remove(entry.path());
+    }
+    fs::remove_all(victim.parent_path());
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -146,6 +147,27 @@ TEST(MusicLibraryFolders, AMissingOrEmptyFolderIsAnEmptyLibrary)
         EXPECT_TRUE(library.allTracks().empty());
         EXPECT_EQ(library.artist("a0"), nullptr);
     }
+    fs::remove_all(dir);
+}
+
+// A playlist's lines and the folder's names are the files' own bytes: logged with
+// every control byte escaped, so nothing a file holds reaches the terminal raw.
+TEST(MusicLibraryFolders, PlaylistLinesAreLoggedEscaped)
+{
+    fs::path dir = testsupport::makeTempFolder("velora-music-escape");
+    std::ofstream(dir / "evil.m3u", std::ios::binary) << "\x1b]0;owned\x07\n\x1b[2J\x1b[31mred.mp3\nhttp://x/\x1b[0m\n"
+                                                       "caf\xc3\xa9\xc2\x9b.mp3\n";
+    std::vector<std::string> lines;
+    MusicLibrary::scan(dir, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        for (unsigned char c : line)
+            EXPECT_TRUE(c >= 0x20 && c != 0x7f) << "a raw control byte";
+        EXPECT_EQ(line.find("\xc2\x9b"), std::string::npos) << "a raw C1 control";
+    }
+    EXPECT_NE(lines[0].find("\\x1b]0;owned\\x07"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[3].find("caf\xc3\xa9\\xc2"), std::string::npos) << "UTF-8 stays readable: " << lines[3];
     fs::remove_all(dir);
 }
 

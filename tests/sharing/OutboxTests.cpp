@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -159,6 +161,31 @@ TEST_F(OutboxTests, AChosenPostFailureWritesNothingAndMarksNothing)
 
     for (const char* bad : {"fitbit", "fitbit:upload", "myspace:post", ":post"})
         EXPECT_FALSE(desktop::SocialServices::shared().addFailure(bad, &error)) << bad;
+}
+
+// No room for the records: the post fails and the outbox holds no empty or half
+// record or route (a file size limit fails the writes as a full disk does).
+TEST_F(OutboxTests, AFullDiskLeavesNoEmptyRecordsAndMarksNothing)
+{
+    desktop::SocialAccounts(m_dir).login("runkeeper", {"Ann", "ann@example.org", true, ""});
+    const int id = storeWorkout(1523, 1805, 1700001000.5, {route(30)});
+    fs::create_directories(m_dir / "outbox" / "runkeeper");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit was{};
+    getrlimit(RLIMIT_FSIZE, &was);
+    rlimit tiny = was;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    connect(SocialNetworkRunkeeper);
+    setrlimit(RLIMIT_FSIZE, &was);
+    EXPECT_FALSE(DAO::sharedObject()->isLogSocialShared(id, SocialNetworkRunkeeper));
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir / "outbox")) {
+        if (!entry.is_regular_file())
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_GT(entry.file_size(), 0u);
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << "nothing left aside";
+    }
 }
 
 TEST_F(OutboxTests, WithoutAnAccountOrWithAFailedLoginTheServiceStaysUnconnected)

@@ -13,6 +13,8 @@
 #include <map>
 #include <fstream>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -138,3 +140,100 @@ TEST_F(VeloraAccountTests, TheShareScriptPostsToFacebookAndRunkeeperWithTheirRou
 }
 
 } // namespace
+
+// Whatever lies in accounts.json, every account command goes on: a field of the
+// wrong type is read as absent, a file that is no accounts file is moved aside
+// with a message, and nothing aborts.
+TEST_F(VeloraAccountTests, DamagedOrStrangeAccountsFileNeverAborts)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        bool movedAside;
+        const char* listed; // in `account list`, or empty
+    } cases[] = {
+        {"signedIn as text", R"({"accounts":{"runkeeper":{"name":"Ann","signedIn":"yes"}}})", false, "(signed out)"},
+        {"a name that is a number", R"({"accounts":{"runkeeper":{"name":5,"email":["a"]}}})", false, "runkeeper"},
+        {"accounts that are a list", R"({"accounts":[1,2]})", true, ""},
+        {"not JSON", "{\"accounts\": [not json", true, ""},
+        {"empty", "", true, ""},
+        {"an array", "[]", true, ""},
+        {"100,000 levels deep", std::string(100000, '[') + std::string(100000, ']'), true, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& entry : fs::directory_iterator(m_dir))
+            fs::remove_all(entry.path());
+        std::ofstream(m_dir / "accounts.json", std::ios::binary) << c.content;
+        const auto list = velora({"account", "list"});
+        EXPECT_EQ(list.code, 0) << list.err;
+        EXPECT_EQ(list.signal, 0);
+        if (*c.listed) {
+            EXPECT_NE(list.out.find(c.listed), std::string::npos) << list.out;
+        }
+        EXPECT_EQ(list.err.find("moved aside") != std::string::npos, c.movedAside) << list.err;
+        size_t aside = 0;
+        for (auto& entry : fs::directory_iterator(m_dir))
+            aside += entry.path().filename().string().find("accounts.damaged-") == 0;
+        EXPECT_EQ(aside, c.movedAside ? 1u : 0u);
+        const auto login = velora({"account", "login", "fitbit", "--name", "Bea"});
+        EXPECT_EQ(login.code, 0) << login.err;
+        EXPECT_EQ(readJson(m_dir / "accounts.json")["accounts"]["fitbit"]["name"], "Bea");
+    }
+}
+
+// A name that is not UTF-8 cannot be kept in JSON: refused, the file as it was.
+TEST_F(VeloraAccountTests, NameThatIsNotUtf8IsRefused)
+{
+    ASSERT_EQ(velora({"account", "login", "twitter", "--name", "Ann"}).code, 0);
+    for (const char* name : {"\xff", "Ann\xc3", "\xed\xa0\x80"}) {
+        const auto login = velora({"account", "login", "runkeeper", "--name", name});
+        EXPECT_EQ(login.code, 1) << login.err;
+        EXPECT_EQ(login.signal, 0);
+        EXPECT_NE(login.err.find("UTF-8"), std::string::npos) << login.err;
+        EXPECT_FALSE(readJson(m_dir / "accounts.json")["accounts"].contains("runkeeper"));
+    }
+}
+
+// No room for the file: login fails (exit 1) and accounts.json stays as it was.
+TEST_F(VeloraAccountTests, LoginOnAFullDiskFailsAndKeepsTheFile)
+{
+    ASSERT_EQ(velora({"account", "login", "twitter", "--name", "Ann"}).code, 0);
+    const std::string before = [&] {
+        std::ifstream in(m_dir / "accounts.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    // The child inherits a file size limit of 0: every write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit was{};
+    getrlimit(RLIMIT_FSIZE, &was);
+    rlimit none = was;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    const auto login = velora({"account", "login", "runkeeper", "--name", "Bea"});
+    setrlimit(RLIMIT_FSIZE, &was);
+    EXPECT_EQ(login.code, 1) << login.out;
+    EXPECT_EQ(login.out.find("logged in"), std::string::npos) << login.out;
+    std::ifstream in(m_dir / "accounts.json");
+    std::stringstream after;
+    after << in.rdbuf();
+    EXPECT_EQ(after.str(), before);
+    for (auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().filename().string().find("accounts.json."), std::string::npos) << entry.path();
+}
+
+// A symlink planted where the file used to be written aside is never written through.
+TEST_F(VeloraAccountTests, SymlinkBesideTheFileIsNotWrittenThrough)
+{
+    const fs::path victim = m_dir / "victim.txt";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, m_dir / "accounts.json.tmp");
+    ASSERT_EQ(velora({"account", "login", "runkeeper", "--name", "Ann"}).code, 0);
+    std::ifstream in(victim);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "accounts.json")));
+}
