@@ -347,7 +347,8 @@ TEST_F(Export, DamagedLogIsAClearErrorNotAnEmptyExport)
 
 // A symlink planted where an export used to write aside (its ".part" name) or at
 // the export's own name: the symlink's target stays as it was and the export is a
-// file of its own.
+// file of its own. At its own name the link is a file already there: kept unless
+// --force, which replaces the link, never what it points to.
 TEST_F(Export, SymlinkAtAnExportsNamesIsNotWrittenThrough)
 {
     auto first = exportWith({"--id", "1", "--format", "gpx"});
@@ -360,7 +361,12 @@ TEST_F(Export, SymlinkAtAnExportsNamesIsNotWrittenThrough)
         SCOPED_TRACE(planted);
         std::ofstream(victim) << "precious";
         fs::create_symlink(victim, out / planted);
-        auto result = exportWith({"--id", "1", "--format", "gpx"});
+        if (planted == name) {
+            auto kept = exportWith({"--id", "1", "--format", "gpx"});
+            EXPECT_EQ(kept.code, 1) << kept.err;
+            EXPECT_NE(kept.err.find("--force"), std::string::npos) << kept.err;
+        }
+        auto result = exportWith({"--id", "1", "--format", "gpx", "--force"});
         EXPECT_EQ(result.code, 0) << result.err;
         std::ifstream in(victim);
         std::string text;
