@@ -3,6 +3,7 @@
 #include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/Node.h"
+#include "stage/PngFile.h"
 #include "stage/Scene.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
@@ -163,9 +164,10 @@ bool Renderer::snapshot(const std::string& pngPath)
         log("Renderer: nothing to snapshot");
         return false;
     }
-    cairo_status_t status = cairo_surface_write_to_png(m_surface, pngPath.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        log("Renderer: cannot write %s: %s", pngPath.c_str(), cairo_status_to_string(status));
+    cairo_surface_flush(m_surface);
+    std::string error;
+    if (!PngFile::write(pngPath, data(), m_width, m_height, stride(), &error)) {
+        log("Renderer: cannot write %s: %s", pngPath.c_str(), error.c_str());
         return false;
     }
     return true;
