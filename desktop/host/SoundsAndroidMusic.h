@@ -28,6 +28,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -68,6 +69,11 @@ public:
     std::shared_ptr<const MusicLibrary> library() const;
 
     void setOutput(std::unique_ptr<MusicOutput> output);
+    // Opens the output when a song first plays, once: a start that plays no music
+    // opens no audio device (nor waits for one to drain at exit). nullptr from
+    // the opener leaves the player without one, as setOutput(nullptr) does.
+    using OutputOpener = std::function<std::unique_ptr<MusicOutput>()>;
+    void setOutputOpener(OutputOpener opener) { m_openOutput = std::move(opener); }
     void setShuffleSeed(unsigned seed) { m_random.seed(seed); }
     // The music is lowered for this long from now (a cue of that length plays).
     void duckFor(double seconds);
@@ -125,6 +131,7 @@ private:
     std::atomic<bool> m_songEnded{false};
 
     std::unique_ptr<MusicOutput> m_output;
+    OutputOpener m_openOutput;
     HostLog* m_hostLog = nullptr;
     std::mt19937 m_random{std::random_device{}()};
     Choice m_choice;

@@ -1,5 +1,7 @@
 #include "window/Window.h"
 
+#include "window/AudioSystem.h"
+
 #include "stage/IMEDispatcher.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -92,8 +94,7 @@ std::unique_ptr<Window> Window::open(const Options& options)
         if (auto* director = Director::getInstance())
             director->end();
     };
-    if (options.audio)
-        self->openAudio();
+    self->m_wantAudio = options.audio;
     return self;
 }
 
@@ -103,10 +104,11 @@ Window::~Window()
         return;
     if (m_audioDevice) {
         SDL_CloseAudioDevice(m_audioDevice);
+        AudioSystem::deviceClosed();
         m_audioDevice = 0;
     }
     if (m_sdl->audioStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        AudioSystem::stop();
     if (m_sdl->texture)
         SDL_DestroyTexture(m_sdl->texture);
     if (m_sdl->renderer)
@@ -121,10 +123,19 @@ Window::~Window()
 
 uint32_t Window::getWindowId() const { return m_sdl && m_sdl->window ? SDL_GetWindowID(m_sdl->window) : 0; }
 
+bool Window::hasAudio()
+{
+    openAudio();
+    return m_audioDevice != 0;
+}
+
 void Window::openAudio()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("Window: no sound (%s)", SDL_GetError());
+    if (!m_wantAudio || m_audioTried || !m_sdl)
+        return;
+    m_audioTried = true;
+    if (!AudioSystem::start()) {
+        log("Window: no sound");
         return;
     }
     m_sdl->audioStarted = true;
@@ -140,6 +151,7 @@ void Window::openAudio()
         log("Window: no sound device (%s)", SDL_GetError());
         return;
     }
+    AudioSystem::deviceOpened();
     m_audioRate = have.freq;
     m_audioChannels = have.channels;
     SDL_PauseAudioDevice(m_audioDevice, 0);
@@ -147,6 +159,7 @@ void Window::openAudio()
 
 bool Window::queueAudio(const int16_t* samples, size_t frames, int sampleRate, int channels)
 {
+    openAudio();
     if (!m_audioDevice || !samples || frames == 0 || sampleRate <= 0 || channels < 1 || channels > 2)
         return false;
     size_t bytes = frames * size_t(channels) * sizeof(int16_t);
@@ -205,6 +218,9 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
     SDL_Rect dest{0, 0, m_width, m_height};
     SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dest);
     SDL_RenderPresent(sdl.renderer);
+    // Start-up benchmarks wait for this line.
+    if (m_uploads == 1)
+        log("Window: first frame shown");
 }
 
 void Window::present(const Renderer& renderer)

@@ -70,7 +70,9 @@ public:
 
     // Sound: signed 16-bit samples, interleaved when stereo, at any rate; they are
     // converted to the device's format and played after what is already queued.
-    bool hasAudio() const { return m_audioDevice != 0; }
+    // The device opens with the first sound, not with the window:
+    // starting SDL's audio would hold up the first frame.
+    bool hasAudio();
     bool queueAudio(const int16_t* samples, size_t frames, int sampleRate, int channels);
     // Seconds of sound still waiting to play.
     double queuedAudioSeconds() const;
@@ -88,6 +90,8 @@ private:
     float m_displayScale = 1;
     bool m_open = false;
     bool m_mouseDown = false;
+    bool m_wantAudio = false;
+    bool m_audioTried = false;
     uint32_t m_audioDevice = 0;
     int m_audioRate = 0;
     int m_audioChannels = 0;
