@@ -3,6 +3,7 @@
 
 #include "CueAudio.h"
 #include "DesktopOptions.h"
+#include "IdleTime.h"
 #include "MusicPlayback.h"
 
 #include "app/EventsListner.h"
@@ -163,6 +164,10 @@ private:
     double m_backgroundStart = 0;
     std::chrono::steady_clock::time_point m_realStart;
     double m_simStart = 0;
+    // In a window at a finite speed, an idle stretch is slept through and then
+    // stepped over in one frame of this length.
+    stage::Window* m_window = nullptr;
+    float m_step = FrameTime;
     std::chrono::steady_clock::time_point m_lastStatus;
     int m_lastStage = -1;
     int m_lastPlainMinute = -1;
@@ -180,7 +185,8 @@ void WorkoutRun::frame()
     auto* director = stage::Director::sharedDirector();
     if (m_inBackground)
         skipIdleBackground();
-    director->mainLoop(FrameTime);
+    director->mainLoop(m_step);
+    m_step = FrameTime;
     desktop::HostTimeline::shared().pump();
     desktop::SoundsAndroidMusic::shared().pump();
 
@@ -224,10 +230,21 @@ void WorkoutRun::pace()
     if (m_speed <= 0)
         return;
     double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
+    auto now = std::chrono::steady_clock::now();
+    if (m_window && !m_inBackground) {
+        const double idle = IdleTime::secondsUntilWork();
+        if (idle > 2 * FrameTime) {
+            // Nothing due for a while: the window sleeps until it is or input comes.
+            const double real = std::chrono::duration<double>(now - m_realStart).count();
+            m_window->waitForEvent((simulated + idle) / m_speed - real);
+            const double woke = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_realStart).count();
+            m_step = static_cast<float>(std::clamp(woke * m_speed - simulated, double(FrameTime), idle));
+            return;
+        }
+    }
     double wait = std::min(simulated / m_speed, MaxPaceSeconds);
     auto due = m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(wait));
-    auto now = std::chrono::steady_clock::now();
     if (due - now > std::chrono::milliseconds(2))
         std::this_thread::sleep_until(due);
 }
@@ -434,6 +451,9 @@ int WorkoutRun::run()
     if (!m_options.headless)
         window = stage::Window::open({"Velora run", driver.frameSize().first, driver.frameSize().second, true});
     CueAudio audio(window.get());
+    m_window = window.get();
+    if (m_window)
+        IdleTime::installWake();
     std::optional<MusicPlayback> music;
     if (!m_options.music.empty()) {
         music.emplace(m_options.music, window != nullptr);

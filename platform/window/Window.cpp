@@ -13,6 +13,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <cmath>
 #include <cstdlib>
 
 namespace stage {
@@ -40,7 +42,84 @@ bool haveDisplay()
     return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// The event wake() pushes; registered with SDL once.
+uint32_t wakeEventType()
+{
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+bool haveGpu()
+{
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().rfind("renderD", 0) == 0)
+            return true;
+    return false;
+}
+
+// OpenGL drawn by the CPU (Mesa's llvmpipe and kin): slower to start than SDL's
+// own software renderer, and a pool of threads for a frame cairo drew already.
+bool softwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name)
+        return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (text.find(soft) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The frame is drawn by cairo: the renderer only uploads and shows it. A GPU's
+// renderer when there is one; SDL's software renderer otherwise. A driver the
+// user named (SDL_RENDER_DRIVER) is taken as it is.
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = named && *named;
+    SDL_Renderer* renderer = nullptr;
+    if (chosen || haveGpu()) {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer && !chosen && softwareGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) {
+        // Else SDL shows the software renderer's surface through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
 } // namespace
+
+void Window::waitForEvent(double seconds)
+{
+    if (!m_open || !(seconds > 0))
+        return;
+    // SDL waits in whole milliseconds; rounding up never wakes before what is due.
+    const double ms = std::min(seconds * 1000.0, 60000.0);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms)));
+}
+
+void Window::wake()
+{
+    const uint32_t type = wakeEventType();
+    if (type == static_cast<uint32_t>(-1) || !SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
 
 std::unique_ptr<Window> Window::open(const Options& options)
 {
@@ -76,9 +155,7 @@ std::unique_ptr<Window> Window::open(const Options& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-    if (!sdl.renderer)
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    sdl.renderer = createRenderer(sdl.window);
     if (!sdl.renderer) {
         log("Window: no renderer (%s), running headless", SDL_GetError());
         SDL_DestroyWindow(sdl.window);

@@ -66,6 +66,11 @@ public:
     // handler runs then (by default it ends the director).
     bool pollEvents(View* view);
     bool isOpen() const { return m_open; }
+    // Blocks until an event is waiting (left for pollEvents) or `seconds` passed:
+    // an idle frame loop sleeps here instead of polling 60 times a second.
+    void waitForEvent(double seconds);
+    // Any thread: ends a waitForEvent now (work was queued for the frame loop).
+    static void wake();
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
     // Sound: signed 16-bit samples, interleaved when stereo, at any rate; they are
