@@ -97,8 +97,10 @@ struct ImageUtils::Ring {
     bool sameShape(const Ring& other) const;
     void makeShape();
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
-    // Called for every pixel an edge crosses: kept inline.
-    [[gnu::always_inline]] void setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const;
+    // Called for every pixel an edge crosses: kept inline, on raw pointers (a
+    // byte store through a vector would make the compiler reload every vector's
+    // data after each pixel).
+    [[gnu::always_inline]] static void setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge, int angle);
     void cutInto(Arc& arc, int angle) const;
     std::shared_ptr<std::vector<uint8_t>> cut(int angle);
 };
@@ -278,26 +280,26 @@ void ImageUtils::Ring::makeShape()
     shape = std::move(made);
 }
 
-inline void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const
+inline void ImageUtils::Ring::setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge, int angle)
 {
-    const uint8_t* from = straight.data() + size_t(edge.pixel) * 4;
-    uint8_t* to = arc.data() + size_t(edge.pixel) * 4;
+    const uint8_t* from = straightPixels + size_t(edge.pixel) * 4;
+    uint8_t* to = arc + size_t(edge.pixel) * 4;
     // Most pixels the edge passed lie wholly inside or outside the slice: no ramp
     // to work out (the same bytes the ramp gives there).
     if (!edge.wraps && edge.from > 0 && edge.to < static_cast<float>(angle)) {
-        std::copy(from, from + 4, to);
+        std::memcpy(to, from, 4);
         return;
     }
     if (!edge.wraps && edge.from > static_cast<float>(angle)) {
-        std::fill(to, to + 4, uint8_t(0));
+        std::memset(to, 0, 4);
         return;
     }
     const auto alpha = static_cast<uint8_t>(from[3] * coverage(edge.theta, edge.half, angle) + 0.5f);
     if (!alpha) {
-        std::fill(to, to + 4, uint8_t(0));
+        std::memset(to, 0, 4);
         return;
     }
-    std::copy(from, from + 3, to);
+    std::memcpy(to, from, 3);
     to[3] = alpha;
 }
 
@@ -325,13 +327,19 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     const auto high = static_cast<float>(std::max(angle, target.angle));
     const int last = bucket(high);
     const Shape& edges = *shape;
-    for (int d = bucket(low - edges.narrowSpan); d <= last; ++d)
-        for (uint32_t i = edges.narrowStart[d]; i < edges.narrowStart[d + 1]; ++i)
-            if (const Edge& e = edges.narrowBy[i]; e.from <= high && e.to >= low)
-                setPixel(arc, e, angle);
+    const uint8_t* source = straight.data();
+    uint8_t* pixels = arc.data();
+    const Edge* narrow = edges.narrowBy.data();
+    const uint32_t* starts = edges.narrowStart.data();
+    const Edge* const begin = narrow + starts[bucket(low - edges.narrowSpan)];
+    const Edge* const end = narrow + starts[last + 1];
+    // The buckets are consecutive: one run over the edges of all of them.
+    for (const Edge* e = begin; e != end; ++e)
+        if (e->from <= high && e->to >= low)
+            setPixel(source, pixels, *e, angle);
     for (const Edge& e : edges.wide)
         if (e.from <= high && e.to >= low)
-            setPixel(arc, e, angle);
+            setPixel(source, pixels, e, angle);
     target.angle = angle;
 }
 
