@@ -454,6 +454,15 @@ int WorkoutRun::run()
     m_window = window.get();
     if (m_window)
         IdleTime::installWake();
+    // Let go before the window closes.
+    struct WakeUninstall {
+        bool installed;
+        ~WakeUninstall()
+        {
+            if (installed)
+                IdleTime::uninstallWake();
+        }
+    } wakeUninstall{m_window != nullptr};
     std::optional<MusicPlayback> music;
     if (!m_options.music.empty()) {
         music.emplace(m_options.music, window != nullptr);

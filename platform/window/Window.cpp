@@ -198,6 +198,14 @@ Window::~Window()
         SDL_Quit();
 }
 
+std::string Window::rendererName() const
+{
+    SDL_RendererInfo info{};
+    if (!m_sdl || !m_sdl->renderer || SDL_GetRendererInfo(m_sdl->renderer, &info) != 0 || !info.name)
+        return {};
+    return info.name;
+}
+
 uint32_t Window::getWindowId() const { return m_sdl && m_sdl->window ? SDL_GetWindowID(m_sdl->window) : 0; }
 
 bool Window::hasAudio()

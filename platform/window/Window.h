@@ -48,6 +48,8 @@ public:
     // The frame the window shows, in pixels, and how much it is shrunk on screen.
     Size getFrameSize() const { return {float(m_width), float(m_height)}; }
     float getDisplayScale() const { return m_displayScale; }
+    // SDL's renderer showing the frames ("software", "opengl", ...).
+    std::string rendererName() const;
     // SDL's id of the window, which its events carry.
     uint32_t getWindowId() const;
 
