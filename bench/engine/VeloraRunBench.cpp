@@ -5,7 +5,8 @@
 // hours (every stage eight times as long) runs beside it, so one run shows that
 // time grows with the workout's length and no faster. VELORA_BASELINE_PROGRAM adds
 // the 30-minute day run by another build beside ours. BM_HeadlessToTheMenuAndOut
-// starts the app headless to its main menu with and without an audio driver.
+// starts the app headless to its main menu with and without an audio driver;
+// BM_Tour times `velora tour` (and the baseline's, when given).
 
 #include "ChildProgram.h"
 
@@ -175,15 +176,32 @@ void BM_HeadlessToTheMenuAndOut(benchmark::State& state)
     }
 }
 
+// `velora tour`: every screen in the three screen classes as pictures.
+void tour(benchmark::State& state, const std::string& program)
+{
+    TempFolder dir;
+    if (!dir.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state) {
+        if (!runProgram(program, {"tour", "--shots", dir.next().string()})) {
+            state.SkipWithError("velora tour failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(tour, this, std::string(VELORA_PROGRAM))->Name("BM_Tour")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_HeadlessToTheMenuAndOut)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ThirtyMinuteWorkoutRecordedRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ThirtyMinuteWorkoutParkRoute)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FourHoursAgainstThirtyMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 int main(int argc, char** argv)
 {
-    if (const char* baseline = std::getenv("VELORA_BASELINE_PROGRAM"); baseline && *baseline)
+    if (const char* baseline = std::getenv("VELORA_BASELINE_PROGRAM"); baseline && *baseline) {
         benchmark::RegisterBenchmark("BM_ThirtyMinuteWorkoutParkRoute/baseline",
                                      [program = std::string(baseline)](benchmark::State& state) {
                                          workout(state, false, program);
@@ -191,6 +209,11 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_Tour/baseline", tour, std::string(baseline))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
