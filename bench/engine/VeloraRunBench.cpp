@@ -3,7 +3,10 @@
 // replayed at 1 fix a second or the built-in park route, on a fresh data directory
 // each time (provisioning and storing included). The same day stretched to four
 // hours (every stage eight times as long) runs beside it, so one run shows that
-// time grows with the workout's length and no faster.
+// time grows with the workout's length and no faster. VELORA_BASELINE_PROGRAM adds
+// the 30-minute day run by another build beside ours. BM_HeadlessToTheMenuAndOut
+// starts the app headless to its main menu with and without an audio driver;
+// BM_Tour times `velora tour` (and the baseline's, when given).
 
 #include "ChildProgram.h"
 
@@ -21,7 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool runVelora(const std::vector<std::string>& args) { return testsupport::ChildProgram::run(VELORA_PROGRAM, args).code == 0; }
+bool runProgram(const std::string& program, const std::vector<std::string>& args)
+{
+    return testsupport::ChildProgram::run(program, args).code == 0;
+}
+bool runVelora(const std::vector<std::string>& args) { return runProgram(VELORA_PROGRAM, args); }
 
 class TempFolder {
 public:
@@ -63,7 +70,7 @@ bool stretchedDayOne(const fs::path& data, int factor)
 
 std::vector<std::string> dayOne(const fs::path& data) { return {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()}; }
 
-void workout(benchmark::State& state, bool gpx)
+void workout(benchmark::State& state, bool gpx, const std::string& program = VELORA_PROGRAM)
 {
     TempFolder dir;
     if (!dir.ok()) {
@@ -74,7 +81,7 @@ void workout(benchmark::State& state, bool gpx)
         std::vector<std::string> args = dayOne(dir.next());
         if (gpx)
             args.insert(args.end(), {"--gpx", std::string(VELORA_FIXTURES_DIR) + "/polar-run-1hz.gpx"});
-        if (!runVelora(args)) {
+        if (!runProgram(program, args)) {
             state.SkipWithError("velora run failed");
             break;
         }
@@ -121,9 +128,94 @@ void BM_FourHoursAgainstThirtyMinutes(benchmark::State& state)
     }
 }
 
+// `velora --headless` to the main menu (past the loader's three seconds) and out,
+// with the sound of the machine and with SDL_AUDIODRIVER=none, in one iteration:
+// nothing plays there, so no audio device should cost anything (ratio near 1).
+void BM_HeadlessToTheMenuAndOut(benchmark::State& state)
+{
+    TempFolder dir;
+    if (!dir.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path data = dir.next();
+    const std::vector<std::string> args = {"--headless", "--data", data.string()};
+    const char* given = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = given ? given : "";
+    // Provisioned once: each timed start is a later one.
+    if (!runVelora(args)) {
+        state.SkipWithError("velora failed");
+        return;
+    }
+    double withSound = 0, withNone = 0;
+    for (auto _ : state) {
+        if (saved.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        auto start = std::chrono::steady_clock::now();
+        const bool soundOk = runVelora(args);
+        auto middle = std::chrono::steady_clock::now();
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        const bool noneOk = runVelora(args);
+        auto end = std::chrono::steady_clock::now();
+        if (!soundOk || !noneOk) {
+            state.SkipWithError("velora failed");
+            break;
+        }
+        withSound += std::chrono::duration<double>(middle - start).count();
+        withNone += std::chrono::duration<double>(end - middle).count();
+    }
+    if (saved.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["sound_ms"] = withSound / n * 1000;
+        state.counters["no_audio_ms"] = withNone / n * 1000;
+        state.counters["ratio"] = withNone > 0 ? withSound / withNone : 0;
+    }
+}
+
+// `velora tour`: every screen in the three screen classes as pictures.
+void tour(benchmark::State& state, const std::string& program)
+{
+    TempFolder dir;
+    if (!dir.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state) {
+        if (!runProgram(program, {"tour", "--shots", dir.next().string()})) {
+            state.SkipWithError("velora tour failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(tour, this, std::string(VELORA_PROGRAM))->Name("BM_Tour")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_HeadlessToTheMenuAndOut)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ThirtyMinuteWorkoutRecordedRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ThirtyMinuteWorkoutParkRoute)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FourHoursAgainstThirtyMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (const char* baseline = std::getenv("VELORA_BASELINE_PROGRAM"); baseline && *baseline) {
+        benchmark::RegisterBenchmark("BM_ThirtyMinuteWorkoutParkRoute/baseline",
+                                     [program = std::string(baseline)](benchmark::State& state) {
+                                         workout(state, false, program);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_Tour/baseline", tour, std::string(baseline))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

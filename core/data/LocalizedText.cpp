@@ -7,6 +7,7 @@ namespace {
 struct State {
     stage::LanguageType language = stage::LanguageType::English;
     bool loaded = false;
+    unsigned long revision = 1;
     LocalizedText::Table table;
 };
 
@@ -137,4 +138,7 @@ void LocalizedText::reload()
     State& s = state();
     s.loaded = false;
     s.table.clear();
+    ++s.revision;
 }
+
+unsigned long LocalizedText::revision() { return state().revision; }

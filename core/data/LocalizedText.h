@@ -41,6 +41,9 @@ public:
 
     // Forgets the loaded file, so the next lookup reads it again.
     static void reload();
+    // Grows with every reload and change of language: a text kept by a caller is
+    // good while this stays the same.
+    static unsigned long revision();
 
     // One line: its key and text, or nothing when the line is skipped.
     static std::optional<std::pair<std::string, std::string>> parseLine(std::string_view line);

@@ -8,6 +8,8 @@
 #include "stage/NotificationCenter.h"
 #include "stage/Scheduler.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr const char* kTimerKey = "workout_journal";
@@ -16,6 +18,11 @@ stage::Scheduler* scheduler()
 {
     auto* director = stage::Director::getInstance();
     return director ? director->getScheduler() : nullptr;
+}
+
+double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -37,8 +44,11 @@ bool WorkoutJournalKeeper::init()
     // when the workout ends.
     stage::NotificationCenter::shared().addObserver(this, EXERCISE_PROGRESS_CAN_BE_UPDATED,
                                                     [this](stage::Ref*) { check(); });
+    m_wallClock = steadySeconds;
     return true;
 }
+
+void WorkoutJournalKeeper::setWallClock(WallClock clock) { m_wallClock = clock ? std::move(clock) : steadySeconds; }
 
 void WorkoutJournalKeeper::workoutBegan()
 {
@@ -72,7 +82,9 @@ void WorkoutJournalKeeper::check()
     auto* stages = m_log->getExersises();
     bool stageChanged = engine->getcurrentExercise() != m_writtenStage
                      || (stages ? stages->count() : 0) != m_writtenStages;
-    if (stageChanged || engine->fullTimePassed() - m_writtenSeconds >= kSecondsBetweenWrites)
+    if (stageChanged
+        || (m_wallClock() - m_writtenWall >= kWallSecondsBetweenWrites
+            && engine->fullTimePassed() - m_writtenSeconds >= kSecondsBetweenWrites))
         write();
 }
 
@@ -96,6 +108,7 @@ void WorkoutJournalKeeper::write()
     state.distance = engine->getTotalDistance();
     m_journal->write(*m_log, state);
     m_writtenSeconds = state.seconds;
+    m_writtenWall = m_wallClock();
     m_writtenStage = state.currentStage;
     m_writtenStages = m_log->getExersises() ? m_log->getExersises()->count() : 0;
 }

@@ -5,6 +5,8 @@
 #include "host/Signature.h"
 #include "stage/Log.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -60,13 +62,26 @@ const std::optional<Signature>& parsed(std::string_view signature)
 {
     // Looked up by the caller's text itself: a call allocates nothing here.
     thread_local std::unordered_map<std::string, std::optional<Signature>, SignatureHash, std::equal_to<>> known;
+    // The last signature met at each place (the literals of the call sites), checked
+    // by its text: most calls skip the hash.
+    struct Seen {
+        const char* at = nullptr;
+        const std::pair<const std::string, std::optional<Signature>>* entry = nullptr;
+    };
+    thread_local std::array<Seen, 32> seen;
+    Seen& slot = seen[(reinterpret_cast<uintptr_t>(signature.data()) >> 3) % seen.size()];
+    if (slot.entry && slot.at == signature.data() && slot.entry->first == signature)
+        return slot.entry->second;
     auto it = known.find(signature);
     if (it == known.end()) {
         // The app's signatures are a few dozen literals; anything more is not kept.
-        if (known.size() >= 256)
+        if (known.size() >= 256) {
             known.clear();
+            seen.fill(Seen{});
+        }
         it = known.emplace(std::string(signature), Signature::parse(signature)).first;
     }
+    slot = Seen{signature.data(), &*it};
     return it->second;
 }
 

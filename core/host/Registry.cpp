@@ -33,6 +33,7 @@ void Registry::add(std::string_view classPath, std::string_view method, std::str
         return;
     }
     m_handlers[keyOf(classPath, method, signature)] = std::make_shared<const Handler>(std::move(handler));
+    changed();
 }
 
 void Registry::addValue(std::string_view classPath, std::string_view method, std::string_view signature, Value value)
@@ -44,6 +45,7 @@ void Registry::remove(std::string_view classPath, std::string_view method, std::
 {
     if (auto it = m_handlers.find(viewOf(classPath, method, signature)); it != m_handlers.end())
         m_handlers.erase(it);
+    changed();
 }
 
 void Registry::removeClass(std::string_view classPath)
@@ -54,9 +56,37 @@ void Registry::removeClass(std::string_view classPath)
         else
             ++it;
     }
+    changed();
 }
 
-void Registry::clear() { m_handlers.clear(); }
+void Registry::clear()
+{
+    m_handlers.clear();
+    changed();
+}
+
+std::shared_ptr<const Registry::Handler> Registry::find(std::string_view classPath, std::string_view method,
+                                                         std::string_view signature)
+{
+    std::lock_guard guard(m_foundMutex);
+    Found& slot = m_found[(reinterpret_cast<uintptr_t>(method.data()) >> 3) % m_found.size()];
+    // The same places are not enough (a temporary's buffer is reused): the same texts too.
+    if (slot.key && slot.where[0] == classPath.data() && slot.where[1] == method.data()
+        && slot.where[2] == signature.data() && std::get<0>(*slot.key) == classPath
+        && std::get<1>(*slot.key) == method && std::get<2>(*slot.key) == signature)
+        return slot.handler;
+    auto it = m_handlers.find(viewOf(classPath, method, signature));
+    if (it == m_handlers.end())
+        return nullptr;
+    slot = Found{{classPath.data(), method.data(), signature.data()}, &it->first, it->second};
+    return it->second;
+}
+
+void Registry::changed()
+{
+    std::lock_guard guard(m_foundMutex);
+    m_found.fill(Found{});
+}
 
 bool Registry::has(std::string_view classPath, std::string_view method, std::string_view signature) const
 {
@@ -80,14 +110,13 @@ std::vector<Registry::Call> Registry::callsTo(std::string_view classPath, std::s
 std::optional<Value> Registry::callStatic(std::string_view classPath, std::string_view method,
                                           std::string_view signature, const std::vector<Value>& args)
 {
-    auto it = m_handlers.find(viewOf(classPath, method, signature));
-    bool found = it != m_handlers.end();
+    // Held: the handler may add or remove handlers, its own included.
+    std::shared_ptr<const Handler> handler = find(classPath, method, signature);
+    bool found = handler != nullptr;
     if (m_recording)
         m_calls.push_back(Call{std::string(classPath), std::string(method), std::string(signature), args, found});
     if (!found)
         return std::nullopt;
-    // Held: the handler may add or remove handlers, its own included.
-    std::shared_ptr<const Handler> handler = it->second;
     stage::RefPtr<Registry> keep = this;
     return (*handler)(args);
 }

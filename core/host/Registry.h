@@ -15,9 +15,11 @@
 #include "host/Backend.h"
 #include "stage/Create.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -76,6 +78,20 @@ private:
     // copying the function; found by the caller's texts in one hash, without making
     // strings.
     std::unordered_map<Key, std::shared_ptr<const Handler>, KeyHash, std::equal_to<>> m_handlers;
+    // What a call site found last: the app names its methods with literals and
+    // calls a few of them ten times a second, so a call whose texts sit where the
+    // last one's did (and read the same) skips the hash. Any change to the
+    // handlers forgets them all.
+    struct Found {
+        const char* where[3] = {nullptr, nullptr, nullptr};
+        const Key* key = nullptr; // into m_handlers; null: not found
+        std::shared_ptr<const Handler> handler;
+    };
+    std::shared_ptr<const Handler> find(std::string_view classPath, std::string_view method, std::string_view signature);
+    void changed();
+    // Calls may come from the host's threads while the frame loop calls too.
+    std::mutex m_foundMutex;
+    std::array<Found, 64> m_found;
     std::vector<Call> m_calls;
     bool m_recording = false;
 };

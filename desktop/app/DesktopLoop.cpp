@@ -1,5 +1,7 @@
 #include "DesktopLoop.h"
 
+#include "IdleTime.h"
+
 #include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostTimeline.h"
 #include "desktop/host/WebViewOverlay.h"
@@ -10,6 +12,7 @@
 #include "stage/SimulationClock.h"
 #include "window/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -24,18 +27,30 @@ DesktopLoop::DesktopLoop(stage::Window* window)
     : m_window(window)
 {
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
-    if (m_window)
+    if (m_window) {
         m_renderer = std::make_unique<stage::Renderer>();
+        IdleTime::installWake();
+    }
 }
 
-DesktopLoop::~DesktopLoop() = default;
+DesktopLoop::~DesktopLoop()
+{
+    if (m_window)
+        IdleTime::uninstallWake();
+}
 
-bool DesktopLoop::frame()
+bool DesktopLoop::frame(double step)
 {
     auto* director = stage::Director::sharedDirector();
     if (m_window && !m_window->pollEvents(director->getOpenGLView()))
         return false;
-    exports::StageRenderer::nativeRender();
+    if (step != FrameInterval) {
+        exports::StageRenderer::setFixedFrameInterval(step);
+        exports::StageRenderer::nativeRender();
+        exports::StageRenderer::setFixedFrameInterval(FrameInterval);
+    } else {
+        exports::StageRenderer::nativeRender();
+    }
     // The host's own timers: countdown, location deliveries, the background clock.
     desktop::HostTimeline::shared().pump();
     desktop::GpsUtilsHost::shared().pump();
@@ -52,10 +67,26 @@ double DesktopLoop::run(double seconds)
     auto& clock = stage::SimulationClock::shared();
     double start = clock.elapsed();
     auto realStart = std::chrono::steady_clock::now();
+    auto realElapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count(); };
+    double step = FrameInterval;
     // Half a frame of slack, so a sum of 1/60 s frames reaches a whole second.
     while (seconds < 0 || clock.elapsed() - start < seconds - FrameInterval / 2) {
-        if (!frame())
+        if (!frame(step))
             break;
+        step = FrameInterval;
+        if (m_window) {
+            const double simulated = clock.elapsed() - start;
+            double idle = IdleTime::secondsUntilWork();
+            if (seconds >= 0)
+                idle = std::min(idle, seconds - simulated);
+            if (idle > 2 * FrameInterval) {
+                // Nothing is due for a while: sleep until it is or input comes, then
+                // step the clock over the time slept in one frame.
+                m_window->waitForEvent(simulated + idle - realElapsed());
+                step = std::clamp(realElapsed() - simulated, FrameInterval, idle);
+                continue;
+            }
+        }
         if (m_window || keepRealTime) {
             // A window shows the app at the speed of a phone.
             auto due = realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -4,7 +4,9 @@
 // (mouse to touches, closing), runs one main-loop frame of exactly 1/60 s on the
 // simulation clock through the engine's render entry point, and draws and shows the
 // running scene when a window is open. With a window (or setRealTime) it keeps to
-// real time; headless it runs as fast as it can.
+// real time, and with a window, while nothing is due (no action, no timer for a
+// while) it sleeps until something is or input comes, then steps over the time
+// slept in one frame; headless it runs as fast as it can, always in 1/60 s frames.
 //
 //   DesktopLoop loop(window.get());       // or nullptr: headless
 //   loop.run(4.0);                        // simulated seconds; stops early on close or end
@@ -29,8 +31,9 @@ public:
     static void setRealTime(bool realTime);
     static bool realTime();
 
-    // One frame; false once the window was closed or the director ended.
-    bool frame();
+    // One frame of `step` simulated seconds; false once the window was closed or
+    // the director ended.
+    bool frame(double step = FrameInterval);
     // Frames until `seconds` of simulated time have passed (no limit when negative),
     // the window closes or the director ends. Returns the simulated seconds run.
     double run(double seconds);

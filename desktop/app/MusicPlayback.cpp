@@ -20,12 +20,13 @@ constexpr double ScanWait = 10;
 MusicPlayback::MusicPlayback(const std::filesystem::path& folder, bool audible)
 {
     auto& music = desktop::SoundsAndroidMusic::shared();
-    std::string error;
-    auto output = desktop::SdlMusicOutput::open(audible, error);
-    if (output)
-        music.setOutput(std::move(output));
-    else
-        std::fprintf(stderr, "velora: music is not played: %s\n", error.c_str());
+    music.setOutputOpener([audible]() -> std::unique_ptr<desktop::MusicOutput> {
+        std::string error;
+        auto output = desktop::SdlMusicOutput::open(audible, error);
+        if (!output)
+            std::fprintf(stderr, "velora: music is not played: %s\n", error.c_str());
+        return output;
+    });
     // Songs last as long on the clock as the workout around them does, also when
     // it runs faster than real time or nobody hears the output.
     music.followSimulationClock(true);

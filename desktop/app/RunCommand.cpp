@@ -4,6 +4,7 @@
 #include "CueAudio.h"
 #include "DesktopOptions.h"
 #include "DesktopStart.h"
+#include "IdleTime.h"
 #include "MusicPlayback.h"
 #include "StopSignals.h"
 
@@ -196,6 +197,9 @@ private:
     double m_backgroundStart = 0;
     std::chrono::steady_clock::time_point m_realStart;
     double m_simStart = 0;
+    // In a window at a finite speed, an idle stretch is slept through and then
+    // stepped over in one frame of this length.
+    float m_step = FrameTime;
     std::chrono::steady_clock::time_point m_lastStatus;
     int m_lastStage = -1;
     int m_lastPlainMinute = -1;
@@ -209,6 +213,15 @@ private:
     // Outlives the window, as it did when both were made in one function.
     RunScreenDriver m_driver;
     std::unique_ptr<stage::Window> m_window;
+    // Host callbacks from other threads wake the window while it sleeps; let go
+    // of before the window closes.
+    struct WakeWhileOpen {
+        WakeWhileOpen() { IdleTime::installWake(); }
+        ~WakeWhileOpen() { IdleTime::uninstallWake(); }
+        WakeWhileOpen(const WakeWhileOpen&) = delete;
+        WakeWhileOpen& operator=(const WakeWhileOpen&) = delete;
+    };
+    std::optional<WakeWhileOpen> m_wake;
     std::unique_ptr<CueAudio> m_audio;
     std::optional<MusicPlayback> m_music;
 };
@@ -223,7 +236,8 @@ void WorkoutRun::frame()
     auto* director = stage::Director::sharedDirector();
     if (m_inBackground)
         skipIdleBackground();
-    director->mainLoop(FrameTime);
+    director->mainLoop(m_step);
+    m_step = FrameTime;
     desktop::HostTimeline::shared().pump();
     desktop::GpsUtilsHost::shared().pump();
     desktop::SoundsAndroidMusic::shared().pump();
@@ -268,10 +282,21 @@ void WorkoutRun::pace()
     if (m_speed <= 0)
         return;
     double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
+    auto now = std::chrono::steady_clock::now();
+    if (m_window && !m_inBackground) {
+        const double idle = IdleTime::secondsUntilWork();
+        if (idle > 2 * FrameTime) {
+            // Nothing due for a while: the window sleeps until it is or input comes.
+            const double real = std::chrono::duration<double>(now - m_realStart).count();
+            m_window->waitForEvent((simulated + idle) / m_speed - real);
+            const double woke = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_realStart).count();
+            m_step = static_cast<float>(std::clamp(woke * m_speed - simulated, double(FrameTime), idle));
+            return;
+        }
+    }
     double wait = std::min(simulated / m_speed, MaxPaceSeconds);
     auto due = m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(wait));
-    auto now = std::chrono::steady_clock::now();
     if (due - now > std::chrono::milliseconds(2))
         std::this_thread::sleep_until(due);
 }
@@ -502,6 +527,8 @@ void WorkoutRun::openScreen()
     std::fflush(stdout);
 
     m_audio = std::make_unique<CueAudio>(m_window.get());
+    if (m_window)
+        m_wake.emplace();
     if (!m_options.session.music.empty()) {
         m_music.emplace(m_options.session.music, m_window != nullptr);
         m_music->handOverForWorkout();

@@ -70,13 +70,14 @@ void writeIndex(const fs::path& shots, const std::string& language, const std::v
 }
 
 // One class in a child process; its exit code.
-int walkInChild(const TourClass& screenClass, const TourPaths& paths)
+// Each screen class walks in a process of its own, all at once: they share no
+// file (each has its data folder, its pictures carry the class's name), and the
+// pictures' compression of one overlaps the drawing of another.
+pid_t startWalk(const TourClass& screenClass, const TourPaths& paths)
 {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
-    if (pid < 0)
-        return 1;
     if (pid == 0) {
         int code = 0;
         try {
@@ -89,6 +90,13 @@ int walkInChild(const TourClass& screenClass, const TourPaths& paths)
         // A normal exit, as velora's own: the engine's statics end as they always do.
         std::exit(code);
     }
+    return pid;
+}
+
+int finishWalk(pid_t pid, const TourClass& screenClass, const TourPaths& paths)
+{
+    if (pid < 0)
+        return 1;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -178,11 +186,16 @@ int runTour(const TourOptions& options)
     int exitCode = 0;
     try {
         writeTourMusic(data / "music");
+        std::vector<std::pair<pid_t, TourPaths>> walks;
         for (const TourClass& screenClass : classes) {
             TourPaths paths{data / screenClass.name, data / "music", shots, programPath(), code};
-            exitCode = walkInChild(screenClass, paths);
-            if (exitCode != 0)
-                break;
+            walks.emplace_back(startWalk(screenClass, paths), paths);
+        }
+        // Every walk is waited for; the first class that failed gives the exit code.
+        for (size_t i = 0; i < walks.size(); ++i) {
+            const int walked = finishWalk(walks[i].first, classes[i], walks[i].second);
+            if (exitCode == 0)
+                exitCode = walked;
         }
         if (exitCode == 0)
             writeIndex(shots, code, classes);

@@ -32,6 +32,7 @@ void registerDesktopHost(host::Registry& registry, DesktopHostConfig& config)
     SoundsAndroidCues::shared().registerIn(registry);
     SoundsAndroidMusic::shared().registerIn(registry, config);
     ImageUtils::shared().registerIn(registry);
+    ImageUtils::shared().setCacheFolder(ImageUtils::defaultCacheFolder());
     PlatformUtilsScreen::shared().registerIn(registry);
     PlatformUtilsTips::shared().registerIn(registry, config);
     HostActions::registerIn(registry, config);

@@ -6,8 +6,13 @@
 
 #include <cairo.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <set>
 #include <string>
@@ -86,11 +91,16 @@ struct ImageUtils::Ring {
 
     // The pixels only; the shape comes from another ring or makeShape().
     bool build(const std::vector<uint8_t>& picture, int size);
+    // The same pixels from a copy kept on disk, and the copy written.
+    bool load(const std::filesystem::path& file, const std::vector<uint8_t>& picture, int size);
+    void keep(const std::filesystem::path& file) const;
     bool sameShape(const Ring& other) const;
     void makeShape();
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
-    // Called for every pixel an edge crosses: kept inline.
-    [[gnu::always_inline]] void setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const;
+    // Called for every pixel an edge crosses: kept inline, on raw pointers (a
+    // byte store through a vector would make the compiler reload every vector's
+    // data after each pixel).
+    [[gnu::always_inline]] static void setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge, int angle);
     void cutInto(Arc& arc, int angle) const;
     std::shared_ptr<std::vector<uint8_t>> cut(int angle);
 };
@@ -151,6 +161,74 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
     return true;
 }
 
+namespace {
+
+// A ring kept on disk: this header, then side x side straight RGBA.
+struct KeptHeader {
+    char magic[4] = {'V', 'R', 'N', 'G'};
+    uint32_t side = 0;
+    uint64_t source = 0; // the picture's hash, against a file renamed by hand
+};
+
+uint64_t fnv1a(const std::vector<uint8_t>& bytes)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+std::filesystem::path keptFile(const std::filesystem::path& folder, uint64_t source, int side)
+{
+    char name[64];
+    // v1: the scaling and unpremultiplying of build(); a change to either is a new name.
+    std::snprintf(name, sizeof name, "ring-v1-%016llx-%d.rgba", static_cast<unsigned long long>(source), side);
+    return folder / name;
+}
+
+} // namespace
+
+bool ImageUtils::Ring::load(const std::filesystem::path& file, const std::vector<uint8_t>& picture, int size)
+{
+    const size_t bytes = static_cast<size_t>(size) * size * 4;
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        return false;
+    KeptHeader header, expected;
+    expected.side = static_cast<uint32_t>(size);
+    expected.source = fnv1a(picture);
+    std::vector<uint8_t> pixels(bytes);
+    const bool ok = std::fread(&header, sizeof header, 1, in) == 1 && std::memcmp(&header, &expected, sizeof header) == 0
+                    && std::fread(pixels.data(), 1, bytes, in) == bytes && std::fgetc(in) == EOF;
+    std::fclose(in);
+    if (!ok)
+        return false;
+    source = picture;
+    side = size;
+    straight = std::move(pixels);
+    arcs.clear();
+    return true;
+}
+
+void ImageUtils::Ring::keep(const std::filesystem::path& file) const
+{
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    // Written beside and renamed: another process never reads half a ring.
+    const std::filesystem::path part = file.string() + "." + std::to_string(getpid()) + ".part";
+    FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out)
+        return;
+    KeptHeader header;
+    header.side = static_cast<uint32_t>(side);
+    header.source = fnv1a(source);
+    bool ok = std::fwrite(&header, sizeof header, 1, out) == 1
+              && std::fwrite(straight.data(), 1, straight.size(), out) == straight.size();
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok || std::rename(part.c_str(), file.c_str()) != 0)
+        std::remove(part.c_str());
+}
+
 bool ImageUtils::Ring::sameShape(const Ring& other) const
 {
     if (other.side != side || !other.shape || other.straight.size() != straight.size())
@@ -202,26 +280,26 @@ void ImageUtils::Ring::makeShape()
     shape = std::move(made);
 }
 
-inline void ImageUtils::Ring::setPixel(std::vector<uint8_t>& arc, const Edge& edge, int angle) const
+inline void ImageUtils::Ring::setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge, int angle)
 {
-    const uint8_t* from = straight.data() + size_t(edge.pixel) * 4;
-    uint8_t* to = arc.data() + size_t(edge.pixel) * 4;
+    const uint8_t* from = straightPixels + size_t(edge.pixel) * 4;
+    uint8_t* to = arc + size_t(edge.pixel) * 4;
     // Most pixels the edge passed lie wholly inside or outside the slice: no ramp
     // to work out (the same bytes the ramp gives there).
     if (!edge.wraps && edge.from > 0 && edge.to < static_cast<float>(angle)) {
-        std::copy(from, from + 4, to);
+        std::memcpy(to, from, 4);
         return;
     }
     if (!edge.wraps && edge.from > static_cast<float>(angle)) {
-        std::fill(to, to + 4, uint8_t(0));
+        std::memset(to, 0, 4);
         return;
     }
     const auto alpha = static_cast<uint8_t>(from[3] * coverage(edge.theta, edge.half, angle) + 0.5f);
     if (!alpha) {
-        std::fill(to, to + 4, uint8_t(0));
+        std::memset(to, 0, 4);
         return;
     }
-    std::copy(from, from + 3, to);
+    std::memcpy(to, from, 3);
     to[3] = alpha;
 }
 
@@ -249,13 +327,19 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     const auto high = static_cast<float>(std::max(angle, target.angle));
     const int last = bucket(high);
     const Shape& edges = *shape;
-    for (int d = bucket(low - edges.narrowSpan); d <= last; ++d)
-        for (uint32_t i = edges.narrowStart[d]; i < edges.narrowStart[d + 1]; ++i)
-            if (const Edge& e = edges.narrowBy[i]; e.from <= high && e.to >= low)
-                setPixel(arc, e, angle);
+    const uint8_t* source = straight.data();
+    uint8_t* pixels = arc.data();
+    const Edge* narrow = edges.narrowBy.data();
+    const uint32_t* starts = edges.narrowStart.data();
+    const Edge* const begin = narrow + starts[bucket(low - edges.narrowSpan)];
+    const Edge* const end = narrow + starts[last + 1];
+    // The buckets are consecutive: one run over the edges of all of them.
+    for (const Edge* e = begin; e != end; ++e)
+        if (e->from <= high && e->to >= low)
+            setPixel(source, pixels, *e, angle);
     for (const Edge& e : edges.wide)
         if (e.from <= high && e.to >= low)
-            setPixel(arc, e, angle);
+            setPixel(source, pixels, e, angle);
     target.angle = angle;
 }
 
@@ -278,6 +362,15 @@ std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle)
     }
     cutInto(*best, angle);
     return best->pixels;
+}
+
+std::filesystem::path ImageUtils::defaultCacheFolder()
+{
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "velora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache" / "velora";
+    return {};
 }
 
 ImageUtils::ImageUtils() = default;
@@ -329,8 +422,14 @@ ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<ui
             return ring.get();
         }
     auto ring = std::make_unique<Ring>();
-    if (!ring->build(*picture, side))
-        return nullptr;
+    const std::filesystem::path kept = m_cacheFolder.empty() ? std::filesystem::path()
+                                                             : keptFile(m_cacheFolder, fnv1a(*picture), side);
+    if (kept.empty() || !ring->load(kept, *picture, side)) {
+        if (!ring->build(*picture, side))
+            return nullptr;
+        if (!kept.empty())
+            ring->keep(kept);
+    }
     for (auto& other : m_rings)
         if (ring->sameShape(*other)) {
             ring->shape = other->shape;

@@ -11,10 +11,14 @@
 // the pixels the slice's edge moved over since that buffer's last arc (pixels
 // sorted by angle), with an antialiased edge. No disk read, no whole-picture pixel
 // conversion and, through the shared bytes of host::Value, no copy happens per arc.
+// With a cache folder, a ring decoded and scaled once is kept there as its straight
+// RGBA (named by a hash of the picture's bytes and the side), so later starts read
+// it instead of decoding four PNGs.
 //
 //   desktop::ImageUtils::shared().registerIn(*registry);
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -35,6 +39,10 @@ public:
 
     void registerIn(host::Registry& registry);
     void reset();
+    // Where prepared rings are kept between runs; empty keeps them in memory only.
+    void setCacheFolder(std::filesystem::path folder) { m_cacheFolder = std::move(folder); }
+    // $XDG_CACHE_HOME/velora, else ~/.cache/velora; empty without either.
+    static std::filesystem::path defaultCacheFolder();
 
     // The RGBA bytes, or nothing when the picture cannot be decoded or the side is
     // out of range.
@@ -55,6 +63,7 @@ private:
     Ring* ringFor(const std::shared_ptr<const std::vector<uint8_t>>& picture, int side);
 
     std::vector<std::unique_ptr<Ring>> m_rings;
+    std::filesystem::path m_cacheFolder;
     int m_width = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "stage/Log.h"
+#include "window/AudioSystem.h"
 
 #include <dlfcn.h>
 
@@ -88,7 +89,7 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
     // Headless there is nobody to hear it, and a test machine may have no sound card.
     if (!audible && !SDL_getenv("SDL_AUDIODRIVER"))
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!stage::AudioSystem::start()) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
@@ -96,15 +97,17 @@ std::unique_ptr<SdlMusicOutput> SdlMusicOutput::open(bool audible, std::string& 
     if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         error = std::string("cannot open the audio device: ") + Mix_GetError();
         // A machine without a sound card still plays, unheard, so songs still end.
-        // The card failed for everyone, so moving the whole audio subsystem to the
-        // dummy driver takes nothing from the window's cues.
-        if (!audible || SDL_AudioInit("dummy") != 0 || mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        // Only while no cue device is open on the card: moving to the dummy driver
+        // would close it.
+        if (!audible || !stage::AudioSystem::fallBackToDummy()
+            || mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             mixer().Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            stage::AudioSystem::stop();
             return nullptr;
         }
         error.clear();
     }
+    stage::AudioSystem::deviceOpened();
     const char* driver = SDL_GetCurrentAudioDriver();
     stage::log("music: playing through the %s audio driver", driver ? driver : "unknown");
     std::unique_ptr<SdlMusicOutput> output(new SdlMusicOutput());
@@ -119,8 +122,9 @@ SdlMusicOutput::~SdlMusicOutput()
     mixer().HookMusicFinished(nullptr);
     openOutput = nullptr;
     mixer().CloseAudio();
+    stage::AudioSystem::deviceClosed();
     mixer().Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stage::AudioSystem::stop();
 }
 
 void SdlMusicOutput::finishedHook()

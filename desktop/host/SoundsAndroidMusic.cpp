@@ -51,6 +51,7 @@ void SoundsAndroidMusic::reset()
     if (m_scanThread.joinable())
         m_scanThread.join();
     m_output.reset();
+    m_openOutput = {};
     {
         std::lock_guard lock(m_libraryMutex);
         m_scannedLibrary.reset();
@@ -217,6 +218,13 @@ void SoundsAndroidMusic::stopOutput()
 
 void SoundsAndroidMusic::playCurrent()
 {
+    if (!m_output && m_openOutput) {
+        OutputOpener open = std::move(m_openOutput);
+        m_openOutput = {};
+        setOutput(open());
+        if (m_output && m_ducked)
+            m_output->setVolume(DuckedVolume);
+    }
     // A song that cannot be played is passed over; when none can, the player stops.
     for (size_t tries = 0; tries < m_queue.size(); ++tries) {
         const MusicTrack* track = current();

@@ -31,6 +31,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,6 +72,11 @@ public:
     std::shared_ptr<const MusicLibrary> library() const;
 
     void setOutput(std::unique_ptr<MusicOutput> output);
+    // Opens the output when a song first plays, once: a start that plays no music
+    // opens no audio device (nor waits for one to drain at exit). nullptr from
+    // the opener leaves the player without one, as setOutput(nullptr) does.
+    using OutputOpener = std::function<std::unique_ptr<MusicOutput>()>;
+    void setOutputOpener(OutputOpener opener) { m_openOutput = std::move(opener); }
     void setShuffleSeed(unsigned seed) { m_random.seed(seed); }
     // Songs end by the simulation clock the run uses rather than by the output.
     void followSimulationClock(bool follow) { m_followClock = follow; }
@@ -132,6 +138,7 @@ private:
     std::atomic<bool> m_songEnded{false};
 
     std::unique_ptr<MusicOutput> m_output;
+    OutputOpener m_openOutput;
     HostLog* m_hostLog = nullptr;
     std::mt19937 m_random{std::random_device{}()};
     Choice m_choice;

@@ -199,6 +199,18 @@ void Director::mainLoop(float dt)
     AutoreleasePool::shared().drain();
 }
 
+double Director::secondsUntilNextTick() const
+{
+    if (m_purgeInNextLoop || m_nextScene)
+        return 0;
+    if (!m_animating || m_paused)
+        return Scheduler::kNothingDue;
+    if (m_actionManager->numberOfRunningActions() > 0)
+        return 0;
+    // The action manager's update is always there; with no action it does nothing.
+    return m_scheduler->secondsUntilDue(m_actionManager);
+}
+
 void Director::setAnimationInterval(float seconds)
 {
     if (seconds > 0)

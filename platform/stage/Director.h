@@ -75,6 +75,10 @@ public:
 
     // One frame; see above.
     void mainLoop(float dt);
+    // Seconds until a frame has work: 0 with a scene change, a running action or a
+    // per-frame update pending; else until the next timer; Scheduler::kNothingDue
+    // when nothing ticks. A frame loop may sleep that long, or until input comes.
+    double secondsUntilNextTick() const;
     // The dt of the frame being run (or last run).
     float getDeltaTime() const { return m_deltaTime; }
     void startAnimation() { m_animating = true; }

@@ -4,6 +4,7 @@
 #include "stage/Director.h"
 #include "stage/Log.h"
 #include "stage/Node.h"
+#include "stage/PngFile.h"
 #include "stage/Scene.h"
 #include "stage/Touch.h"
 #include "stage/TouchDispatcher.h"
@@ -164,19 +165,10 @@ bool Renderer::snapshot(const std::string& pngPath)
         log("Renderer: nothing to snapshot");
         return false;
     }
-    // Encoded in memory and written whole: a full disk never leaves half a picture.
-    std::string png;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_status_t status = cairo_surface_write_to_png_stream(m_surface, append, &png);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        log("Renderer: cannot write %s: %s", pngPath.c_str(), cairo_status_to_string(status));
-        return false;
-    }
-    if (auto why = AtomicFile::write(pngPath, png)) {
-        log("Renderer: cannot write %s: %s", pngPath.c_str(), why->c_str());
+    cairo_surface_flush(m_surface);
+    std::string error;
+    if (!PngFile::write(pngPath, data(), m_width, m_height, stride(), &error)) {
+        log("Renderer: cannot write %s: %s", pngPath.c_str(), error.c_str());
         return false;
     }
     return true;

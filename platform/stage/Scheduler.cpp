@@ -203,6 +203,25 @@ size_t Scheduler::timerCount() const
     return count;
 }
 
+double Scheduler::secondsUntilDue(const Ref* quiet) const
+{
+    double soonest = kNothingDue;
+    for (const auto& [target, entry] : m_entries) {
+        if (entry->dead || entry->paused)
+            continue;
+        if (entry->hasUpdate && target != quiet)
+            return 0;
+        for (const auto& timer : entry->timers) {
+            if (timer->removed)
+                continue;
+            const double due = timer->useDelay ? timer->delay : timer->interval;
+            // Scheduled during this tick: it starts counting on the next one.
+            soonest = std::min(soonest, std::max(0.0, due - timer->elapsed));
+        }
+    }
+    return soonest;
+}
+
 void Scheduler::noteRemoval(Entry& entry)
 {
     if (entry.empty())

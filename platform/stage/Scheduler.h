@@ -41,6 +41,7 @@ public:
     static constexpr unsigned kRepeatForever = 0xfffffffeu;
     // Floating-point frame sums (sixty 1/60 s frames) must still reach 1 second.
     static constexpr double kTimeEpsilon = 1e-6;
+    static constexpr double kNothingDue = 1e9;
 
     static Scheduler* create() { return stage::create<Scheduler>(); }
     ~Scheduler() override;
@@ -75,6 +76,10 @@ public:
     void update(float dt);
 
     size_t timerCount() const;
+    // Seconds of frame time until the next timer fires: 0 when a per-frame update
+    // (other than quiet's) runs, a large number when nothing is scheduled. Paused
+    // targets count for nothing. A frame loop that may sleep asks this.
+    double secondsUntilDue(const Ref* quiet = nullptr) const;
 
 protected:
     Scheduler();

@@ -1,5 +1,7 @@
 #include "window/Window.h"
 
+#include "window/AudioSystem.h"
+
 #include "stage/IMEDispatcher.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -11,6 +13,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <cmath>
 #include <cstdlib>
 
 namespace stage {
@@ -51,9 +55,85 @@ bool explicitDriver()
 {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && *driver;
+
+// The event wake() pushes; registered with SDL once.
+uint32_t wakeEventType()
+{
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+bool haveGpu()
+{
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().rfind("renderD", 0) == 0)
+            return true;
+    return false;
+}
+
+// OpenGL drawn by the CPU (Mesa's llvmpipe and kin): slower to start than SDL's
+// own software renderer, and a pool of threads for a frame cairo drew already.
+bool softwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name)
+        return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (text.find(soft) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The frame is drawn by cairo: the renderer only uploads and shows it. A GPU's
+// renderer when there is one; SDL's software renderer otherwise. A driver the
+// user named (SDL_RENDER_DRIVER) is taken as it is.
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = named && *named;
+    SDL_Renderer* renderer = nullptr;
+    if (chosen || haveGpu()) {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer && !chosen && softwareGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) {
+        // Else SDL shows the software renderer's surface through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
 }
 
 } // namespace
+
+void Window::waitForEvent(double seconds)
+{
+    if (!m_open || !(seconds > 0))
+        return;
+    // SDL waits in whole milliseconds; rounding up never wakes before what is due.
+    const double ms = std::min(seconds * 1000.0, 60000.0);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms)));
+}
+
+void Window::wake()
+{
+    const uint32_t type = wakeEventType();
+    if (type == static_cast<uint32_t>(-1) || !SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
 
 std::unique_ptr<Window> Window::open(const Options& options) { return open(options, nullptr); }
 
@@ -106,9 +186,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* failur
         quitVideo();
         return nullptr;
     }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-    if (!sdl.renderer)
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    sdl.renderer = createRenderer(sdl.window);
     if (!sdl.renderer) {
         log("Window: no renderer (%s), running headless", SDL_GetError());
         fail(SDL_GetError());
@@ -125,8 +203,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* failur
         if (auto* director = Director::getInstance())
             director->end();
     };
-    if (options.audio)
-        self->openAudio();
+    self->m_wantAudio = options.audio;
     return self;
 }
 
@@ -136,10 +213,11 @@ Window::~Window()
         return;
     if (m_audioDevice) {
         SDL_CloseAudioDevice(m_audioDevice);
+        AudioSystem::deviceClosed();
         m_audioDevice = 0;
     }
     if (m_sdl->audioStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        AudioSystem::stop();
     if (m_sdl->texture)
         SDL_DestroyTexture(m_sdl->texture);
     if (m_sdl->renderer)
@@ -152,12 +230,29 @@ Window::~Window()
         SDL_Quit();
 }
 
+std::string Window::rendererName() const
+{
+    SDL_RendererInfo info{};
+    if (!m_sdl || !m_sdl->renderer || SDL_GetRendererInfo(m_sdl->renderer, &info) != 0 || !info.name)
+        return {};
+    return info.name;
+}
+
 uint32_t Window::getWindowId() const { return m_sdl && m_sdl->window ? SDL_GetWindowID(m_sdl->window) : 0; }
+
+bool Window::hasAudio()
+{
+    openAudio();
+    return m_audioDevice != 0;
+}
 
 void Window::openAudio()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("Window: no sound (%s)", SDL_GetError());
+    if (!m_wantAudio || m_audioTried || !m_sdl)
+        return;
+    m_audioTried = true;
+    if (!AudioSystem::start()) {
+        log("Window: no sound");
         return;
     }
     m_sdl->audioStarted = true;
@@ -173,6 +268,7 @@ void Window::openAudio()
         log("Window: no sound device (%s)", SDL_GetError());
         return;
     }
+    AudioSystem::deviceOpened();
     m_audioRate = have.freq;
     m_audioChannels = have.channels;
     SDL_PauseAudioDevice(m_audioDevice, 0);
@@ -180,6 +276,7 @@ void Window::openAudio()
 
 bool Window::queueAudio(const int16_t* samples, size_t frames, int sampleRate, int channels)
 {
+    openAudio();
     if (!m_audioDevice || !samples || frames == 0 || sampleRate <= 0 || channels < 1 || channels > 2)
         return false;
     size_t bytes = frames * size_t(channels) * sizeof(int16_t);
@@ -238,6 +335,9 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
     SDL_Rect dest{0, 0, m_width, m_height};
     SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dest);
     SDL_RenderPresent(sdl.renderer);
+    // Start-up benchmarks wait for this line.
+    if (m_uploads == 1)
+        log("Window: first frame shown");
 }
 
 void Window::present(const Renderer& renderer)

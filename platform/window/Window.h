@@ -54,6 +54,8 @@ public:
     // The frame the window shows, in pixels, and how much it is shrunk on screen.
     Size getFrameSize() const { return {float(m_width), float(m_height)}; }
     float getDisplayScale() const { return m_displayScale; }
+    // SDL's renderer showing the frames ("software", "opengl", ...).
+    std::string rendererName() const;
     // SDL's id of the window, which its events carry.
     uint32_t getWindowId() const;
 
@@ -72,11 +74,18 @@ public:
     // handler runs then (by default it ends the director).
     bool pollEvents(View* view);
     bool isOpen() const { return m_open; }
+    // Blocks until an event is waiting (left for pollEvents) or `seconds` passed:
+    // an idle frame loop sleeps here instead of polling 60 times a second.
+    void waitForEvent(double seconds);
+    // Any thread: ends a waitForEvent now (work was queued for the frame loop).
+    static void wake();
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
     // Sound: signed 16-bit samples, interleaved when stereo, at any rate; they are
     // converted to the device's format and played after what is already queued.
-    bool hasAudio() const { return m_audioDevice != 0; }
+    // The device opens with the first sound, not with the window:
+    // starting SDL's audio would hold up the first frame.
+    bool hasAudio();
     bool queueAudio(const int16_t* samples, size_t frames, int sampleRate, int channels);
     // Seconds of sound still waiting to play.
     double queuedAudioSeconds() const;
@@ -94,6 +103,8 @@ private:
     float m_displayScale = 1;
     bool m_open = false;
     bool m_mouseDown = false;
+    bool m_wantAudio = false;
+    bool m_audioTried = false;
     uint32_t m_audioDevice = 0;
     int m_audioRate = 0;
     int m_audioChannels = 0;

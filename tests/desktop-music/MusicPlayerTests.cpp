@@ -331,6 +331,50 @@ TEST_F(MusicPlayer, TheMusicStepsBackWhileACuePlays)
     EXPECT_FLOAT_EQ(output->volume, 1.0f) << "back once the cue is over";
 }
 
+// The output is opened when a song first plays, once, even when it could not be
+// opened; until then choosing, listing and a cue open nothing.
+TEST_F(MusicPlayer, TheOutputOpensWhenASongFirstPlays)
+{
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opens" : "cannot open");
+        music().reset();
+        music().registerIn(*registry, config);
+        int opened = 0;
+        musictest::FakeMusicOutput* out = nullptr;
+        music().setOutputOpener([&]() -> std::unique_ptr<desktop::MusicOutput> {
+            ++opened;
+            if (!opens)
+                return nullptr;
+            auto fake = std::make_unique<musictest::FakeMusicOutput>();
+            out = fake.get();
+            return fake;
+        });
+        scan(made.root);
+        call("setArtist", WithId, {artistId("Ann"), false});
+        call("getPlaylists", "()[Ljava/util/HashMap;");
+        music().duckFor(60);
+        music().pump();
+        EXPECT_EQ(opened, 0) << "nothing played yet";
+
+        toggle();
+        EXPECT_TRUE(playing());
+        EXPECT_EQ(opened, 1);
+        if (opens) {
+            ASSERT_NE(out, nullptr);
+            EXPECT_EQ(out->played.size(), 1u);
+            EXPECT_FLOAT_EQ(out->volume, desktop::SoundsAndroidMusic::DuckedVolume) << "opened under a cue";
+        }
+        call("toNextSong", "()V");
+        toggle();
+        toggle();
+        EXPECT_EQ(opened, 1) << "opened once, whatever came of it";
+        EXPECT_EQ(song(), "Noon") << "the player goes on without an output too";
+        if (opens) {
+            EXPECT_EQ(out->played.size(), 2u);
+        }
+    }
+}
+
 TEST_F(MusicPlayer, TheCoverComesScaledToTheSizeAsked)
 {
     scan(made.root);

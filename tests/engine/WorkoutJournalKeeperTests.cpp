@@ -21,11 +21,24 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        // Real time unless a test says otherwise: the wall follows the workout.
+        setSpeed(1);
         // Stages of 10 s: warm-up, run, walk.
         makeDay({{0, 10}, {4, 10}, {2, 10}});
         engine()->initializeWorkout(1);
         start();
         WorkoutJournalKeeper::shared()->workoutBegan();
+    }
+    void TearDown() override
+    {
+        WorkoutJournalKeeper::shared()->setWallClock({});
+        EngineFixture::TearDown();
+    }
+    // The simulation clock runs `speed` times faster than the wall.
+    static void setSpeed(double speed)
+    {
+        WorkoutJournalKeeper::shared()->setWallClock(
+            [speed] { return stage::SimulationClock::shared().now() / speed; });
     }
     std::string path() const { return WorkoutJournal::pathInFolder(m_dir.string()); }
     double sinceBegin()
@@ -63,6 +76,35 @@ TEST_F(JournalKeeper, JournalIsNeverMoreThanAFewSecondsBehind)
         EXPECT_EQ(found->state.currentStage, moment.stages - 1);
         EXPECT_EQ(found->state.plannedSeconds, 30);
         EXPECT_EQ(found->state.trainingId, 1);
+    }
+}
+
+// Faster than real time the periodic writes wait for the wall, so a quick run does
+// not commit every few of its seconds; a new stage is still written at once.
+TEST_F(JournalKeeper, FasterThanRealTimeWritesOnTheWallsCadence)
+{
+    setSpeed(4); // a 10 s stage lasts 2.5 s of wall time
+    WorkoutJournalKeeper::shared()->workoutBegan();
+    struct Moment {
+        double at;
+        int secondsAtLeast;
+        int secondsAtMost;
+        int stages;
+    } moments[] = {
+        // Workout seconds due at 3 and 6, but under 1.5 s of wall time went by.
+        {3.5, 0, 0, 1}, {5.9, 0, 0, 1},
+        // 1.5 s of wall time: the write comes at the next look.
+        {6.6, 6, 6, 1},
+        {10.3, 10, 10, 2}, {15.5, 10, 10, 2}, {16.6, 16, 16, 2}, {20.3, 20, 20, 3},
+    };
+    for (auto& moment : moments) {
+        SCOPED_TRACE(moment.at);
+        runUntil(moment.at);
+        auto found = testsupport::readJournalAsAKillLeavesIt(path());
+        ASSERT_TRUE(found);
+        EXPECT_GE(found->state.seconds, moment.secondsAtLeast);
+        EXPECT_LE(found->state.seconds, moment.secondsAtMost);
+        EXPECT_EQ(found->log->getExersises()->count(), static_cast<size_t>(moment.stages));
     }
 }
 

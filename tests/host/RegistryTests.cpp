@@ -70,3 +70,46 @@ TEST_F(RegistryTest, AHandlerMayRemoveItselfWhileItRuns)
 }
 
 } // namespace
+
+namespace {
+
+// Calls whose texts sit in one reused buffer, with handlers changed between them:
+// each call reaches the handler its texts name now, never the one last found there.
+TEST_F(RegistryTest, ACallReachesTheHandlerItsTextsNameNow)
+{
+    auto answer = [](int n) { return [n](const std::vector<host::Value>&) { return host::Value(n); }; };
+    registry->add(Sounds, "aaaa", "()I", answer(1));
+    registry->add(Sounds, "bbbb", "()I", answer(2));
+    registry->add(Sounds, "aaaa", "()J", answer(3));
+    std::string method = "aaaa";
+    std::string signature = "()I";
+    struct Step {
+        const char* method;
+        const char* signature;
+        std::function<void()> change;
+        int expected;
+    } steps[] = {
+        {"aaaa", "()I", {}, 1},
+        {"aaaa", "()I", {}, 1},
+        {"bbbb", "()I", {}, 2},
+        {"aaaa", "()I", {}, 1},
+        {"aaaa", "()J", {}, 3},
+        {"aaaa", "()I", [&] { registry->add(Sounds, "aaaa", "()I", answer(4)); }, 4},
+        {"aaaa", "()I", [&] { registry->remove(Sounds, "aaaa", "()I"); }, 0},
+        {"bbbb", "()I", [&] { registry->removeClass(Sounds); }, 0},
+        {"bbbb", "()I", [&] { registry->add(Sounds, "bbbb", "()I", answer(5)); }, 5},
+        {"bbbb", "()I", [&] { registry->clear(); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.method) + step.signature);
+        if (step.change)
+            step.change();
+        // The same buffers, rewritten in place.
+        method.replace(0, method.size(), step.method);
+        signature.replace(0, signature.size(), step.signature);
+        const host::Value got = host::callStatic(Sounds, method, signature);
+        EXPECT_EQ(got.isNumber() ? int(got.asLong()) : -1, step.expected);
+    }
+}
+
+} // namespace

@@ -17,7 +17,7 @@ rules=(
   "core/app:app engine data events host display stage"
   "core/ui:ui display stage"
   "core/screens:screens ui app engine data events host display stage"
-  "desktop/host:desktop data host stage"
+  "desktop/host:desktop data host window stage"
 )
 
 bad=0

@@ -226,3 +226,33 @@ TEST_F(DirectorTest, ResetLeavesAPristineDirector)
 }
 
 } // namespace
+
+namespace {
+
+// A scene change or a running action needs the next frame; a scene left alone
+// needs one only when its timer is due.
+TEST_F(DirectorTest, SaysWhenTheNextFrameHasWork)
+{
+    RefPtr<Scene> scene = Scene::create();
+    director()->runWithScene(scene);
+    EXPECT_EQ(director()->secondsUntilNextTick(), 0.0) << "the scene change is due";
+    frames(1);
+    EXPECT_GE(director()->secondsUntilNextTick(), Scheduler::kNothingDue) << "nothing ticks";
+
+    LayerColor* layer = LayerColor::create({0, 0, 0, 255}, 10, 10);
+    scene->addChild(layer);
+    layer->schedule("later", [](float) {}, 2.0f);
+    frames(6, 0.1f);
+    EXPECT_NEAR(director()->secondsUntilNextTick(), 1.4, 1e-4);
+
+    layer->runAction(MoveBy::create(1.0f, {10, 0}));
+    EXPECT_EQ(director()->secondsUntilNextTick(), 0.0) << "an action moves every frame";
+    frames(70);
+    EXPECT_GT(director()->secondsUntilNextTick(), 0.0) << "the action ended";
+
+    director()->pause();
+    EXPECT_GE(director()->secondsUntilNextTick(), Scheduler::kNothingDue) << "paused, no timer fires";
+    director()->resume();
+}
+
+} // namespace

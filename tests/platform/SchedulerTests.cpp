@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace stage;
@@ -234,6 +235,56 @@ TEST_F(SchedulerTest, UnscheduleAllDuringATickStopsEverythingAfterIt)
     run(2);
     EXPECT_TRUE(fires.empty());
     EXPECT_EQ(scheduler->timerCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// How long a frame loop may sleep: until the soonest timer, never past a per-frame
+// update, and paused targets do not count.
+TEST_F(SchedulerTest, SaysHowLongUntilSomethingIsDue)
+{
+    RefPtr<Target> other = Target::create();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int ticks; // frames of 0.1 s run after arranging
+        double expected;
+    } cases[] = {
+        {"nothing scheduled", [] {}, 0, Scheduler::kNothingDue},
+        {"a 1 s timer, 0.3 s in", [&] { scheduler->schedule(target, "a", record(), 1.0f, false); }, 3, 0.7},
+        {"the sooner of two timers",
+         [&] {
+             scheduler->schedule(target, "a", record(), 1.0f, false);
+             scheduler->schedule(other, "b", record(), 0.5f, false);
+         },
+         1, 0.4},
+        {"a delay first", [&] { scheduler->schedule(target, "a", record(), 0.2f, Scheduler::kRepeatForever, 2.0f, false); }, 5, 1.5},
+        {"every frame", [&] { scheduler->schedule(target, "a", record(), 0.0f, false); }, 1, 0.0},
+        {"a per-frame update", [&] { scheduler->scheduleUpdate(target, 0, record(), false); }, 1, 0.0},
+        {"a paused target's timer",
+         [&] {
+             scheduler->schedule(target, "a", record(), 0.0f, false);
+             scheduler->pauseTarget(target);
+         },
+         1, Scheduler::kNothingDue},
+        {"a timer that fired its last",
+         [&] { scheduler->scheduleOnce(target, "a", record(), 0.1f, false); }, 2, Scheduler::kNothingDue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduler->unscheduleAll();
+        scheduler->resumeTarget(target);
+        c.arrange();
+        run(c.ticks, 0.1f);
+        EXPECT_NEAR(scheduler->secondsUntilDue(), c.expected, 1e-5);
+    }
+    scheduler->unscheduleAll();
+    // The one update a caller says is quiet (the director's action manager) does not count.
+    scheduler->scheduleUpdate(target, 0, record(), false);
+    scheduler->schedule(other, "b", record(), 2.0f, false);
+    EXPECT_NEAR(scheduler->secondsUntilDue(target), 2.0, 1e-5);
 }
 
 } // namespace

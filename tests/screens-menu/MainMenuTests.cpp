@@ -105,6 +105,8 @@ TEST_P(SnapTest, LandsOnTheNearestDay)
     EXPECT_TRUE(menuView()->getScrollingView()->isTouchEnabled());
     // The centred card always shows the current page's day.
     EXPECT_EQ(card(2)->getWorkoutId(), DAO::sharedObject()->getTraining(1, menu()->getCurrentPage())->getId());
+    // Landed, the menu asks for no frame of its own: a window may sleep.
+    EXPECT_GT(stage::Director::sharedDirector()->secondsUntilNextTick(), 1.0);
 }
 
 // HDPI: a third of a page back (105 points) or four tenths forward (126) turns

@@ -10,7 +10,13 @@
 #include "stage/Image.h"
 #include "ui/KVLabelTTF.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -94,6 +100,66 @@ TEST_F(DialPieces, AnArcCutFromTheLastOneEqualsOneCutAfresh)
     }
     cutter.reset();
     EXPECT_EQ(cutter.arcedImage(red, 360, side), ring);
+}
+
+// A ring kept on disk gives the arcs a fresh decode gives; a kept file that is
+// damaged, cut short or another ring's is not believed, and is written again.
+TEST_F(DialPieces, RingsKeptOnDiskCutTheSameArcs)
+{
+    namespace fs = std::filesystem;
+    auto& cutter = desktop::ImageUtils::shared();
+    const std::vector<uint8_t> red = stage::FileUtils::shared().getFileData("center-red.png");
+    ASSERT_FALSE(red.empty());
+    const int side = 220;
+    cutter.reset();
+    std::vector<std::vector<uint8_t>> fresh;
+    for (int angle : {0, 37, 180, 359, 360})
+        fresh.push_back(cutter.arcedImage(red, angle, side));
+
+    const fs::path folder = fs::temp_directory_path() / ("velora-rings-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    cutter.setCacheFolder(folder);
+    cutter.reset();
+    cutter.arcedImage(red, 10, side);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder))
+        kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u) << "one ring, one file, no side files left";
+    std::string good;
+    {
+        std::ifstream in(kept[0], std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(good.size(), 16u + side * side * 4);
+
+    struct Damage {
+        const char* name;
+        std::function<std::string(std::string)> apply;
+    } damages[] = {
+        {"as written", [](std::string b) { return b; }},
+        {"cut short", [](std::string b) { return b.substr(0, b.size() / 2); }},
+        {"one byte more", [](std::string b) { return b + "x"; }},
+        {"another side", [](std::string b) { b[4] = char(b[4] + 1); return b; }},
+        {"another picture", [](std::string b) { b[9] = char(b[9] ^ 0x55); return b; }},
+        {"empty", [](std::string) { return std::string(); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        {
+            std::ofstream out(kept[0], std::ios::binary | std::ios::trunc);
+            const std::string bytes = damage.apply(good);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        cutter.reset();
+        size_t i = 0;
+        for (int angle : {0, 37, 180, 359, 360})
+            EXPECT_EQ(cutter.arcedImage(red, angle, side), fresh[i++]) << angle << " degrees";
+        std::ifstream in(kept[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good) << "written again whole";
+    }
+    cutter.setCacheFolder({});
+    cutter.reset();
+    fs::remove_all(folder);
 }
 
 // The dial's texture of the last second holds its arc while the next is cut: an

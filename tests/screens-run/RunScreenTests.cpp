@@ -6,6 +6,7 @@
 
 #include "data/DAO.h"
 #include "data/ExerciseTypes.h"
+#include "data/LocalizedText.h"
 #include "data/QTrainingLog.h"
 #include "engine/QEngine.h"
 #include "host/exports/Callbacks.h"
@@ -470,6 +471,21 @@ TEST_F(RunScreen, HeaderAndStageTexts)
     EXPECT_EQ(text(view()->getCurrentActionLabel()), "Warm up!");
     EXPECT_TRUE(endsWith(texturePath(view()->getCurrentModeIcon()), "main-run/fast-walk-icon.png"));
     EXPECT_EQ(TrainingView::fillNumbers("%d of %d, 100%% %s", {3, 4}), "3 of 4, 100% %s");
+}
+
+// The refresh keeps its texts between lookups, but not past a change of language.
+TEST_F(RunScreen, StageTextFollowsAChangeOfLanguage)
+{
+    openScreenAtOnce();
+    startWorkout();
+    frames(0.3);
+    EXPECT_EQ(text(view()->getCurrentActionLabel()), "Warm up!");
+    LocalizedText::setLanguage(stage::LanguageType::French);
+    frames(0.3);
+    EXPECT_EQ(text(view()->getCurrentActionLabel()), "Échauffement !");
+    LocalizedText::setLanguage(stage::LanguageType::English);
+    frames(0.3);
+    EXPECT_EQ(text(view()->getCurrentActionLabel()), "Warm up!");
 }
 
 TEST_F(RunScreen, LowSignalWarnsWhenTrackingAndNotIndoors)

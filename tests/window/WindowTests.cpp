@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <thread>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -193,6 +195,33 @@ TEST_F(WindowTest, QueuesSoundAtAnyRate)
     EXPECT_FALSE(window->queueAudio(mono.data(), 10, 22050, 7));
     window->clearAudio();
     EXPECT_LT(window->queuedAudioSeconds(), 0.5);
+}
+
+// Work queued from another thread wakes a sleeping frame loop: the wake leaves an
+// event that the next poll takes without it touching anything.
+TEST_F(WindowTest, AWakeFromAnotherThreadEndsTheWaitAndChangesNothing)
+{
+    window->pollEvents(view);
+    std::thread([] { Window::wake(); }).join();
+    EXPECT_TRUE(SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT));
+    window->waitForEvent(60);
+    EXPECT_TRUE(window->pollEvents(view));
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+// Without a GPU the frame is shown by SDL's software renderer, not by OpenGL that
+// the CPU draws.
+TEST_F(WindowTest, WithoutAGpuTheSoftwareRendererShowsTheFrame)
+{
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().rfind("renderD", 0) == 0)
+            GTEST_SKIP() << "this machine has a GPU";
+    const char* named = std::getenv("SDL_RENDER_DRIVER");
+    if (named && *named)
+        GTEST_SKIP() << "the renderer was chosen by SDL_RENDER_DRIVER";
+    EXPECT_EQ(window->rendererName(), "software");
 }
 
 TEST(WindowHeadless, NoDisplayMeansNoWindowAndNoCrash)

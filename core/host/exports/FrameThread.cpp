@@ -17,6 +17,8 @@ struct State {
     std::vector<std::function<void()>> queue;
     std::atomic<std::thread::id> owner{std::thread::id()};
     std::atomic<bool> paused{false};
+    std::mutex wakeMutex;
+    std::function<void()> wake;
 };
 
 State& state()
@@ -91,7 +93,18 @@ void post(std::function<void()> fn)
         Lock held(s.frame);
         if (s.paused.load())
             drain();
+        return;
     }
+    std::lock_guard guard(s.wakeMutex);
+    if (s.wake)
+        s.wake();
+}
+
+void setWakeHandler(std::function<void()> wake)
+{
+    State& s = state();
+    std::lock_guard guard(s.wakeMutex);
+    s.wake = std::move(wake);
 }
 
 Lock lock() { return Lock(state().frame); }

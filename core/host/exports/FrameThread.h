@@ -33,6 +33,9 @@ bool isCurrent();
 // Runs fn now on the frame thread (or while none is known); from any other thread
 // queues it for the next frame, or runs it under the frame lock while paused.
 void post(std::function<void()> fn);
+// Called on the posting thread after work was queued for the next frame, so that
+// a frame loop sleeping until its next timer wakes for it. Empty: nothing.
+void setWakeHandler(std::function<void()> wake);
 // The frame lock, for work from another thread that cannot wait for a frame.
 Lock lock();
 // Whether the renderer is paused (between nativeOnPause and nativeOnResume).

@@ -210,18 +210,32 @@ void MainMenuView::scrollViewDidScroll(stage::ScrollView*)
     }
     m_moreAppsButton->setVisible(false);
     m_snapDue = true;
+    armSnap();
+}
+
+void MainMenuView::armSnap()
+{
+    // The snap check runs on the frame after a scroll, never inside one. It is
+    // scheduled only while due, so a menu left alone has no per-frame timer and
+    // the desktop's window can sleep.
+    if (!isRunning() || isScheduled(SnapKey))
+        return;
+    schedule(SnapKey, [this](float dt) {
+        if (m_snapDue) {
+            m_snapDue = false;
+            calculateScroll(dt);
+        }
+        // Still due (a finger holds the carousel): look again next frame.
+        if (!m_snapDue)
+            unschedule(SnapKey);
+    });
 }
 
 void MainMenuView::onEnter()
 {
     stage::Layer::onEnter();
-    // The snap check runs on the frame after a scroll, never inside one.
-    schedule(SnapKey, [this](float dt) {
-        if (!m_snapDue)
-            return;
-        m_snapDue = false;
-        calculateScroll(dt);
-    });
+    if (m_snapDue)
+        armSnap();
 }
 
 void MainMenuView::setCarouselTouches(bool enabled) { m_scrollingView->setTouchEnabled(enabled); }

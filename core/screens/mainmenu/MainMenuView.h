@@ -115,6 +115,8 @@ protected:
     bool applyLayout(const Layout& layout);
 
 private:
+    // Schedules the snap check for the next frame while one is due.
+    void armSnap();
     void addProgressElements();
     void buildCarousel();
     void setCarouselTouches(bool enabled);

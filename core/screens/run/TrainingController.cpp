@@ -25,6 +25,7 @@
 #include "ui/PopupControllerEqualButtons.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <cstdio>
 #include <optional>
 
@@ -49,7 +50,22 @@ Factories& factories()
     return instance;
 }
 
-std::string localized(const char* key, const char* english) { return LocalizedText::get(key, english); }
+// The refresh shows the same few texts ten times a second: each is looked up once
+// and kept until the texts are loaded again. Keys are the callers' literals.
+const std::string& localized(const char* key, const char* english)
+{
+    struct Kept {
+        std::string text;
+        unsigned long revision = 0;
+    };
+    static std::unordered_map<const char*, Kept> kept;
+    Kept& entry = kept[key];
+    if (entry.revision != LocalizedText::revision()) {
+        entry.text = LocalizedText::get(key, english);
+        entry.revision = LocalizedText::revision();
+    }
+    return entry.text;
+}
 
 // Labels are measured again on every change; most refreshes change nothing.
 void setText(KVLabelTTF* label, const std::string& text)
