@@ -55,6 +55,7 @@ bool explicitDriver()
 {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && *driver;
+}
 
 // The event wake() pushes; registered with SDL once.
 uint32_t wakeEventType()

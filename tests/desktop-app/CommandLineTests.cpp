@@ -22,24 +22,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // HOME and XDG_DATA_HOME pointed at a fresh folder for the test's children, so a
-// write to "the default folder" lands where the test can see it.
+// write to "the default folder" lands where the test can see it. The cache (the
+// prepared dial rings) is no one's data: it goes beside them.
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_root = testsupport::makeTempFolder("velora-grammar");
         ASSERT_FALSE(m_root.empty());
-        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             const char* value = std::getenv(name);
             m_saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
         }
         fs::create_directories(home());
         setenv("HOME", home().c_str(), 1);
         setenv("XDG_DATA_HOME", xdg().c_str(), 1);
+        setenv("XDG_CACHE_HOME", (m_root / "cache").c_str(), 1);
     }
     void TearDown() override
     {
-        const char* names[] = {"HOME", "XDG_DATA_HOME"};
+        const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
         for (size_t i = 0; i < m_saved.size(); ++i) {
             if (m_saved[i])
                 setenv(names[i], m_saved[i]->c_str(), 1);

@@ -21,14 +21,17 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        // Real time unless a test says otherwise: the wall follows the workout.
-        setSpeed(1);
+        // Real time unless a fixture says otherwise: the wall follows the workout.
+        setSpeed(speed());
         // Stages of 10 s: warm-up, run, walk.
         makeDay({{0, 10}, {4, 10}, {2, 10}});
         engine()->initializeWorkout(1);
         start();
         WorkoutJournalKeeper::shared()->workoutBegan();
     }
+    // Times real time; set before the journal begins, since a second begin finds
+    // the first workout's journal unstored and leaves it alone.
+    virtual double speed() const { return 1; }
     void TearDown() override
     {
         WorkoutJournalKeeper::shared()->setWallClock({});
@@ -50,6 +53,12 @@ protected:
         while (sinceBegin() < seconds)
             frames(1.0 / 60);
     }
+};
+
+// A 10 s stage lasts 2.5 s of wall time.
+class JournalKeeperAtFourTimes : public JournalKeeper {
+protected:
+    double speed() const override { return 4; }
 };
 
 } // namespace
@@ -81,10 +90,8 @@ TEST_F(JournalKeeper, JournalIsNeverMoreThanAFewSecondsBehind)
 
 // Faster than real time the periodic writes wait for the wall, so a quick run does
 // not commit every few of its seconds; a new stage is still written at once.
-TEST_F(JournalKeeper, FasterThanRealTimeWritesOnTheWallsCadence)
+TEST_F(JournalKeeperAtFourTimes, FasterThanRealTimeWritesOnTheWallsCadence)
 {
-    setSpeed(4); // a 10 s stage lasts 2.5 s of wall time
-    WorkoutJournalKeeper::shared()->workoutBegan();
     struct Moment {
         double at;
         int secondsAtLeast;

@@ -113,12 +113,19 @@ TEST_F(PngFileTest, FailureLeavesNoPartialFile)
 
     const fs::path kept = dir / "kept.png";
     ASSERT_TRUE(stage::PngFile::write(kept.string(), bytes, 16, 16, 64, &error));
-    fs::create_directory(dir / "kept.png.part"); // the side file cannot be made
-    EXPECT_FALSE(stage::PngFile::write(kept.string(), bytes, 8, 8, 32, &error));
+    EXPECT_FALSE(stage::PngFile::write(kept.string(), bytes, 8, 8, 8, &error)) << "stride too short";
     EXPECT_EQ(decode(kept).width, 16);
-    fs::remove(dir / "kept.png.part");
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_NE(entry.path().extension(), ".part") << entry.path() << " left behind";
+    // A folder where the picture goes: the rename fails, nothing is left beside it.
+    fs::create_directories(dir / "taken.png" / "inside");
+    EXPECT_FALSE(stage::PngFile::write((dir / "taken.png").string(), bytes, 16, 16, 64, &error));
+    EXPECT_TRUE(fs::is_directory(dir / "taken.png"));
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        ++entries;
+        EXPECT_TRUE(entry.path().filename() == "kept.png" || entry.path().filename() == "taken.png") << entry.path()
+                                                                                                       << " left behind";
+    }
+    EXPECT_EQ(entries, 2u);
 }
 
 } // namespace
