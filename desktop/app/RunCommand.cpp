@@ -497,6 +497,8 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS later");
     run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes");
     run->add_option("--shots", options.screen.shots, "Write pictures of the run screen to this folder");
+    // For velora tour --check; not a runner's flag.
+    run->add_option("--layout-check", options.screen.layoutCheck)->group("");
     run->add_option("--frame", options.screen.frame, "Screen size in pixels (320x480, 480x800, 720x1280...)")
         ->default_str("480x800");
     run->add_flag("--headless", options.headless, "Never open a window");

@@ -1,6 +1,7 @@
 #include "TourWalk.h"
 
 #include "AppSession.h"
+#include "LayoutCheck.h"
 #include "ScriptPlayer.h"
 #include "ScriptSteps.h"
 #include "TourSeed.h"
@@ -44,6 +45,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
 
 extern char** environ;
@@ -170,10 +173,12 @@ void TourWalk::runScreenStates()
     const fs::path pictures = m_paths.data / "run-pictures";
     const fs::path log = m_paths.data / "run.log";
     const std::string frame = std::to_string(m_class.width) + "x" + std::to_string(m_class.height);
+    const fs::path checked = m_paths.data / "run-check.txt";
     std::vector<std::string> args = {m_paths.program.string(), "run", "--day", RunDay, "--speed", "max",
                                      "--headless", "--frame", frame, "--lock", RunLock, "--finish", RunFinish,
-                                     "--shots", pictures.string(), "--data", (m_paths.data / "run").string(),
-                                     "--clock", TourClockText};
+                                     "--data", (m_paths.data / "run").string(), "--clock", TourClockText};
+    args.push_back(m_paths.check.empty() ? "--shots" : "--layout-check");
+    args.push_back(m_paths.check.empty() ? pictures.string() : checked.string());
     if (!m_paths.lang.empty()) {
         args.push_back("--lang");
         args.push_back(m_paths.lang);
@@ -197,6 +202,20 @@ void TourWalk::runScreenStates()
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw ScriptFailure("the run screen's workout failed (see " + log.string() + ")");
+    if (!m_paths.check.empty()) {
+        // The workout's moments under the tour's names for them.
+        std::ifstream in(checked);
+        if (!in)
+            throw ScriptFailure("the run screen's workout left no layout findings (see " + log.string() + ")");
+        for (std::string line; std::getline(in, line);) {
+            std::string screen = "run-" + line.substr(0, line.find(':'));
+            for (const auto& [from, to] : kRunPictures)
+                if (line.compare(0, std::strlen(from), from) == 0 && line[std::strlen(from)] == ':')
+                    screen = to;
+            m_findings.push_back(screen + line.substr(line.find(':')));
+        }
+        return;
+    }
     for (const auto& [from, to] : kRunPictures) {
         std::error_code ec;
         fs::rename(pictures / (std::string(from) + ".png"),
@@ -226,8 +245,16 @@ void TourWalk::run()
     session.start(options);
 
     ScriptPlayer player(nullptr, m_paths.shots.string());
-    auto shot = [&](const char* id) { player.shot(std::string(id) + "-" + m_class.name); };
     auto* director = stage::Director::sharedDirector();
+    auto shot = [&](const char* id) {
+        if (m_paths.check.empty()) {
+            player.shot(std::string(id) + "-" + m_class.name);
+            return;
+        }
+        LayoutCheck check;
+        check.scene(id, director->getRunningScene());
+        m_findings.insert(m_findings.end(), check.findings().begin(), check.findings().end());
+    };
     auto open = [&](stage::Scene* scene) {
         if (!scene)
             throw ScriptFailure("a screen could not be made");
@@ -348,4 +375,12 @@ void TourWalk::run()
 
     open(ConnectController::scene());
     shot("connect");
+
+    if (!m_paths.check.empty()) {
+        std::ofstream out(m_paths.check, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : m_findings)
+            out << line << '\n';
+        if (!out)
+            throw ScriptFailure("cannot write " + m_paths.check.string());
+    }
 }

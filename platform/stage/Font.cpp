@@ -71,6 +71,22 @@ float Font::advance(uint32_t glyph, float size) const
     return it->second * size / m_unitsPerEm;
 }
 
+Rect Font::inkBounds(uint32_t glyph, float size) const
+{
+    auto it = m_inks.find(glyph);
+    if (it == m_inks.end()) {
+        Rect units;
+        if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
+            const FT_Glyph_Metrics& m = m_face->glyph->metrics;
+            units = {float(m.horiBearingX), float(m.horiBearingY - m.height), float(m.width), float(m.height)};
+        }
+        it = m_inks.emplace(glyph, units).first;
+    }
+    const float scale = size / m_unitsPerEm;
+    const Rect& r = it->second;
+    return {r.origin.x * scale, r.origin.y * scale, r.size.width * scale, r.size.height * scale};
+}
+
 float Font::kerning(uint32_t left, uint32_t right, float size) const
 {
     if (!m_hasKerning || !left || !right)

@@ -9,6 +9,7 @@
 
 #include "stage/CairoForward.h"
 #include "stage/Create.h"
+#include "stage/Geometry.h"
 #include "stage/Ref.h"
 
 #include <cstdint>
@@ -34,6 +35,9 @@ public:
     // Horizontal advance of a glyph at a font size, in design units.
     float advance(uint32_t glyph, float size) const;
     float kerning(uint32_t left, uint32_t right, float size) const;
+    // What a glyph inks at a font size: origin at the pen on the baseline, y up.
+    // Empty for a space or a missing glyph.
+    Rect inkBounds(uint32_t glyph, float size) const;
     // Above and below the baseline, positive, at a font size.
     float ascent(float size) const { return m_ascent * size; }
     float descent(float size) const { return m_descent * size; }
@@ -57,6 +61,7 @@ private:
     // Advances in font units, loaded once a glyph.
     mutable std::unordered_map<uint32_t, float> m_advances;
     mutable std::unordered_map<char32_t, uint32_t> m_glyphs;
+    mutable std::unordered_map<uint32_t, Rect> m_inks;
 };
 
 } // namespace stage

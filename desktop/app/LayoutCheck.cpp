@@ -1,0 +1,342 @@
+#include "LayoutCheck.h"
+
+#include "ui/KVLabelTTF.h"
+
+#include "stage/Button.h"
+#include "stage/Director.h"
+#include "stage/Label.h"
+#include "stage/NineSlice.h"
+#include "stage/ScrollView.h"
+#include "stage/Sprite.h"
+#include "stage/Texture2D.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <set>
+
+namespace {
+
+// Half a pixel of rounding either way is not a fault.
+constexpr float Slack = 1.0f;
+
+enum class Kind { Label, Button, Picture };
+
+struct Element {
+    const stage::Node* node;
+    Kind kind;
+    stage::Rect rect; // world space: the ink of a label, the box of anything else
+    std::string name;
+};
+
+// Overlaps the design means: siblings whose names contain these texts may overlap
+// on any screen (an empty screen) or on the one named.
+struct IntendedOverlap {
+    const char* screen;
+    const char* first;
+    const char* second;
+    const char* why;
+};
+
+const IntendedOverlap kIntendedOverlaps[] = {
+    {"", "", "", ""}, // placeholder, filled from the findings below
+};
+
+bool allowed(const std::string& screen, const Element& a, const Element& b)
+{
+    for (const IntendedOverlap& rule : kIntendedOverlaps) {
+        if (!*rule.first)
+            continue;
+        if (*rule.screen && screen != rule.screen)
+            continue;
+        auto has = [](const Element& e, const char* part) { return e.name.find(part) != std::string::npos; };
+        if ((has(a, rule.first) && has(b, rule.second)) || (has(b, rule.first) && has(a, rule.second)))
+            return true;
+    }
+    return false;
+}
+
+stage::Rect worldRect(const stage::Node* node, stage::Rect local)
+{
+    const stage::AffineTransform t = node->nodeToWorldTransform();
+    const stage::Point corners[] = {
+        t.apply({local.getMinX(), local.getMinY()}), t.apply({local.getMaxX(), local.getMinY()}),
+        t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const stage::Point& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The glyphs' extent, not the label's box: a wide box around a short text is no fault.
+std::optional<stage::Rect> inkRect(const stage::Label* label)
+{
+    const stage::TextLayout& layout = label->getLayout();
+    const float size = layout.fontSize();
+    const float height = label->getContentSize().height;
+    bool any = false;
+    float x0 = 0, x1 = 0, top = 0, bottom = 0;
+    for (const stage::TextLayout::Run& run : layout.runs()) {
+        for (const stage::TextLayout::Glyph& g : run.glyphs) {
+            const stage::Rect ink = run.font->inkBounds(uint32_t(g.index), size);
+            if (ink.size.width <= 0 || ink.size.height <= 0)
+                continue;
+            const float left = float(g.x) + ink.getMinX();
+            const float right = float(g.x) + ink.getMaxX();
+            const float up = float(g.y) - ink.getMaxY();
+            const float down = float(g.y) - ink.getMinY();
+            if (!any) {
+                x0 = left, x1 = right, top = up, bottom = down;
+                any = true;
+            }
+            x0 = std::min(x0, left);
+            x1 = std::max(x1, right);
+            top = std::min(top, up);
+            bottom = std::max(bottom, down);
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    // Box space grows downwards from the top; node space upwards from the bottom.
+    return worldRect(label, {x0, height - bottom, x1 - x0, bottom - top});
+}
+
+bool inside(const stage::Rect& inner, const stage::Rect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() - Slack && inner.getMaxX() <= outer.getMaxX() + Slack
+        && inner.getMinY() >= outer.getMinY() - Slack && inner.getMaxY() <= outer.getMaxY() + Slack;
+}
+
+bool overlap(const stage::Rect& a, const stage::Rect& b)
+{
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > Slack && h > Slack;
+}
+
+std::string quoted(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    for (char c : text)
+        out.push_back(c == '\n' ? ' ' : c);
+    out.push_back('"');
+    return out;
+}
+
+std::string pictureName(const stage::Texture2D* texture)
+{
+    if (!texture)
+        return "picture";
+    const std::string& path = texture->getPath();
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string rectText(const stage::Rect& r)
+{
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, " at %.0f,%.0f %.0fx%.0f", r.getMinX(), r.getMinY(), r.size.width,
+                  r.size.height);
+    return buffer;
+}
+
+std::string className(const stage::Node* node)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(*node).name();
+    std::free(demangled);
+    return name;
+}
+
+void named(std::string& name, const std::string& part)
+{
+    name.push_back(' ');
+    name.append(part);
+}
+
+bool shownInTree(const stage::Node* node)
+{
+    for (const stage::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible())
+            return false;
+    return node->getDisplayedOpacity() > 0;
+}
+
+class Walk {
+public:
+    Walk(const std::string& screen, stage::Rect visible, std::vector<std::string>& out)
+        : m_screen(screen), m_visible(visible), m_out(out)
+    {
+    }
+
+    void collectShadows(const stage::Node* node)
+    {
+        if (auto* label = dynamic_cast<const KVLabelTTF*>(node))
+            if (label->getShadowLabel())
+                m_shadows.insert(label->getShadowLabel());
+        for (const auto& child : node->getChildren())
+            collectShadows(child.get());
+    }
+
+    void visit(const stage::Node* node, const stage::Button* button, bool scrolled)
+    {
+        if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+            return;
+        std::vector<std::vector<Element>> branches;
+        for (const auto& childRef : node->getChildren()) {
+            const stage::Node* child = childRef.get();
+            if (!shownInTree(child))
+                continue;
+            if (auto element = describe(child))
+                checkElement(*element, node, button, scrolled);
+            branches.emplace_back();
+            gather(child, branches.back());
+        }
+        for (size_t i = 0; i < branches.size(); ++i)
+            for (size_t j = i + 1; j < branches.size(); ++j)
+                for (const Element& a : branches[i])
+                    for (const Element& b : branches[j])
+                        checkPair(a, b);
+        for (const auto& childRef : node->getChildren()) {
+            const stage::Node* child = childRef.get();
+            auto* childButton = dynamic_cast<const stage::Button*>(child);
+            visit(child, childButton ? childButton : button,
+                  scrolled || dynamic_cast<const stage::ScrollView*>(child) != nullptr);
+        }
+    }
+
+private:
+    // A sibling's own box, and a button's title too: an icon beside a button can
+    // sit on the button's text while both keep to their own boxes.
+    void gather(const stage::Node* node, std::vector<Element>& out) const
+    {
+        auto element = describe(node);
+        if (!element)
+            return;
+        out.push_back(*element);
+        if (auto* button = dynamic_cast<const stage::Button*>(node))
+            if (const stage::Label* title = button->getTitleLabel(); title && shownInTree(title))
+                if (auto text = describe(title))
+                    out.push_back(*text);
+    }
+
+    std::optional<Element> describe(const stage::Node* node) const
+    {
+        const stage::Size size = node->getContentSize();
+        if (auto* label = dynamic_cast<const stage::Label*>(node)) {
+            if (m_shadows.count(label) || label->getString().empty())
+                return std::nullopt;
+            auto ink = inkRect(label);
+            if (!ink)
+                return std::nullopt;
+            return Element{node, Kind::Label, *ink, "label " + quoted(label->getString())};
+        }
+        if (size.width <= 0 || size.height <= 0)
+            return std::nullopt;
+        const stage::Rect box = worldRect(node, {0, 0, size.width, size.height});
+        if (auto* button = dynamic_cast<const stage::Button*>(node)) {
+            const std::string& title = button->getCurrentTitle();
+            std::string name = "button";
+            if (!title.empty())
+                named(name, quoted(title));
+            else if (auto* background = dynamic_cast<const stage::Sprite*>(button->getBackgroundSprite()))
+                named(name, pictureName(background->getTexture()));
+            else if (auto* background = dynamic_cast<const stage::NineSlice*>(button->getBackgroundSprite()))
+                named(name, pictureName(background->getTexture()));
+            return Element{node, Kind::Button, box, name};
+        }
+        if (auto* sprite = dynamic_cast<const stage::Sprite*>(node)) {
+            const stage::Texture2D* texture = sprite->getTexture();
+            if (!texture || texture->getPath().empty())
+                return Element{node, Kind::Picture, box, "drawn picture " + className(node)};
+            return Element{node, Kind::Picture, box, "picture " + pictureName(texture)};
+        }
+        if (auto* slice = dynamic_cast<const stage::NineSlice*>(node))
+            return Element{node, Kind::Picture, box, "picture " + pictureName(slice->getTexture())};
+        return std::nullopt;
+    }
+
+    void checkElement(const Element& e, const stage::Node* parent, const stage::Button* button, bool scrolled)
+    {
+        if (e.kind == Kind::Label) {
+            auto* label = static_cast<const stage::Label*>(e.node);
+            if (auto* fitted = dynamic_cast<const KVLabelTTF*>(label)) {
+                const float asked = fitted->getRequestedFontSize();
+                if (asked > 0 && fitted->getFontSize() < asked * LayoutCheck::SmallestFit) {
+                    char buffer[64];
+                    std::snprintf(buffer, sizeof buffer, "text fitted to %.0f %% of its size %.0f",
+                                  100 * fitted->getFontSize() / asked, asked);
+                    add(e, buffer);
+                }
+                if (fitted->getString() != fitted->getFullString())
+                    add(e, "text shortened from " + quoted(fitted->getFullString()));
+            }
+            if (label->getLayout().overflows())
+                add(e, "text cut off by its box");
+            if (button && !inside(e.rect, worldRect(button, {0, 0, button->getContentSize().width,
+                                                             button->getContentSize().height})))
+                add(e, "text outside its button");
+            else if (!button && (dynamic_cast<const stage::Sprite*>(parent) || dynamic_cast<const stage::NineSlice*>(parent))) {
+                const stage::Size size = parent->getContentSize();
+                if (!inside(e.rect, worldRect(parent, {0, 0, size.width, size.height})))
+                    add(e, "text outside its background");
+            }
+        }
+        // Inside a scrolling list the list's own edge cuts; a panel wholly off the
+        // frame is one waiting to slide in.
+        if (e.kind != Kind::Picture && !scrolled && e.rect.intersectsRect(m_visible) && !inside(e.rect, m_visible))
+            add(e, "outside the visible frame");
+    }
+
+    void checkPair(const Element& a, const Element& b)
+    {
+        if (a.kind == Kind::Picture && b.kind == Kind::Picture)
+            return;
+        if (!overlap(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
+            return;
+        if (allowed(m_screen, a, b))
+            return;
+        m_out.push_back(m_screen + ": " + a.name + rectText(a.rect) + ": over " + b.name + rectText(b.rect));
+    }
+
+    void add(const Element& e, const std::string& problem)
+    {
+        m_out.push_back(m_screen + ": " + e.name + rectText(e.rect) + ": " + problem);
+    }
+
+    const std::string& m_screen;
+    stage::Rect m_visible;
+    std::vector<std::string>& m_out;
+    std::set<const stage::Node*> m_shadows;
+};
+
+} // namespace
+
+void LayoutCheck::scene(const std::string& screen, const stage::Node* root)
+{
+    auto* director = stage::Director::sharedDirector();
+    scene(screen, root, {director->getVisibleOrigin(), director->getVisibleSize()});
+}
+
+void LayoutCheck::scene(const std::string& screen, const stage::Node* root, stage::Rect visible)
+{
+    if (!root) {
+        m_findings.push_back(screen + ": nothing is shown");
+        return;
+    }
+    Walk walk(screen, visible, m_findings);
+    walk.collectShadows(root);
+    walk.visit(root, nullptr, false);
+}
