@@ -1,5 +1,7 @@
 #include "LayoutCheck.h"
 
+#include "screens/controls/SelectControl.h"
+#include "screens/run/TrainingView.h"
 #include "ui/KVLabelTTF.h"
 
 #include "stage/Button.h"
@@ -34,30 +36,35 @@ struct Element {
     std::string name;
 };
 
-// Overlaps the design means: siblings whose names contain these texts may overlap
-// on any screen (an empty screen) or on the one named.
+// Overlaps the design means, and why.
 struct IntendedOverlap {
-    const char* screen;
-    const char* first;
-    const char* second;
     const char* why;
+    bool (*holds)(const std::string& screen, const Element& a, const Element& b);
 };
 
+bool named(const Element& e, const char* part) { return e.name.find(part) != std::string::npos; }
+
 const IntendedOverlap kIntendedOverlaps[] = {
-    {"", "", "", ""}, // placeholder, filled from the findings below
+    {"the run screen's ring is round: the corners of its square box hold the units and the buttons",
+     [](const std::string&, const Element& a, const Element&) {
+         return named(a, "drawn picture") && dynamic_cast<const TrainingView*>(a.node->getParent());
+     }},
+    {"a list's divider lies on the seam between two rows",
+     [](const std::string&, const Element& a, const Element& b) {
+         return named(a, "delimiter.png") && named(b, "musik-select-cell.png");
+     }},
+    {"the two halves of a switch share the seam between them",
+     [](const std::string&, const Element& a, const Element& b) {
+         return a.kind == Kind::Button && b.kind == Kind::Button && dynamic_cast<const SelectControl*>(a.node->getParent())
+             && a.node->getParent() == b.node->getParent();
+     }},
 };
 
 bool allowed(const std::string& screen, const Element& a, const Element& b)
 {
-    for (const IntendedOverlap& rule : kIntendedOverlaps) {
-        if (!*rule.first)
-            continue;
-        if (*rule.screen && screen != rule.screen)
-            continue;
-        auto has = [](const Element& e, const char* part) { return e.name.find(part) != std::string::npos; };
-        if ((has(a, rule.first) && has(b, rule.second)) || (has(b, rule.first) && has(a, rule.second)))
+    for (const IntendedOverlap& rule : kIntendedOverlaps)
+        if (rule.holds(screen, a, b) || rule.holds(screen, b, a))
             return true;
-    }
     return false;
 }
 
@@ -296,7 +303,10 @@ private:
         }
         // Inside a scrolling list the list's own edge cuts; a panel wholly off the
         // frame is one waiting to slide in.
-        if (e.kind != Kind::Picture && !scrolled && e.rect.intersectsRect(m_visible) && !inside(e.rect, m_visible))
+        // A band as wide as the frame (a list row, a bar) bleeds past its sides by design.
+        const bool band = e.rect.size.width >= m_visible.size.width - Slack && e.rect.getMinY() >= m_visible.getMinY() - Slack
+            && e.rect.getMaxY() <= m_visible.getMaxY() + Slack;
+        if (e.kind != Kind::Picture && !scrolled && !band && e.rect.intersectsRect(m_visible) && !inside(e.rect, m_visible))
             add(e, "outside the visible frame");
     }
 

@@ -110,7 +110,7 @@ void RunScreenDriver::open(stage::Window* window)
     m_view = stage::View::create();
     m_view->setFrameSize(static_cast<float>(m_frameSize.first), static_cast<float>(m_frameSize.second));
     const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
+    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, m_view->getFrameSize()));
     auto* director = stage::Director::sharedDirector();
     director->setOpenGLView(m_view);
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
