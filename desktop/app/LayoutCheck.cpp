@@ -6,6 +6,7 @@
 
 #include "stage/Button.h"
 #include "stage/Director.h"
+#include "stage/Image.h"
 #include "stage/Label.h"
 #include "stage/NineSlice.h"
 #include "stage/ScrollView.h"
@@ -20,7 +21,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -59,6 +62,25 @@ const IntendedOverlap kIntendedOverlaps[] = {
              && a.node->getParent() == b.node->getParent();
      }},
 };
+
+// Elements the design hangs off the screen's side, and why.
+struct IntendedBleed {
+    const char* picture;
+    const char* why;
+};
+
+const IntendedBleed kIntendedBleeds[] = {
+    {"prev-but.png", "the run screen's stage tabs hang off its sides; the small class's own crop takes a few points"},
+    {"next-but.png", "the run screen's stage tabs hang off its sides; the small class's own crop takes a few points"},
+};
+
+bool bleeds(const Element& e)
+{
+    for (const IntendedBleed& rule : kIntendedBleeds)
+        if (named(e, rule.picture))
+            return true;
+    return false;
+}
 
 bool allowed(const std::string& screen, const Element& a, const Element& b)
 {
@@ -115,6 +137,51 @@ std::optional<stage::Rect> inkRect(const stage::Label* label)
         return std::nullopt;
     // Box space grows downwards from the top; node space upwards from the bottom.
     return worldRect(label, {x0, height - bottom, x1 - x0, bottom - top});
+}
+
+// The part of a sprite's picture that shows (alpha above a faint shadow), as a
+// share of its box: a picture's clear margin overlaps nothing.
+stage::Rect opaqueShare(const stage::Sprite* sprite)
+{
+    static std::map<std::pair<const stage::Texture2D*, std::tuple<float, float, float, float>>, stage::Rect> cache;
+    const stage::Rect whole{0, 0, 1, 1};
+    const stage::Texture2D* texture = sprite->getTexture();
+    if (!texture)
+        return whole;
+    const stage::Rect r = sprite->getTextureRect();
+    const auto key = std::make_pair(texture, std::make_tuple(r.origin.x, r.origin.y, r.size.width, r.size.height));
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    const stage::Image& image = texture->getImage();
+    const int x0 = std::max(0, int(r.getMinX())), y0 = std::max(0, int(r.getMinY()));
+    const int x1 = std::min(image.width(), int(std::ceil(r.getMaxX())));
+    const int y1 = std::min(image.height(), int(std::ceil(r.getMaxY())));
+    int left = x1, right = x0 - 1, top = y1, bottom = y0 - 1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if ((image.pixels()[size_t(y) * size_t(image.width()) + size_t(x)] >> 24) > 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    stage::Rect share = whole;
+    if (right >= left && x1 > x0 && y1 > y0) {
+        const float w = float(x1 - x0), h = float(y1 - y0);
+        // Rows run top to bottom in the picture, upwards in the box.
+        share = {float(left - x0) / w, float(y1 - 1 - bottom) / h, float(right - left + 1) / w,
+                 float(bottom - top + 1) / h};
+    }
+    cache.emplace(key, share);
+    return share;
+}
+
+stage::Rect opaqueBox(const stage::Sprite* sprite)
+{
+    const stage::Size size = sprite->getContentSize();
+    const stage::Rect share = opaqueShare(sprite);
+    return worldRect(sprite, {share.origin.x * size.width, share.origin.y * size.height, share.size.width * size.width,
+                              share.size.height * size.height});
 }
 
 bool inside(const stage::Rect& inner, const stage::Rect& outer)
@@ -262,13 +329,17 @@ private:
                 named(name, pictureName(background->getTexture()));
             else if (auto* background = dynamic_cast<const stage::NineSlice*>(button->getBackgroundSprite()))
                 named(name, pictureName(background->getTexture()));
+            // What a finger sees of a picture button is its picture's drawn part.
+            if (auto* background = dynamic_cast<const stage::Sprite*>(button->getBackgroundSprite());
+                background && shownInTree(background))
+                return Element{node, Kind::Button, opaqueBox(background), name};
             return Element{node, Kind::Button, box, name};
         }
         if (auto* sprite = dynamic_cast<const stage::Sprite*>(node)) {
             const stage::Texture2D* texture = sprite->getTexture();
             if (!texture || texture->getPath().empty())
                 return Element{node, Kind::Picture, box, "drawn picture " + className(node)};
-            return Element{node, Kind::Picture, box, "picture " + pictureName(texture)};
+            return Element{node, Kind::Picture, opaqueBox(sprite), "picture " + pictureName(texture)};
         }
         if (auto* slice = dynamic_cast<const stage::NineSlice*>(node))
             return Element{node, Kind::Picture, box, "picture " + pictureName(slice->getTexture())};
@@ -306,7 +377,7 @@ private:
         // A band as wide as the frame (a list row, a bar) bleeds past its sides by design.
         const bool band = e.rect.size.width >= m_visible.size.width - Slack && e.rect.getMinY() >= m_visible.getMinY() - Slack
             && e.rect.getMaxY() <= m_visible.getMaxY() + Slack;
-        if (e.kind != Kind::Picture && !scrolled && !band && e.rect.intersectsRect(m_visible) && !inside(e.rect, m_visible))
+        if (e.kind != Kind::Picture && !scrolled && !band && !bleeds(e) && e.rect.intersectsRect(m_visible) && !inside(e.rect, m_visible))
             add(e, "outside the visible frame");
     }
 

@@ -148,7 +148,7 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
         Font* font = primary;
         uint32_t glyph = primary->glyphIndex(c);
         if (!glyph && !isSpace(c)) {
-            if (Font* fallback = fonts->fallbackFor(c)) {
+            if (Font* fallback = fonts->fallbackFor(c, primary->isBold())) {
                 font = fallback;
                 glyph = fallback->glyphIndex(c);
             }

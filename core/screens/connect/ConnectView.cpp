@@ -128,7 +128,7 @@ bool ConnectView::applyLayout(const Layout& layout)
         UIUtils::fitInsideVisibleWidth(r.connect);
         for (stage::Button* button : {r.reconnect.get(), r.disconnect.get()}) {
             TitledButton::setFontSize(button, layout.titleFont);
-            TitledButton::fitTitle(button, layout.titleWidthInset, layout.titleHeightInset);
+            TitledButton::fitTitle(button, layout.smallTitleWidthInset, layout.smallTitleHeightInset);
         }
     }
     // On a frame narrower than the design (the small class's no-border crop) the
