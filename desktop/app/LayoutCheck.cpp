@@ -109,34 +109,10 @@ stage::Rect worldRect(const stage::Node* node, stage::Rect local)
 // The glyphs' extent, not the label's box: a wide box around a short text is no fault.
 std::optional<stage::Rect> inkRect(const stage::Label* label)
 {
-    const stage::TextLayout& layout = label->getLayout();
-    const float size = layout.fontSize();
-    const float height = label->getContentSize().height;
-    bool any = false;
-    float x0 = 0, x1 = 0, top = 0, bottom = 0;
-    for (const stage::TextLayout::Run& run : layout.runs()) {
-        for (const stage::TextLayout::Glyph& g : run.glyphs) {
-            const stage::Rect ink = run.font->inkBounds(uint32_t(g.index), size);
-            if (ink.size.width <= 0 || ink.size.height <= 0)
-                continue;
-            const float left = float(g.x) + ink.getMinX();
-            const float right = float(g.x) + ink.getMaxX();
-            const float up = float(g.y) - ink.getMaxY();
-            const float down = float(g.y) - ink.getMinY();
-            if (!any) {
-                x0 = left, x1 = right, top = up, bottom = down;
-                any = true;
-            }
-            x0 = std::min(x0, left);
-            x1 = std::max(x1, right);
-            top = std::min(top, up);
-            bottom = std::max(bottom, down);
-        }
-    }
-    if (!any)
+    const stage::Rect ink = label->getInkRect();
+    if (ink.size.width <= 0 || ink.size.height <= 0)
         return std::nullopt;
-    // Box space grows downwards from the top; node space upwards from the bottom.
-    return worldRect(label, {x0, height - bottom, x1 - x0, bottom - top});
+    return worldRect(label, ink);
 }
 
 // The part of a sprite's picture that shows (alpha above a faint shadow), as a

@@ -95,6 +95,10 @@ bool ConnectView::applyLayout(const Layout& layout)
     m_layout = layout;
     m_closeButton->setPosition(tall(layout.closeButton.x, layout.closeButton.y));
     TitledButton::setFontSize(m_closeButton, layout.closeTitleFont);
+    for (stage::ControlState state : {stage::ControlState::Normal, stage::ControlState::Highlighted})
+        if (auto* title = dynamic_cast<KVLabelTTF*>(m_closeButton->getTitleLabelForState(state)))
+            title->setMaxSize(layout.closeTitleMax);
+    m_closeButton->needsLayout();
 
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);

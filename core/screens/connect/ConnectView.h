@@ -23,6 +23,7 @@ public:
     struct Layout {
         stage::Point closeButton;                 // tall
         float closeTitleFont;
+        stage::Size closeTitleMax;
         stage::Point header;                      // tall
         float headerFont;
         stage::Size headerMax;
