@@ -5,6 +5,7 @@
 #include "ui/KVLabelTTF.h"
 
 #include "stage/Button.h"
+#include "stage/Control.h"
 #include "stage/Director.h"
 #include "stage/Image.h"
 #include "stage/Label.h"
@@ -55,6 +56,14 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"a list's divider lies on the seam between two rows",
      [](const std::string&, const Element& a, const Element& b) {
          return named(a, "delimiter.png") && named(b, "musik-select-cell.png");
+     }},
+    {"the carousel's side cards tuck behind the day in the middle",
+     [](const std::string&, const Element& a, const Element& b) {
+         return named(a, "mainmenu-cell.png") && named(b, "mainmenu-cell.png");
+     }},
+    {"the unlock knob is taller than its track and rides over it",
+     [](const std::string&, const Element& a, const Element& b) {
+         return named(a, "slide_unlock_back.png") && named(b, "slide_unlock_button.png");
      }},
     {"the two halves of a switch share the seam between them",
      [](const std::string&, const Element& a, const Element& b) {
@@ -310,6 +319,13 @@ private:
                 background && shownInTree(background))
                 return Element{node, Kind::Button, opaqueBox(background), name};
             return Element{node, Kind::Button, box, name};
+        }
+        // A control of its own drawing (a slider's knob) is what its picture shows.
+        if (dynamic_cast<const stage::Control*>(node)) {
+            for (const auto& child : node->getChildren())
+                if (auto* picture = dynamic_cast<const stage::Sprite*>(child.get()); picture && shownInTree(picture))
+                    return Element{node, Kind::Button, opaqueBox(picture), "control " + pictureName(picture->getTexture())};
+            return Element{node, Kind::Button, box, "control " + className(node)};
         }
         if (auto* sprite = dynamic_cast<const stage::Sprite*>(node)) {
             const stage::Texture2D* texture = sprite->getTexture();
