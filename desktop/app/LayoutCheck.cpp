@@ -355,8 +355,7 @@ private:
             }
             if (label->getLayout().overflows())
                 add(e, "text cut off by its box");
-            if (button && !inside(e.rect, worldRect(button, {0, 0, button->getContentSize().width,
-                                                             button->getContentSize().height})))
+            if (button && !inside(e.rect, pictureBox(button)))
                 add(e, "text outside its button");
             else if (!button && (dynamic_cast<const stage::Sprite*>(parent) || dynamic_cast<const stage::NineSlice*>(parent))) {
                 const stage::Size size = parent->getContentSize();
@@ -377,11 +376,32 @@ private:
     {
         if (a.kind == Kind::Picture && b.kind == Kind::Picture)
             return;
+        // A button's own picture under its title is what the outside test is for.
+        if (isButtonPicture(a.node) || isButtonPicture(b.node))
+            return;
         if (!overlap(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
             return;
         if (allowed(m_screen, a, b))
             return;
         m_out.push_back(m_screen + ": " + a.name + rectText(a.rect) + ": over " + b.name + rectText(b.rect));
+    }
+
+    // A button is as large as its picture, clear margins and all (a row whose
+    // picture is its divider); without one, its own box.
+    static stage::Rect pictureBox(const stage::Button* button)
+    {
+        const stage::Node* picture = button->getBackgroundSprite();
+        if (picture && shownInTree(picture) && picture->getContentSize().width > 0)
+            return worldRect(picture, {0, 0, picture->getContentSize().width, picture->getContentSize().height});
+        return worldRect(button, {0, 0, button->getContentSize().width, button->getContentSize().height});
+    }
+
+    static bool isButtonPicture(const stage::Node* node)
+    {
+        auto* button = dynamic_cast<const stage::Button*>(node->getParent());
+        return button
+            && (node == button->getBackgroundSpriteForState(stage::ControlState::Normal)
+                || node == button->getBackgroundSpriteForState(stage::ControlState::Highlighted));
     }
 
     void add(const Element& e, const std::string& problem)

@@ -236,8 +236,8 @@ int checkAll(std::vector<Walk>& walks, const fs::path& data)
         std::printf("velora tour --check: %zu layout findings\n", findings);
         exitCode = 1;
     } else if (exitCode == 0) {
-        std::printf("velora tour --check: no layout findings in %zu screens, %zu walks\n", tourScreens().size(),
-                    walks.size());
+        std::printf("velora tour --check: no layout findings in %zu screens, %zu %s\n", tourScreens().size(),
+                    walks.size(), walks.size() == 1 ? "walk" : "walks");
     }
     return exitCode;
 }

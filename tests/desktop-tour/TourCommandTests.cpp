@@ -197,6 +197,27 @@ TEST_F(TourTest, OneFrameIsDrawnAndNamedBySize)
     EXPECT_FALSE(fs::exists(m_root / "data" / "hdpi"));
 }
 
+// The layout check over every language and phone frame, as the test command runs
+// it: nothing found, every walk done, no picture drawn.
+TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
+{
+    const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("no layout findings in 28 screens, 60 walks"), std::string::npos) << result.out;
+    for (const auto& entry : fs::recursive_directory_iterator(m_root / "data"))
+        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
+}
+
+TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
+{
+    const auto result = testsupport::ChildProgram::run(
+        VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640", "--data", (m_root / "data").string()});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("in 28 screens, 1 walk\n"), std::string::npos) << result.out;
+    EXPECT_TRUE(fs::exists(m_root / "data" / "360x640-ru" / "findings.txt"));
+    EXPECT_FALSE(fs::exists(m_root / "data" / "360x640-de"));
+}
+
 struct BadFlags {
     const char* name;
     std::vector<std::string> args; // ROOT is the test's folder
@@ -214,6 +235,9 @@ TEST(TourFlags, AreRefusedWithOneClearLine)
         {"shots under a file", {"--shots", "ROOT/file/shots"}, "cannot write pictures there"},
         {"data in use", {"--shots", "ROOT/shots", "--data", "ROOT/used"}, "give an empty or new folder"},
         {"bad frame", {"--frame", "360by640", "--shots", "ROOT/shots"}, "--frame 360by640: give the frame in pixels"},
+        {"no shots", {}, "--shots is required (or --check)"},
+        {"check with shots", {"--check", "--shots", "ROOT/shots"}, "--check draws no pictures"},
+        {"check in another language", {"--check", "--lang", "xx"}, "--lang xx: not a language code"},
     };
     for (const BadFlags& bad : cases) {
         SCOPED_TRACE(bad.name);
