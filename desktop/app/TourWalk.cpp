@@ -29,6 +29,7 @@
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "screens/runsettings/RunSettingsController.h"
+#include "screens/share/ShareController.h"
 #include "screens/runsettings/RunSettingsView.h"
 #include "screens/settings/GeneralSettingsController.h"
 #include "screens/sidemenu/SlidingMenu.h"
@@ -135,6 +136,9 @@ const std::vector<TourScreen>& tourScreens()
         {"welcome", "Welcome popup of the first start"},
         {"main-menu", "Main menu"},
         {"main-menu-medal", "Main menu: a day with its medal"},
+        {"skip-ahead", "Main menu: skipping ahead of the plan"},
+        {"tip-locked", "Main menu: a locked tip"},
+        {"pressed", "Main menu: a pressed button"},
         {"side-menu", "Side menu"},
         {"run-settings-outdoor", "Run settings: outdoor"},
         {"run-settings-indoor", "Run settings: indoor"},
@@ -148,6 +152,7 @@ const std::vector<TourScreen>& tourScreens()
         {"achievement", "Achievement popup"},
         {"results-indoor", "Results: indoor"},
         {"share", "Share"},
+        {"sharing", "Share: posting"},
         {"history", "History"},
         {"history-edit", "History: edit mode"},
         {"tips", "Tips list"},
@@ -279,6 +284,33 @@ void TourWalk::run()
     player.drag(from, {from.x + menuView->getLayout().cardSpacing * 0.8f, from.y}, 0.5);
     player.wait(1.5);
     shot("main-menu-medal");
+    // The day after the due one asks before skipping ahead; a later day's tip is locked.
+    open(AppScreens::mainMenuScene());
+    MainMenu* menu = shown<MainMenu>("main menu");
+    if (SlidingMenuCell* later = menu->getView()->cellAt(3)) {
+        // The card goes with its scene; its day stays.
+        const long laterDay = later->getWorkoutId();
+        menu->cellPressed(laterDay);
+        player.wait(Settle);
+        shot("skip-ahead");
+        open(AppScreens::mainMenuScene());
+        menu = shown<MainMenu>("main menu");
+        menu->tipsPressed(TipStateLocked, laterDay);
+        player.wait(Settle);
+        shot("tip-locked");
+    }
+    // A finger held on the day's start button, then slid off it so nothing starts.
+    open(AppScreens::mainMenuScene());
+    menuView = shown<MainMenu>("main menu")->getView();
+    const stage::Point start = centreOf(menuView->cellAt(2)->getStartButton());
+    player.press(start);
+    player.wait(0.2);
+    shot("pressed");
+    player.lift({start.x, start.y + 400});
+    player.wait(Settle);
+    open(AppScreens::mainMenuScene());
+    menuView = shown<MainMenu>("main menu")->getView();
+
     player.tap(centreOf(menuView->getMenuButton()));
     player.wait(Settle);
     shot("side-menu");
@@ -352,6 +384,10 @@ void TourWalk::run()
     player.tap(centreOf(shown<ResultsController>("results screen")->getView()->getShareButton()));
     player.wait(Settle);
     shot("share");
+    // Publishing: the spinner while the services answer.
+    shown<ShareController>("share screen")->publishButtonPressed();
+    player.wait(0.3);
+    shot("sharing");
 
     open(TipsListController::scene());
     shot("tips");

@@ -35,12 +35,13 @@ const ScreenClass kClasses[] = {
 };
 
 const char* const kScreens[] = {
-    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "side-menu",
+    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "skip-ahead",
+    "tip-locked",       "pressed",           "side-menu",
     "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
     "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
-    "results-indoor",   "share",             "history",            "history-edit",        "tips",
-    "tip",              "settings",          "connect",            "music-selector",      "music-artists",
-    "music-albums",     "music-playlists",   "music-player",
+    "results-indoor",   "share",             "sharing",            "history",            "history-edit",
+    "tips",             "tip",               "settings",           "connect",            "music-selector",
+    "music-artists",    "music-albums",      "music-playlists",    "music-player",
 };
 
 std::string readText(const fs::path& file)
@@ -203,9 +204,11 @@ TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
 {
     const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("no layout findings in 28 screens, 60 walks"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no layout findings in 32 screens, 60 walks"), std::string::npos) << result.out;
+    // The sample music has its covers; no screen is drawn.
     for (const auto& entry : fs::recursive_directory_iterator(m_root / "data"))
-        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
+        for (const char* screen : kScreens)
+            EXPECT_NE(entry.path().filename().string().rfind(std::string(screen) + "-", 0), 0u) << entry.path();
 }
 
 TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
@@ -213,7 +216,7 @@ TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
     const auto result = testsupport::ChildProgram::run(
         VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("in 28 screens, 1 walk\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in 32 screens, 1 walk\n"), std::string::npos) << result.out;
     EXPECT_TRUE(fs::exists(m_root / "data" / "360x640-ru" / "findings.txt"));
     EXPECT_FALSE(fs::exists(m_root / "data" / "360x640-de"));
 }
