@@ -69,6 +69,43 @@ void writeIndex(const fs::path& shots, const std::string& language, const std::v
         throw TourSeedError("cannot write " + (shots / "index.html").string());
 }
 
+// Each screen in one row a class, every language side by side, from the
+// language folders beside it.
+void writeLanguagesIndex(const fs::path& shots, const std::vector<std::string>& languages,
+                         const std::vector<TourClass>& classes)
+{
+    std::ofstream out(shots / "index.html", std::ios::binary | std::ios::trunc);
+    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<title>Velora: every screen in every language</title>\n<style>\n"
+        << "body{font-family:sans-serif;background:#f2f2f2;margin:1.5em}\n"
+        << "section{margin-bottom:2em}\nh2{font-size:1.1em;margin:0 0 .5em}\nh3{font-size:.95em;margin:.5em 0}\n"
+        << ".row{white-space:nowrap;overflow-x:auto}\n"
+        << "figure{display:inline-block;vertical-align:top;margin:0 .6em .6em 0;text-align:center}\n"
+        << "img{width:160px;height:auto;border:1px solid #bbb;background:#fff}\n"
+        << "figcaption{font-size:.8em;color:#333;margin-top:.3em}\n</style>\n</head>\n<body>\n"
+        << "<h1>Velora: every screen in every language</h1>\n<nav>";
+    for (const TourScreen& screen : tourScreens())
+        out << "<a href=\"#" << screen.id << "\">" << escaped(screen.title) << "</a> ";
+    out << "</nav>\n";
+    for (const TourScreen& screen : tourScreens()) {
+        out << "<section id=\"" << screen.id << "\">\n<h2>" << escaped(screen.title) << "</h2>\n";
+        for (const TourClass& screenClass : classes) {
+            out << "<h3>" << escaped(screenClass.title) << "</h3>\n<div class=\"row\">\n";
+            for (const std::string& lang : languages) {
+                const std::string file = lang + "/" + tourShotName(screen, screenClass) + ".png";
+                const std::string name = kLanguageNames.count(lang) ? kLanguageNames.at(lang) : lang;
+                out << "<figure><a href=\"" << file << "\"><img src=\"" << file << "\" alt=\"" << escaped(screen.title)
+                    << ", " << escaped(name) << "\"></a><figcaption>" << escaped(name) << "</figcaption></figure>\n";
+            }
+            out << "</div>\n";
+        }
+        out << "</section>\n";
+    }
+    out << "</body>\n</html>\n";
+    if (!out)
+        throw TourSeedError("cannot write " + (shots / "index.html").string());
+}
+
 // One class in a child process; its exit code.
 int walkInChild(const TourClass& screenClass, const TourPaths& paths)
 {
@@ -133,7 +170,8 @@ CLI::App* addTourCommand(CLI::App& app, TourOptions& options)
         "tour", "Every screen in the three screen classes over sample data, as PNG pictures with an index.html");
     tour->add_option("--shots", options.shots, "Folder for the pictures and index.html (not with --check)");
     tour->add_option("--lang", options.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja; default en, "
-                                             "with --check every language)");
+                                             "with --check every language), or all: a folder a language and an "
+                                             "index.html with each screen in every language side by side");
     tour->add_option("--frame", options.frame, "Only this frame, WIDTHxHEIGHT in pixels (pictures SCREEN-WxH.png)");
     tour->add_option("--data", options.data, "An empty or new folder for the sample data, kept afterwards "
                                              "(default: a temporary folder)");
@@ -255,7 +293,8 @@ fs::path makeTemporaryFolder()
 int runTour(const TourOptions& options)
 {
     std::vector<std::string> languages;
-    if (!options.lang.empty() || !options.check) {
+    const bool everyLanguage = options.lang == "all" || (options.lang.empty() && options.check);
+    if (!everyLanguage) {
         const std::string given = options.lang.empty() ? "en" : options.lang;
         const auto language = stage::parseLanguageCode(given);
         if (!language || given.size() != 2) {
@@ -334,14 +373,23 @@ int runTour(const TourOptions& options)
             }
             exitCode = checkAll(walks, data);
         } else {
-            for (const TourClass& screenClass : classes) {
-                TourPaths paths{data / screenClass.name, data / "music", shots, programPath(), code, {}};
-                exitCode = walkInChild(screenClass, paths);
+            for (const std::string& lang : languages) {
+                // With every language, each has a folder of its own beside the side-by-side sheet.
+                const fs::path folder = everyLanguage ? shots / lang : shots;
+                fs::create_directories(folder);
+                for (const TourClass& screenClass : classes) {
+                    const fs::path classData = data / (everyLanguage ? lang + "-" + screenClass.name : screenClass.name);
+                    TourPaths paths{classData, data / "music", folder, programPath(), lang, {}};
+                    exitCode = walkInChild(screenClass, paths);
+                    if (exitCode != 0)
+                        break;
+                }
                 if (exitCode != 0)
                     break;
+                writeIndex(folder, lang, classes);
             }
-            if (exitCode == 0)
-                writeIndex(shots, code, classes);
+            if (exitCode == 0 && everyLanguage)
+                writeLanguagesIndex(shots, languages, classes);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velora tour: %s\n", e.what());
@@ -351,7 +399,10 @@ int runTour(const TourOptions& options)
         fs::remove_all(data, ec);
     if (options.check)
         return exitCode;
-    if (exitCode == 0 && !frameName.empty())
+    if (exitCode == 0 && everyLanguage)
+        std::printf("velora tour: %zu screens in %zu screen classes and %zu languages in %s\n", tourScreens().size(),
+                    classes.size(), languages.size(), (shots / "index.html").c_str());
+    else if (exitCode == 0 && !frameName.empty())
         std::printf("velora tour: %zu screens in the frame %s (%s) in %s\n", tourScreens().size(), frameName.c_str(),
                     code.c_str(), (shots / "index.html").c_str());
     else if (exitCode == 0)

@@ -41,6 +41,8 @@
 #include "stage/Director.h"
 #include "stage/Scene.h"
 #include "stage/SimulationClock.h"
+#include "ui/PopupController.h"
+#include "ui/PopupView.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -152,6 +154,7 @@ const std::vector<TourScreen>& tourScreens()
         {"achievement", "Achievement popup"},
         {"results-indoor", "Results: indoor"},
         {"share", "Share"},
+        {"share-autopost", "Share: the auto-post question"},
         {"sharing", "Share: posting"},
         {"history", "History"},
         {"history-edit", "History: edit mode"},
@@ -384,9 +387,14 @@ void TourWalk::run()
     player.tap(centreOf(shown<ResultsController>("results screen")->getView()->getShareButton()));
     player.wait(Settle);
     shot("share");
-    // Publishing: the spinner while the services answer.
+    // Publishing asks once about posting every workout; then the spinner while the
+    // services answer.
     shown<ShareController>("share screen")->publishButtonPressed();
-    player.wait(0.3);
+    player.wait(0.5);
+    shot("share-autopost");
+    if (auto* question = findIn<PopupController>(director->getRunningScene()); question && question->getView())
+        player.tap(centreOf(question->getView()->getCancelButton()));
+    player.wait(0.1);
     shot("sharing");
 
     open(TipsListController::scene());

@@ -39,7 +39,7 @@ const char* const kScreens[] = {
     "tip-locked",       "pressed",           "side-menu",
     "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
     "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
-    "results-indoor",   "share",             "sharing",            "history",            "history-edit",
+    "results-indoor",   "share",             "share-autopost",     "sharing",            "history",            "history-edit",
     "tips",             "tip",               "settings",           "connect",            "music-selector",
     "music-artists",    "music-albums",      "music-playlists",    "music-player",
 };
@@ -204,7 +204,7 @@ TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
 {
     const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("no layout findings in 32 screens, 60 walks"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no layout findings in 33 screens, 60 walks"), std::string::npos) << result.out;
     // The sample music has its covers; no screen is drawn.
     for (const auto& entry : fs::recursive_directory_iterator(m_root / "data"))
         for (const char* screen : kScreens)
@@ -216,9 +216,29 @@ TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
     const auto result = testsupport::ChildProgram::run(
         VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("in 32 screens, 1 walk\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in 33 screens, 1 walk\n"), std::string::npos) << result.out;
     EXPECT_TRUE(fs::exists(m_root / "data" / "360x640-ru" / "findings.txt"));
     EXPECT_FALSE(fs::exists(m_root / "data" / "360x640-de"));
+}
+
+TEST_F(TourTest, EveryLanguageSideBySideInOneSheet)
+{
+    const fs::path shots = m_root / "shots-all";
+    const auto result = testsupport::ChildProgram::run(
+        VELORA_PROGRAM, {"tour", "--lang", "all", "--frame", "360x640", "--shots", shots.string()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    const std::string html = readText(shots / "index.html");
+    const char* const languages[] = {"en", "fr", "de", "it", "es", "pt", "ru", "zh", "ko", "ja"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        // Each language's own sheet and pictures, and every screen of it in the shared sheet.
+        EXPECT_TRUE(fs::exists(shots / language / "index.html"));
+        for (const char* screen : kScreens) {
+            const std::string picture = std::string(language) + "/" + screen + "-360x640.png";
+            EXPECT_TRUE(fs::exists(shots / picture)) << picture;
+            EXPECT_NE(html.find("src=\"" + picture + "\""), std::string::npos) << picture;
+        }
+    }
 }
 
 struct BadFlags {
