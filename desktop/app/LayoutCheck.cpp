@@ -17,18 +17,18 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <typeinfo>
 #include <cmath>
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
+#include <typeinfo>
 
 namespace {
 
-// Half a pixel of rounding either way is not a fault.
+// A point of rounding either way is not a fault.
 constexpr float Slack = 1.0f;
 
 enum class Kind { Label, Button, Picture };
@@ -43,30 +43,30 @@ struct Element {
 // Overlaps the design means, and why.
 struct IntendedOverlap {
     const char* why;
-    bool (*holds)(const std::string& screen, const Element& a, const Element& b);
+    bool (*holds)(const Element& a, const Element& b);
 };
 
 bool named(const Element& e, const char* part) { return e.name.find(part) != std::string::npos; }
 
 const IntendedOverlap kIntendedOverlaps[] = {
     {"the run screen's ring is round: the corners of its square box hold the units and the buttons",
-     [](const std::string&, const Element& a, const Element&) {
+     [](const Element& a, const Element&) {
          return named(a, "drawn picture") && dynamic_cast<const TrainingView*>(a.node->getParent());
      }},
     {"a list's divider lies on the seam between two rows",
-     [](const std::string&, const Element& a, const Element& b) {
+     [](const Element& a, const Element& b) {
          return named(a, "delimiter.png") && named(b, "musik-select-cell.png");
      }},
     {"the carousel's side cards tuck behind the day in the middle",
-     [](const std::string&, const Element& a, const Element& b) {
+     [](const Element& a, const Element& b) {
          return named(a, "mainmenu-cell.png") && named(b, "mainmenu-cell.png");
      }},
     {"the unlock knob is taller than its track and rides over it",
-     [](const std::string&, const Element& a, const Element& b) {
+     [](const Element& a, const Element& b) {
          return named(a, "slide_unlock_back.png") && named(b, "slide_unlock_button.png");
      }},
     {"the two halves of a switch share the seam between them",
-     [](const std::string&, const Element& a, const Element& b) {
+     [](const Element& a, const Element& b) {
          return a.kind == Kind::Button && b.kind == Kind::Button && dynamic_cast<const SelectControl*>(a.node->getParent())
              && a.node->getParent() == b.node->getParent();
      }},
@@ -91,10 +91,10 @@ bool bleeds(const Element& e)
     return false;
 }
 
-bool allowed(const std::string& screen, const Element& a, const Element& b)
+bool allowed(const Element& a, const Element& b)
 {
     for (const IntendedOverlap& rule : kIntendedOverlaps)
-        if (rule.holds(screen, a, b) || rule.holds(screen, b, a))
+        if (rule.holds(a, b) || rule.holds(b, a))
             return true;
     return false;
 }
@@ -128,14 +128,15 @@ std::optional<stage::Rect> inkRect(const stage::Label* label)
 // share of its box: a picture's clear margin overlaps nothing.
 stage::Rect opaqueShare(const stage::Sprite* sprite)
 {
-    static std::map<std::pair<const stage::Texture2D*, std::tuple<float, float, float, float>>, stage::Rect> cache;
+    // By file, not by texture: a texture let go of may leave its address to another.
+    static std::map<std::pair<std::string, std::tuple<float, float, float, float>>, stage::Rect> cache;
     const stage::Rect whole{0, 0, 1, 1};
     const stage::Texture2D* texture = sprite->getTexture();
     if (!texture)
         return whole;
     const stage::Rect r = sprite->getTextureRect();
-    const auto key = std::make_pair(texture, std::make_tuple(r.origin.x, r.origin.y, r.size.width, r.size.height));
-    if (auto it = cache.find(key); it != cache.end())
+    const auto key = std::make_pair(texture->getPath(), std::make_tuple(r.origin.x, r.origin.y, r.size.width, r.size.height));
+    if (auto it = cache.find(key); !key.first.empty() && it != cache.end())
         return it->second;
     const stage::Image& image = texture->getImage();
     const int x0 = std::max(0, int(r.getMinX())), y0 = std::max(0, int(r.getMinY()));
@@ -157,7 +158,8 @@ stage::Rect opaqueShare(const stage::Sprite* sprite)
         share = {float(left - x0) / w, float(y1 - 1 - bottom) / h, float(right - left + 1) / w,
                  float(bottom - top + 1) / h};
     }
-    cache.emplace(key, share);
+    if (!key.first.empty())
+        cache.emplace(key, share);
     return share;
 }
 
@@ -381,7 +383,7 @@ private:
             return;
         if (!overlap(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
             return;
-        if (allowed(m_screen, a, b))
+        if (allowed(a, b))
             return;
         m_out.push_back(m_screen + ": " + a.name + rectText(a.rect) + ": over " + b.name + rectText(b.rect));
     }

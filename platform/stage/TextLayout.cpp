@@ -30,16 +30,29 @@ std::vector<bool> breakChances(const std::u32string& text)
     std::vector<bool> chances(text.size() + 1, false);
     icu::UnicodeString utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
                                                              int32_t(text.size()));
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> lines(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !lines) {
+    // Made once a thread: building the rules costs far more than a text.
+    thread_local std::unique_ptr<icu::BreakIterator> lines = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    if (!lines) {
         for (size_t i = 1; i < text.size(); ++i)
             chances[i] = text[i - 1] == U' ';
         return chances;
     }
     lines->setText(utf16);
-    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next())
-        chances[size_t(utf16.countChar32(0, at))] = true;
+    // Breaks come in order: code points are counted from the previous one.
+    int32_t previous = 0;
+    size_t codePoints = 0;
+    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) {
+        codePoints += size_t(utf16.countChar32(previous, at - previous));
+        previous = at;
+        chances[codePoints] = true;
+    }
+    // The iterator refers to the text it was given; it must not outlive it.
+    static const icu::UnicodeString nothing;
+    lines->setText(nothing);
     return chances;
 }
 
@@ -131,7 +144,8 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
     };
 
     const std::u32string text = decodeUtf8(utf8);
-    const std::vector<bool> chances = breakChances(text);
+    // Only a wrapping box needs to know where lines may break.
+    const std::vector<bool> chances = wrapWidth > 0 ? breakChances(text) : std::vector<bool>(text.size() + 1, false);
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c == U'\r')
