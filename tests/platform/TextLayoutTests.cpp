@@ -148,6 +148,30 @@ TEST_F(TextLayoutTest, OtherScriptsTakeGlyphsFromAFallbackFace)
     EXPECT_GT(layout.lineCount(), 3);
 }
 
+// A bold text in a script the bold face lacks draws its fallback emboldened, a
+// little wider for it, and measures what it draws; a regular text keeps the
+// fallback as it is.
+TEST_F(TextLayoutTest, BoldTextGetsABoldFallbackInEveryScript)
+{
+    stage::Font* bold = stage::FontCache::getInstance()->fontForFile("Liberation Sans:bold");
+    ASSERT_NE(bold, nullptr);
+    ASSERT_TRUE(bold->isBold());
+    for (const char* text : {"\xe4\xb8\xad\xe6\x96\x87", "\xe3\x81\x8b\xe3\x81\xaa", "\xed\x95\x9c\xea\xb5\xad"}) {
+        SCOPED_TRACE(text);
+        layout.layout(text, {font(), 20, {}, TextHAlignment::Left, TextVAlignment::Top});
+        ASSERT_FALSE(layout.runs().empty());
+        const stage::Font* regularFace = layout.runs().front().font.get();
+        const float regularWidth = layout.size().width;
+        EXPECT_FALSE(regularFace->isBold());
+        layout.layout(text, {bold, 20, {}, TextHAlignment::Left, TextVAlignment::Top});
+        ASSERT_FALSE(layout.runs().empty());
+        const stage::Font* boldFace = layout.runs().front().font.get();
+        EXPECT_TRUE(boldFace->isBold());
+        EXPECT_EQ(boldFace->getPath(), regularFace->getPath()) << "the same face, emboldened";
+        EXPECT_GT(layout.size().width, regularWidth);
+    }
+}
+
 TEST_F(TextLayoutTest, MalformedUtf8BecomesReplacementCharacters)
 {
     std::u32string decoded = TextLayout::decodeUtf8(std::string("a\xff\xc3", 3) + "b\xe2\x82");
