@@ -142,6 +142,7 @@ const std::vector<TourScreen>& tourScreens()
         {"tip-locked", "Main menu: a locked tip"},
         {"pressed", "Main menu: a pressed button"},
         {"side-menu", "Side menu"},
+        {"side-menu-signed-out", "Side menu: signed out"},
         {"run-settings-outdoor", "Run settings: outdoor"},
         {"run-settings-indoor", "Run settings: indoor"},
         {"run-countdown", "Run screen: countdown"},
@@ -321,6 +322,11 @@ void TourWalk::run()
     SlidingMenuView* panel = SlidingMenu::sharedInstance()->getPanel();
     if (!panel)
         throw ScriptFailure("the side menu did not show");
+    // Its header as a runner who never signed in sees it, then the runner again.
+    panel->showLoginPrompt();
+    player.wait(0.1);
+    shot("side-menu-signed-out");
+    SlidingMenu::sharedInstance()->refreshHeader();
     player.tap(centreOf(panel->getToTrainingLogsButton()));
     player.wait(Settle);
     shot("history");

@@ -36,7 +36,7 @@ const ScreenClass kClasses[] = {
 
 const char* const kScreens[] = {
     "loader",           "welcome",           "main-menu",          "main-menu-medal",     "skip-ahead",
-    "tip-locked",       "pressed",           "side-menu",
+    "tip-locked",       "pressed",           "side-menu",          "side-menu-signed-out",
     "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
     "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
     "results-indoor",   "share",             "share-autopost",     "sharing",            "history",            "history-edit",
@@ -204,7 +204,7 @@ TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
 {
     const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("no layout findings in 33 screens, 60 walks"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no layout findings in 34 screens, 60 walks"), std::string::npos) << result.out;
     // The sample music has its covers; no screen is drawn.
     for (const auto& entry : fs::recursive_directory_iterator(m_root / "data"))
         for (const char* screen : kScreens)
@@ -216,7 +216,7 @@ TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
     const auto result = testsupport::ChildProgram::run(
         VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("in 33 screens, 1 walk\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in 34 screens, 1 walk\n"), std::string::npos) << result.out;
     EXPECT_TRUE(fs::exists(m_root / "data" / "360x640-ru" / "findings.txt"));
     EXPECT_FALSE(fs::exists(m_root / "data" / "360x640-de"));
 }
