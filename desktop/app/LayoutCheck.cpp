@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "screens/controls/SelectControl.h"
+#include "screens/results/ResultsControllerView.h"
 #include "screens/run/TrainingView.h"
 #include "ui/KVLabelTTF.h"
 
@@ -64,6 +65,14 @@ const IntendedOverlap kIntendedOverlaps[] = {
     {"the unlock knob is taller than its track and rides over it",
      [](const Element& a, const Element& b) {
          return named(a, "slide_unlock_back.png") && named(b, "slide_unlock_button.png");
+     }},
+    {"the medal popup's Share button straddles the popup's lower edge",
+     [](const Element& a, const Element& b) { return named(a, "ach-popup-achback.png") && b.kind == Kind::Button; }},
+    {"the results' nav bar buttons hang a point or two over the map below the bar",
+     [](const Element& a, const Element& b) {
+         const bool map = named(a, "no-map-image-withback.png")
+             || (named(a, "drawn picture") && dynamic_cast<const ResultsControllerView*>(a.node->getParent()));
+         return map && b.kind == Kind::Button && b.rect.getMinY() >= a.rect.getMaxY() - 3;
      }},
     {"the two halves of a switch share the seam between them",
      [](const Element& a, const Element& b) {
@@ -184,6 +193,18 @@ bool overlap(const stage::Rect& a, const stage::Rect& b)
     return w > Slack && h > Slack;
 }
 
+// Two texts on one row with less between them than a quarter of their height
+// (a space is more) read as one word.
+bool touching(const stage::Rect& a, const stage::Rect& b)
+{
+    const float Hair = std::max(2.0f, std::min(a.size.height, b.size.height) / 4);
+    const float shared = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    if (shared < std::min(a.size.height, b.size.height) / 2)
+        return false;
+    const float gap = std::max(b.getMinX() - a.getMaxX(), a.getMinX() - b.getMaxX());
+    return gap > -Slack && gap < Hair;
+}
+
 std::string quoted(const std::string& text)
 {
     std::string out;
@@ -253,7 +274,9 @@ public:
 
     void visit(const stage::Node* node, const stage::Button* button, bool scrolled)
     {
-        if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+        // A clear parent that does not pass its opacity on still shows its children:
+        // each element asks for its own.
+        if (!node->isVisible())
             return;
         std::vector<std::vector<Element>> branches;
         for (const auto& childRef : node->getChildren()) {
@@ -381,6 +404,10 @@ private:
         // A button's own picture under its title is what the outside test is for.
         if (isButtonPicture(a.node) || isButtonPicture(b.node))
             return;
+        if (a.kind == Kind::Label && b.kind == Kind::Label && touching(a.rect, b.rect)) {
+            m_out.push_back(m_screen + ": " + a.name + rectText(a.rect) + ": touches " + b.name + rectText(b.rect));
+            return;
+        }
         if (!overlap(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
             return;
         if (allowed(a, b))

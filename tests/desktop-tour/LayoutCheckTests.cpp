@@ -122,6 +122,12 @@ TEST_F(LayoutCheckTest, ReportsWhatAReaderWouldSeeAndNothingElse)
              label(root, "Left", 20, {240, 400});
          },
          "over label"},
+        {"texts touching on one row", [](stage::Node* root) {
+             KVLabelTTF* name = label(root, "Walking", 20, {100, 400});
+             name->setAnchorPoint({1, 0.5f});
+             label(root, "1.60", 20, {100, 400})->setAnchorPoint({0, 0.5f});
+         },
+         "touches label \"1.60\""},
         {"a hidden text", [](stage::Node* root) {
              label(root, "Share Map", 20, {10, 400})->setVisible(false);
          },
