@@ -95,7 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     int screenClass = ScreenClasses::forFrameWidth(frame.width);
     stage::Size design = ScreenClasses::designSize(screenClass);
-    view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
+    view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, frame));
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, frame.width));
 
     std::vector<std::string> paths = ScreenClasses::searchPaths(screenClass);

@@ -1,5 +1,6 @@
 #include "app/ScreenClasses.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const char* ScreenClasses::folderName(int screenClass)
@@ -23,6 +24,19 @@ stage::Size ScreenClasses::designSize(int screenClass)
 stage::ResolutionPolicy ScreenClasses::policy(int screenClass)
 {
     return screenClass == MDPI ? stage::ResolutionPolicy::NoBorder : stage::ResolutionPolicy::ShowAll;
+}
+
+stage::ResolutionPolicy ScreenClasses::policy(int screenClass, stage::Size frame)
+{
+    const stage::ResolutionPolicy usual = policy(screenClass);
+    if (usual != stage::ResolutionPolicy::NoBorder || frame.width <= 0 || frame.height <= 0)
+        return usual;
+    // Filling a frame narrower than the design crops its sides; past the design's
+    // side margin that cuts controls, so such a frame shows all of it instead.
+    const stage::Size design = designSize(screenClass);
+    const float scale = std::max(frame.width / design.width, frame.height / design.height);
+    const float cropped = (design.width - frame.width / scale) / 2;
+    return cropped > MaxSideCrop ? stage::ResolutionPolicy::ShowAll : usual;
 }
 
 float ScreenClasses::contentScaleFactor(int screenClass, float frameWidth)

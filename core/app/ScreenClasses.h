@@ -30,6 +30,10 @@ public:
     static const char* folderName(int screenClass);
     static stage::Size designSize(int screenClass);
     static stage::ResolutionPolicy policy(int screenClass);
+    // The class's policy for a frame: one that would crop more than MaxSideCrop
+    // design points from each side is letterboxed instead.
+    static stage::ResolutionPolicy policy(int screenClass, stage::Size frame);
+    static constexpr float MaxSideCrop = 8;
     // Class 1 scales its 320-point design to the frame width; the others draw 1:1.
     static float contentScaleFactor(int screenClass, float frameWidth);
     // In lookup order. Class 3 falls back to the class-2 pictures (not their Free

@@ -71,8 +71,10 @@ void KVLabelTTF::setMinFontSize(int size)
 
 bool KVLabelTTF::fits() const
 {
+    // A fixed box holds its size whatever the text: a word wider than the box, or
+    // lines taller than it, do not fit either.
     const stage::Size content = getContentSize();
-    return content.width <= m_maxSize->width && content.height <= m_maxSize->height;
+    return content.width <= m_maxSize->width && content.height <= m_maxSize->height && !getLayout().overflows();
 }
 
 void KVLabelTTF::checkFont()

@@ -3,7 +3,8 @@
 namespace {
 
 // The panel of "popup-back.png" spans x 40..440, y 275..595; the buttons'
-// pictures are 170 x 86 with a soft shadow margin.
+// pictures are 170 x 86 with a soft shadow margin; a title keeps most of one, on
+// two lines where it must.
 constexpr PopupView::Metrics kMetrics{
     .backgroundPosition = {0, 0},
     .headerFontSize = 27,
@@ -13,9 +14,9 @@ constexpr PopupView::Metrics kMetrics{
     .textPosition = {240, 450},
     .textBox = {340, 120},
     .titleFontSize = 25,
-    .cancelTitleWidthInset = 60,
-    .okTitleWidthInset = 50,
-    .titleHeightInset = 50,
+    .cancelTitleWidthInset = 30,
+    .okTitleWidthInset = 30,
+    .titleHeightInset = 40,
     .okPosition = {282, 439},
     .closePosition = {430, 570},
     .panelLeft = 40,

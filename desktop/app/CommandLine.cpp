@@ -172,6 +172,9 @@ int runCommandLine(int argc, char** argv)
     tour->get_option("--data")->description(
         "An empty or new folder for the sample data, kept afterwards (default: a temporary folder)");
     tour->get_option("--frame")->description("Only this frame, WIDTHxHEIGHT in pixels (pictures SCREEN-WxH.png)");
+    tour->get_option("--lang")->description("Language code (default en; with --check every language), or all: a folder "
+                                            "a language and an index.html with each screen in every language side by "
+                                            "side");
     HistoryOptions historyOptions;
     CLI::App* history = addHistoryCommand(app, historyOptions);
     addSessionOptions(*history, general, {"--data"});
@@ -195,7 +198,7 @@ int runCommandLine(int argc, char** argv)
          }},
         {tour, [&] {
              tourOptions.data = general.data;
-             tourOptions.lang = general.lang.empty() ? "en" : general.lang;
+             tourOptions.lang = general.lang; // empty: English, or every language with --check
              tourOptions.frame = app.count("--frame") || tour->count("--frame") ? general.frame : "";
              return runTour(tourOptions);
          }},

@@ -603,6 +603,8 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
     run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS (up to 3600) later");
     run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes (up to 86400)");
     run->add_option("--shots", options.screen.shots, "Write pictures of the run screen to this folder");
+    // For velora tour --check; not a runner's flag.
+    run->add_option("--layout-check", options.screen.layoutCheck)->group("");
     return run;
 }
 

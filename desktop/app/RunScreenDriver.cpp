@@ -1,6 +1,7 @@
 #include "RunScreenDriver.h"
 
 #include "DesktopOptions.h"
+#include "LayoutCheck.h"
 
 #include "app/SceneFlow.h"
 #include "app/ScreenClasses.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -97,6 +99,7 @@ void RunScreenDriver::parse(const RunScreenActions& actions)
     for (const auto& text : actions.finish)
         m_actions.push_back({Action::Finish, parseTime("--finish", text)});
     m_shotsDir = actions.shots;
+    m_checkFile = actions.layoutCheck;
     if (!m_shotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(m_shotsDir, ec);
@@ -120,7 +123,7 @@ void RunScreenDriver::open(stage::Window* window)
     m_view = stage::View::create();
     m_view->setFrameSize(static_cast<float>(m_frameSize.first), static_cast<float>(m_frameSize.second));
     const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
+    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, m_view->getFrameSize()));
     auto* director = stage::Director::sharedDirector();
     director->setOpenGLView(m_view);
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
@@ -223,9 +226,22 @@ void RunScreenDriver::perform(Action::Kind kind)
 
 void RunScreenDriver::shoot(const std::string& name)
 {
-    if (m_shotsDir.empty() || !m_renderer || m_taken.count(name))
+    if (m_taken.count(name) || (m_shotsDir.empty() && m_checkFile.empty()))
         return;
     m_taken.insert(name);
+    if (!m_checkFile.empty()) {
+        LayoutCheck check;
+        check.scene(name, stage::Director::getInstance()->getRunningScene());
+        m_findings.insert(m_findings.end(), check.findings().begin(), check.findings().end());
+        // Whole each time, so the file holds every moment checked so far.
+        std::ofstream out(m_checkFile, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : m_findings)
+            out << line << '\n';
+        if (!out)
+            throw std::runtime_error("cannot write " + m_checkFile);
+    }
+    if (m_shotsDir.empty() || !m_renderer)
+        return;
     const std::string path = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     m_renderer->renderRunningScene();
     if (m_renderer->snapshot(path))
@@ -235,7 +251,7 @@ void RunScreenDriver::shoot(const std::string& name)
 void RunScreenDriver::shots()
 {
     // Asked first: finding the view costs a search of the scene every frame.
-    if (m_shotsDir.empty())
+    if (m_shotsDir.empty() && m_checkFile.empty())
         return;
     TrainingView* v = view();
     if (!v)

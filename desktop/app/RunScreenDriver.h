@@ -39,6 +39,7 @@ struct RunScreenActions {
     std::vector<std::string> lock;   // "AT:SECONDS"
     std::vector<std::string> finish; // "AT"
     std::string shots;               // folder; empty: no pictures
+    std::string layoutCheck;         // file for the layout findings at each picture's moment; empty: none
     std::string frame = "480x800";
 };
 
@@ -86,6 +87,8 @@ private:
 
     std::pair<int, int> m_frameSize{480, 800};
     std::string m_shotsDir;
+    std::string m_checkFile;
+    std::vector<std::string> m_findings;
     std::vector<Action> m_actions;
     stage::RefPtr<stage::View> m_view;
     stage::RefPtr<stage::Scene> m_scene;

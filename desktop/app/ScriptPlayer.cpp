@@ -82,6 +82,18 @@ void ScriptPlayer::tap(stage::Point at)
     frame();
 }
 
+void ScriptPlayer::press(stage::Point at)
+{
+    touch(Begin, at);
+    frame();
+}
+
+void ScriptPlayer::lift(stage::Point at)
+{
+    touch(End, at);
+    frame();
+}
+
 void ScriptPlayer::drag(stage::Point from, stage::Point to, double seconds)
 {
     touch(Begin, from);

@@ -29,6 +29,9 @@ public:
 
     void tap(stage::Point at);
     void drag(stage::Point from, stage::Point to, double seconds);
+    // A finger held down (a pressed button's look), and lifted again.
+    void press(stage::Point at);
+    void lift(stage::Point at);
     void wait(double seconds);
     void shot(const std::string& name);
     void expect(const std::string& text);

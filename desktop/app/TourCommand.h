@@ -7,8 +7,11 @@
 //
 //   velora tour --shots /tmp/tour --lang fr
 //   velora tour --shots /tmp/tall --frame 360x640   // one frame: SCREEN-360x640.png
+//   velora tour --check                   // every language and phone frame, no pictures
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -16,13 +19,18 @@ class App;
 
 struct TourOptions {
     std::string shots;
-    std::string lang = "en";
+    std::string lang; // empty: English, or every language for --check
     std::string data; // empty: a temporary folder, removed afterwards
     std::string frame; // WIDTHxHEIGHT: this one frame instead of the three classes
+    bool check = false; // the layout of every screen instead of its picture
 };
+
+// The frames --check walks: the three design sizes and today's common phones.
+const std::vector<std::pair<int, int>>& tourCheckFrames();
 
 // Adds the subcommand; its callback runs nothing, main() calls runTour.
 CLI::App* addTourCommand(CLI::App& app, TourOptions& options);
-// 0 when every picture and the contact sheet were written, 1 when a screen
-// failed, 2 for a bad flag.
+// 0 when every picture and the contact sheet were written (with --check: when no
+// screen has a layout finding; the findings are printed), 1 when a screen failed
+// or was found wanting, 2 for a bad flag.
 int runTour(const TourOptions& options);

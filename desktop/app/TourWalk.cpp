@@ -1,6 +1,7 @@
 #include "TourWalk.h"
 
 #include "AppSession.h"
+#include "LayoutCheck.h"
 #include "ScriptPlayer.h"
 #include "ScriptSteps.h"
 #include "TourSeed.h"
@@ -28,6 +29,7 @@
 #include "screens/run/TrainingController.h"
 #include "screens/run/TrainingView.h"
 #include "screens/runsettings/RunSettingsController.h"
+#include "screens/share/ShareController.h"
 #include "screens/runsettings/RunSettingsView.h"
 #include "screens/settings/GeneralSettingsController.h"
 #include "screens/sidemenu/SlidingMenu.h"
@@ -39,11 +41,15 @@
 #include "stage/Director.h"
 #include "stage/Scene.h"
 #include "stage/SimulationClock.h"
+#include "ui/PopupController.h"
+#include "ui/PopupView.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
 
 extern char** environ;
@@ -132,7 +138,11 @@ const std::vector<TourScreen>& tourScreens()
         {"welcome", "Welcome popup of the first start"},
         {"main-menu", "Main menu"},
         {"main-menu-medal", "Main menu: a day with its medal"},
+        {"skip-ahead", "Main menu: skipping ahead of the plan"},
+        {"tip-locked", "Main menu: a locked tip"},
+        {"pressed", "Main menu: a pressed button"},
         {"side-menu", "Side menu"},
+        {"side-menu-signed-out", "Side menu: signed out"},
         {"run-settings-outdoor", "Run settings: outdoor"},
         {"run-settings-indoor", "Run settings: indoor"},
         {"run-countdown", "Run screen: countdown"},
@@ -145,6 +155,8 @@ const std::vector<TourScreen>& tourScreens()
         {"achievement", "Achievement popup"},
         {"results-indoor", "Results: indoor"},
         {"share", "Share"},
+        {"share-autopost", "Share: the auto-post question"},
+        {"sharing", "Share: posting"},
         {"history", "History"},
         {"history-edit", "History: edit mode"},
         {"tips", "Tips list"},
@@ -170,10 +182,12 @@ void TourWalk::runScreenStates()
     const fs::path pictures = m_paths.data / "run-pictures";
     const fs::path log = m_paths.data / "run.log";
     const std::string frame = std::to_string(m_class.width) + "x" + std::to_string(m_class.height);
+    const fs::path checked = m_paths.data / "run-check.txt";
     std::vector<std::string> args = {m_paths.program.string(), "run", "--day", RunDay, "--speed", "max",
                                      "--headless", "--frame", frame, "--lock", RunLock, "--finish", RunFinish,
-                                     "--shots", pictures.string(), "--data", (m_paths.data / "run").string(),
-                                     "--clock", TourClockText};
+                                     "--data", (m_paths.data / "run").string(), "--clock", TourClockText};
+    args.push_back(m_paths.check.empty() ? "--shots" : "--layout-check");
+    args.push_back(m_paths.check.empty() ? pictures.string() : checked.string());
     if (!m_paths.lang.empty()) {
         args.push_back("--lang");
         args.push_back(m_paths.lang);
@@ -197,6 +211,20 @@ void TourWalk::runScreenStates()
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw ScriptFailure("the run screen's workout failed (see " + log.string() + ")");
+    if (!m_paths.check.empty()) {
+        // The workout's moments under the tour's names for them.
+        std::ifstream in(checked);
+        if (!in)
+            throw ScriptFailure("the run screen's workout left no layout findings (see " + log.string() + ")");
+        for (std::string line; std::getline(in, line);) {
+            std::string screen = "run-" + line.substr(0, line.find(':'));
+            for (const auto& [from, to] : kRunPictures)
+                if (line.compare(0, std::strlen(from), from) == 0 && line[std::strlen(from)] == ':')
+                    screen = to;
+            m_findings.push_back(screen + line.substr(line.find(':')));
+        }
+        return;
+    }
     for (const auto& [from, to] : kRunPictures) {
         std::error_code ec;
         fs::rename(pictures / (std::string(from) + ".png"),
@@ -226,8 +254,16 @@ void TourWalk::run()
     session.start(options);
 
     ScriptPlayer player(nullptr, m_paths.shots.string());
-    auto shot = [&](const char* id) { player.shot(std::string(id) + "-" + m_class.name); };
     auto* director = stage::Director::sharedDirector();
+    auto shot = [&](const char* id) {
+        if (m_paths.check.empty()) {
+            player.shot(std::string(id) + "-" + m_class.name);
+            return;
+        }
+        LayoutCheck check;
+        check.scene(id, director->getRunningScene());
+        m_findings.insert(m_findings.end(), check.findings().begin(), check.findings().end());
+    };
     auto open = [&](stage::Scene* scene) {
         if (!scene)
             throw ScriptFailure("a screen could not be made");
@@ -252,6 +288,33 @@ void TourWalk::run()
     player.drag(from, {from.x + menuView->getLayout().cardSpacing * 0.8f, from.y}, 0.5);
     player.wait(1.5);
     shot("main-menu-medal");
+    // The day after the due one asks before skipping ahead; a later day's tip is locked.
+    open(AppScreens::mainMenuScene());
+    MainMenu* menu = shown<MainMenu>("main menu");
+    if (SlidingMenuCell* later = menu->getView()->cellAt(3)) {
+        // The card goes with its scene; its day stays.
+        const long laterDay = later->getWorkoutId();
+        menu->cellPressed(laterDay);
+        player.wait(Settle);
+        shot("skip-ahead");
+        open(AppScreens::mainMenuScene());
+        menu = shown<MainMenu>("main menu");
+        menu->tipsPressed(TipStateLocked, laterDay);
+        player.wait(Settle);
+        shot("tip-locked");
+    }
+    // A finger held on the day's start button, then slid off it so nothing starts.
+    open(AppScreens::mainMenuScene());
+    menuView = shown<MainMenu>("main menu")->getView();
+    const stage::Point start = centreOf(menuView->cellAt(2)->getStartButton());
+    player.press(start);
+    player.wait(0.2);
+    shot("pressed");
+    player.lift({start.x, start.y + 400});
+    player.wait(Settle);
+    open(AppScreens::mainMenuScene());
+    menuView = shown<MainMenu>("main menu")->getView();
+
     player.tap(centreOf(menuView->getMenuButton()));
     player.wait(Settle);
     shot("side-menu");
@@ -259,6 +322,11 @@ void TourWalk::run()
     SlidingMenuView* panel = SlidingMenu::sharedInstance()->getPanel();
     if (!panel)
         throw ScriptFailure("the side menu did not show");
+    // Its header as a runner who never signed in sees it, then the runner again.
+    panel->showLoginPrompt();
+    player.wait(0.1);
+    shot("side-menu-signed-out");
+    SlidingMenu::sharedInstance()->refreshHeader();
     player.tap(centreOf(panel->getToTrainingLogsButton()));
     player.wait(Settle);
     shot("history");
@@ -325,6 +393,15 @@ void TourWalk::run()
     player.tap(centreOf(shown<ResultsController>("results screen")->getView()->getShareButton()));
     player.wait(Settle);
     shot("share");
+    // Publishing asks once about posting every workout; then the spinner while the
+    // services answer.
+    shown<ShareController>("share screen")->publishButtonPressed();
+    player.wait(0.5);
+    shot("share-autopost");
+    if (auto* question = findIn<PopupController>(director->getRunningScene()); question && question->getView())
+        player.tap(centreOf(question->getView()->getCancelButton()));
+    player.wait(0.1);
+    shot("sharing");
 
     open(TipsListController::scene());
     shot("tips");
@@ -348,4 +425,12 @@ void TourWalk::run()
 
     open(ConnectController::scene());
     shot("connect");
+
+    if (!m_paths.check.empty()) {
+        std::ofstream out(m_paths.check, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : m_findings)
+            out << line << '\n';
+        if (!out)
+            throw ScriptFailure("cannot write " + m_paths.check.string());
+    }
 }

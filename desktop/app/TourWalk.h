@@ -36,6 +36,9 @@ struct TourPaths {
     std::filesystem::path shots;
     std::filesystem::path program; // velora itself, for the run screen's workout
     std::string lang;
+    // Not empty: the layout of each screen is checked instead of drawn, and the
+    // findings written to this file ("SCREEN: finding" a line).
+    std::filesystem::path check;
 };
 
 class TourWalk {
@@ -48,4 +51,5 @@ private:
 
     const TourClass& m_class;
     TourPaths m_paths;
+    std::vector<std::string> m_findings;
 };

@@ -14,7 +14,7 @@ const cairo_user_data_key_t kFaceKey = {};
 void doneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 } // namespace
 
-bool Font::init(const std::string& path, int faceIndex)
+bool Font::init(const std::string& path, int faceIndex, bool syntheticBold)
 {
     FT_Library library = fontLibrary();
     if (!library || FT_New_Face(library, path.c_str(), faceIndex, &m_face) != 0) {
@@ -27,12 +27,17 @@ bool Font::init(const std::string& path, int faceIndex)
         return false;
     }
     m_path = path;
+    m_faceIndex = faceIndex;
     m_unitsPerEm = float(m_face->units_per_EM);
     m_ascent = float(m_face->ascender) / m_unitsPerEm;
     m_descent = float(-m_face->descender) / m_unitsPerEm;
     m_hasKerning = FT_HAS_KERNING(m_face);
+    m_bold = (m_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    m_syntheticBold = syntheticBold && !m_bold;
     // Unhinted outlines, like the unhinted metrics we measure with.
     m_cairoFace = cairo_ft_font_face_create_for_ft_face(m_face, FT_LOAD_NO_HINTING);
+    if (m_syntheticBold)
+        cairo_ft_font_face_set_synthesize(m_cairoFace, CAIRO_FT_SYNTHESIZE_BOLD);
     // The face goes when cairo lets go of its font face, which may be after us.
     if (cairo_font_face_set_user_data(m_cairoFace, &kFaceKey, m_face, doneFace) != CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(m_cairoFace);
@@ -68,7 +73,24 @@ float Font::advance(uint32_t glyph, float size) const
             units = float(m_face->glyph->metrics.horiAdvance);
         it = m_advances.emplace(glyph, units).first;
     }
-    return it->second * size / m_unitsPerEm;
+    // Emboldening widens each glyph by a 24th of the size, as FreeType's does.
+    return it->second * size / m_unitsPerEm + (m_syntheticBold && it->second > 0 ? size / 24 : 0);
+}
+
+Rect Font::inkBounds(uint32_t glyph, float size) const
+{
+    auto it = m_inks.find(glyph);
+    if (it == m_inks.end()) {
+        Rect units;
+        if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
+            const FT_Glyph_Metrics& m = m_face->glyph->metrics;
+            units = {float(m.horiBearingX), float(m.horiBearingY - m.height), float(m.width), float(m.height)};
+        }
+        it = m_inks.emplace(glyph, units).first;
+    }
+    const float scale = size / m_unitsPerEm;
+    const Rect& r = it->second;
+    return {r.origin.x * scale, r.origin.y * scale, r.size.width * scale, r.size.height * scale};
 }
 
 float Font::kerning(uint32_t left, uint32_t right, float size) const

@@ -9,6 +9,7 @@
 
 #include "stage/CairoForward.h"
 #include "stage/Create.h"
+#include "stage/Geometry.h"
 #include "stage/Ref.h"
 
 #include <cstdint>
@@ -22,18 +23,27 @@ namespace stage {
 class Font : public Ref {
     STAGE_CREATABLE
 public:
-    static Font* create(const std::string& path, int faceIndex = 0)
+    // syntheticBold: the face's outlines drawn emboldened, for text that asks for
+    // bold in a script whose only installed face is regular.
+    static Font* create(const std::string& path, int faceIndex = 0, bool syntheticBold = false)
     {
-        return stage::create<Font>(path, faceIndex);
+        return stage::create<Font>(path, faceIndex, syntheticBold);
     }
 
     const std::string& getPath() const { return m_path; }
+    int faceIndex() const { return m_faceIndex; }
+    // A bold face, or one drawn emboldened.
+    bool isBold() const { return m_bold || m_syntheticBold; }
+    bool isSyntheticBold() const { return m_syntheticBold; }
     // 0 when the face has no glyph for the code point.
     uint32_t glyphIndex(char32_t codePoint) const;
     bool hasGlyph(char32_t codePoint) const { return glyphIndex(codePoint) != 0; }
     // Horizontal advance of a glyph at a font size, in design units.
     float advance(uint32_t glyph, float size) const;
     float kerning(uint32_t left, uint32_t right, float size) const;
+    // What a glyph inks at a font size: origin at the pen on the baseline, y up.
+    // Empty for a space or a missing glyph.
+    Rect inkBounds(uint32_t glyph, float size) const;
     // Above and below the baseline, positive, at a font size.
     float ascent(float size) const { return m_ascent * size; }
     float descent(float size) const { return m_descent * size; }
@@ -44,7 +54,7 @@ public:
 
 protected:
     Font() = default;
-    bool init(const std::string& path, int faceIndex);
+    bool init(const std::string& path, int faceIndex, bool syntheticBold);
 
 private:
     std::string m_path;
@@ -54,9 +64,13 @@ private:
     float m_ascent = 0;
     float m_descent = 0;
     bool m_hasKerning = false;
+    int m_faceIndex = 0;
+    bool m_bold = false;
+    bool m_syntheticBold = false;
     // Advances in font units, loaded once a glyph.
     mutable std::unordered_map<uint32_t, float> m_advances;
     mutable std::unordered_map<char32_t, uint32_t> m_glyphs;
+    mutable std::unordered_map<uint32_t, Rect> m_inks;
 };
 
 } // namespace stage

@@ -107,12 +107,12 @@ FontCache* FontCache::getInstance()
 
 void FontCache::destroyInstance() { instance() = nullptr; }
 
-Font* FontCache::loadPath(const std::string& path, int index)
+Font* FontCache::loadPath(const std::string& path, int index, bool syntheticBold)
 {
-    std::string key = path + "#" + std::to_string(index);
+    std::string key = path + "#" + std::to_string(index) + (syntheticBold ? "#bold" : "");
     if (auto it = m_byPath.find(key); it != m_byPath.end())
         return it->second;
-    Font* font = Font::create(path, index);
+    Font* font = Font::create(path, index, syntheticBold);
     if (font)
         m_byPath[key] = font;
     return font;
@@ -148,8 +148,16 @@ Font* FontCache::fontForFile(const std::string& name)
     return font;
 }
 
-Font* FontCache::fallbackFor(char32_t codePoint)
+Font* FontCache::fallbackFor(char32_t codePoint, bool bold)
 {
+    if (bold) {
+        if (auto it = m_boldFallbackFor.find(codePoint); it != m_boldFallbackFor.end())
+            return it->second;
+        Font* regular = fallbackFor(codePoint, false);
+        Font* font = regular && !regular->isBold() ? loadPath(regular->getPath(), regular->faceIndex(), true) : regular;
+        m_boldFallbackFor[codePoint] = font;
+        return font;
+    }
     if (auto it = m_fallbackFor.find(codePoint); it != m_fallbackFor.end())
         return it->second;
     Font* font = nullptr;

@@ -28,21 +28,23 @@ public:
     // A font file name through the search paths; when it is missing (logged once),
     // the closest installed face by fontconfig; nullptr only if there is none.
     Font* fontForFile(const std::string& name);
-    // A face that has the character, or nullptr.
-    Font* fallbackFor(char32_t codePoint);
+    // A face that has the character, or nullptr. Asked for bold, a regular face
+    // comes emboldened.
+    Font* fallbackFor(char32_t codePoint, bool bold = false);
 
 protected:
     FontCache() = default;
     bool init() { return true; }
 
 private:
-    Font* loadPath(const std::string& path, int index);
+    Font* loadPath(const std::string& path, int index, bool syntheticBold = false);
     Font* matchByName(const std::string& name);
 
     std::unordered_map<std::string, RefPtr<Font>> m_byName;
     std::unordered_map<std::string, RefPtr<Font>> m_byPath;
     std::vector<RefPtr<Font>> m_fallbacks;
     std::unordered_map<char32_t, Font*> m_fallbackFor;
+    std::unordered_map<char32_t, Font*> m_boldFallbackFor;
     std::unordered_set<std::string> m_reported;
 };
 

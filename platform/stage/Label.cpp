@@ -1,5 +1,7 @@
 #include "stage/Label.h"
 
+#include <algorithm>
+
 #include "stage/Canvas.h"
 #include "stage/FontCache.h"
 
@@ -110,6 +112,36 @@ void Label::draw(Canvas& canvas)
         canvas.drawText(m_layout, shadowBox, m_shadowColor, alpha * m_shadowOpacity / 255.f);
     }
     canvas.drawText(m_layout, box, getColor(), alpha);
+}
+
+Rect Label::getInkRect() const
+{
+    const float size = m_layout.fontSize();
+    const float height = getContentSize().height;
+    bool any = false;
+    float x0 = 0, x1 = 0, top = 0, bottom = 0;
+    for (const TextLayout::Run& run : m_layout.runs())
+        for (const TextLayout::Glyph& g : run.glyphs) {
+            const Rect ink = run.font->inkBounds(uint32_t(g.index), size);
+            if (ink.size.width <= 0 || ink.size.height <= 0)
+                continue;
+            const float left = float(g.x) + ink.getMinX();
+            const float right = float(g.x) + ink.getMaxX();
+            const float up = float(g.y) - ink.getMaxY();
+            const float down = float(g.y) - ink.getMinY();
+            if (!any) {
+                x0 = left, x1 = right, top = up, bottom = down;
+                any = true;
+            }
+            x0 = std::min(x0, left);
+            x1 = std::max(x1, right);
+            top = std::min(top, up);
+            bottom = std::max(bottom, down);
+        }
+    if (!any)
+        return {};
+    // Layout space grows downwards from the box's top.
+    return {x0, height - bottom, x1 - x0, bottom - top};
 }
 
 } // namespace stage

@@ -57,6 +57,11 @@ public:
     }
     bool hasShadow() const { return m_shadow; }
 
+    // What the glyphs ink, in the label's own space (origin at the lower left);
+    // empty for a text of spaces. Latin capitals sit lower in a line than CJK
+    // ideographs, so neighbours that must not touch compare these, not boxes.
+    Rect getInkRect() const;
+
     int getLineCount() const { return m_layout.lineCount(); }
     float getLineHeight() const { return m_layout.lineHeight(); }
     const TextLayout& getLayout() const { return m_layout; }

@@ -3,9 +3,12 @@
 #include "stage/FontCache.h"
 
 #include <cairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 namespace stage {
 
@@ -19,11 +22,38 @@ uint64_t g_measureCount = 0;
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Scripts written without spaces may break between any two characters.
-bool breaksAnywhere(char32_t c)
+// Where a line may break before each code point, by ICU's line rules: between
+// words, and between the characters of scripts written without spaces except
+// where their own rules forbid it. Never inside a word.
+std::vector<bool> breakChances(const std::u32string& text)
 {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF)
-        || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    std::vector<bool> chances(text.size() + 1, false);
+    icu::UnicodeString utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
+                                                             int32_t(text.size()));
+    // Made once a thread: building the rules costs far more than a text.
+    thread_local std::unique_ptr<icu::BreakIterator> lines = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    if (!lines) {
+        for (size_t i = 1; i < text.size(); ++i)
+            chances[i] = text[i - 1] == U' ';
+        return chances;
+    }
+    lines->setText(utf16);
+    // Breaks come in order: code points are counted from the previous one.
+    int32_t previous = 0;
+    size_t codePoints = 0;
+    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) {
+        codePoints += size_t(utf16.countChar32(previous, at - previous));
+        previous = at;
+        chances[codePoints] = true;
+    }
+    // The iterator refers to the text it was given; it must not outlive it.
+    static const icu::UnicodeString nothing;
+    lines->setText(nothing);
+    return chances;
 }
 
 struct Placed {
@@ -113,7 +143,11 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
         line.width = w;
     };
 
-    for (char32_t c : decodeUtf8(utf8)) {
+    const std::u32string text = decodeUtf8(utf8);
+    // Only a wrapping box needs to know where lines may break.
+    const std::vector<bool> chances = wrapWidth > 0 ? breakChances(text) : std::vector<bool>(text.size() + 1, false);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
         if (c == U'\r')
             continue;
         if (c == U'\n') {
@@ -128,7 +162,7 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
         Font* font = primary;
         uint32_t glyph = primary->glyphIndex(c);
         if (!glyph && !isSpace(c)) {
-            if (Font* fallback = fonts->fallbackFor(c)) {
+            if (Font* fallback = fonts->fallbackFor(c, primary->isBold())) {
                 font = fallback;
                 glyph = fallback->glyphIndex(c);
             }
@@ -139,9 +173,13 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
         if (font == previousFont)
             x += font->kerning(previousGlyph, glyph, size);
 
-        if (wrapWidth > 0 && !isSpace(c) && !line->glyphs.empty() && x + advance > wrapWidth + 0.01f) {
-            bool cjkBreak = breaksAnywhere(c) || breaksAnywhere(line->glyphs.back().ch);
-            size_t cut = cjkBreak ? line->glyphs.size() : (haveBreak ? breakAt : line->glyphs.size());
+        if (chances[i] && !line->glyphs.empty()) {
+            breakAt = line->glyphs.size();
+            haveBreak = true;
+        }
+        // A word longer than the line stays whole and overflows: the label shrinks it.
+        if (wrapWidth > 0 && !isSpace(c) && haveBreak && x + advance > wrapWidth + 0.01f) {
+            size_t cut = breakAt;
             Line next;
             next.glyphs.assign(line->glyphs.begin() + long(cut), line->glyphs.end());
             line->glyphs.resize(cut);
@@ -160,10 +198,6 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
             x = line->glyphs.empty() ? 0 : line->glyphs.back().x + line->glyphs.back().advance;
         }
         line->glyphs.push_back({font, glyph, x, advance, c});
-        if (isSpace(c) || breaksAnywhere(c)) {
-            breakAt = line->glyphs.size();
-            haveBreak = true;
-        }
         previousFont = font;
         previousGlyph = glyph;
     }

@@ -57,7 +57,15 @@ TEST_P(ScreenClassTest, LaunchSetsClassDesignAndSearchPaths)
 INSTANTIATE_TEST_SUITE_P(
     Widths, ScreenClassTest,
     ::testing::Values(
-        ScreenCase{399, 700, 1, {320, 465}, ResolutionPolicy::NoBorder, 399.0f / 320,
+        // The small class fills its own frame, cropping a few points a side; a
+        // narrower shape would lose controls at the sides, so it shows all.
+        ScreenCase{320, 480, 1, {320, 465}, ResolutionPolicy::NoBorder, 1.0f,
+                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+        ScreenCase{399, 520, 1, {320, 465}, ResolutionPolicy::NoBorder, 399.0f / 320,
+                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+        ScreenCase{360, 640, 1, {320, 465}, ResolutionPolicy::ShowAll, 360.0f / 320,
+                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+        ScreenCase{399, 700, 1, {320, 465}, ResolutionPolicy::ShowAll, 399.0f / 320,
                    {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
         ScreenCase{400, 800, 2, {480, 762}, ResolutionPolicy::ShowAll, 1.0f,
                    {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
@@ -65,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
         ScreenCase{600, 1024, 3, {720, 1230}, ResolutionPolicy::ShowAll, 1.0f,
                    {"Velora", "Velora/xhdpi", "Velora/xhdpi/Free", "Velora/hdpi"}}),
-    [](const auto& info) { return "Width" + std::to_string(info.param.width); });
+    [](const auto& info) {
+        return "Frame" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 using StartUpTest = AppTest;
 

@@ -138,7 +138,8 @@ TEST_F(ProgramTest, ShortRunStopsBeforeTheStartUpWaitEnds)
     Result result = velora({"--seconds", "1", "--frame", "360x640"});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.report.find("screen class 1 (mdpi)"), std::string::npos) << result.report;
-    EXPECT_NE(result.report.find("design: 320 x 465, no border, content scale 1.125"), std::string::npos) << result.report;
+    // Narrower than the class's design: letterboxed, so no control is cut at the sides.
+    EXPECT_NE(result.report.find("design: 320 x 465, show all, content scale 1.125"), std::string::npos) << result.report;
     EXPECT_NE(result.report.find("provisioning: not yet"), std::string::npos);
     EXPECT_NE(result.report.find("LoaderController"), std::string::npos) << result.report;
     EXPECT_FALSE(fs::exists(data / "logdb.sqlite"));

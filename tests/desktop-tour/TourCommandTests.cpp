@@ -35,12 +35,13 @@ const ScreenClass kClasses[] = {
 };
 
 const char* const kScreens[] = {
-    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "side-menu",
+    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "skip-ahead",
+    "tip-locked",       "pressed",           "side-menu",          "side-menu-signed-out",
     "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
     "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
-    "results-indoor",   "share",             "history",            "history-edit",        "tips",
-    "tip",              "settings",          "connect",            "music-selector",      "music-artists",
-    "music-albums",     "music-playlists",   "music-player",
+    "results-indoor",   "share",             "share-autopost",     "sharing",            "history",            "history-edit",
+    "tips",             "tip",               "settings",           "connect",            "music-selector",
+    "music-artists",    "music-albums",      "music-playlists",    "music-player",
 };
 
 std::string readText(const fs::path& file)
@@ -197,6 +198,49 @@ TEST_F(TourTest, OneFrameIsDrawnAndNamedBySize)
     EXPECT_FALSE(fs::exists(m_root / "data" / "hdpi"));
 }
 
+// The layout check over every language and phone frame, as the test command runs
+// it: nothing found, every walk done, no picture drawn.
+TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
+{
+    const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("no layout findings in 34 screens, 60 walks"), std::string::npos) << result.out;
+    // The sample music has its covers; no screen is drawn.
+    for (const auto& entry : fs::recursive_directory_iterator(m_root / "data"))
+        for (const char* screen : kScreens)
+            EXPECT_NE(entry.path().filename().string().rfind(std::string(screen) + "-", 0), 0u) << entry.path();
+}
+
+TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
+{
+    const auto result = testsupport::ChildProgram::run(
+        VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640", "--data", (m_root / "data").string()});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("in 34 screens, 1 walk\n"), std::string::npos) << result.out;
+    EXPECT_TRUE(fs::exists(m_root / "data" / "360x640-ru" / "findings.txt"));
+    EXPECT_FALSE(fs::exists(m_root / "data" / "360x640-de"));
+}
+
+TEST_F(TourTest, EveryLanguageSideBySideInOneSheet)
+{
+    const fs::path shots = m_root / "shots-all";
+    const auto result = testsupport::ChildProgram::run(
+        VELORA_PROGRAM, {"tour", "--lang", "all", "--frame", "360x640", "--shots", shots.string()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    const std::string html = readText(shots / "index.html");
+    const char* const languages[] = {"en", "fr", "de", "it", "es", "pt", "ru", "zh", "ko", "ja"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        // Each language's own sheet and pictures, and every screen of it in the shared sheet.
+        EXPECT_TRUE(fs::exists(shots / language / "index.html"));
+        for (const char* screen : kScreens) {
+            const std::string picture = std::string(language) + "/" + screen + "-360x640.png";
+            EXPECT_TRUE(fs::exists(shots / picture)) << picture;
+            EXPECT_NE(html.find("src=\"" + picture + "\""), std::string::npos) << picture;
+        }
+    }
+}
+
 struct BadFlags {
     const char* name;
     std::vector<std::string> args; // ROOT is the test's folder
@@ -214,6 +258,9 @@ TEST(TourFlags, AreRefusedWithOneClearLine)
         {"shots under a file", {"--shots", "ROOT/file/shots"}, "cannot write pictures there"},
         {"data in use", {"--shots", "ROOT/shots", "--data", "ROOT/used"}, "give an empty or new folder"},
         {"bad frame", {"--frame", "360by640", "--shots", "ROOT/shots"}, "--frame 360by640: give the frame in pixels"},
+        {"no shots", {}, "--shots is required (or --check)"},
+        {"check with shots", {"--check", "--shots", "ROOT/shots"}, "--check draws no pictures"},
+        {"check in another language", {"--check", "--lang", "xx"}, "--lang xx: not a language code"},
     };
     for (const BadFlags& bad : cases) {
         SCOPED_TRACE(bad.name);

@@ -69,13 +69,32 @@ TEST_F(TextLayoutTest, FixedWidthWrapsAtSpacesAndKeepsTheWidth)
     EXPECT_EQ(layout.lineCount(), 2);
 }
 
-TEST_F(TextLayoutTest, AWordLongerThanTheWidthIsCutWhereItMust)
+// Wraps fall where the line rules allow one: between words, between the
+// characters of scripts written without spaces, never inside a word. A word
+// longer than the line stays whole and overflows, for a fitted label to shrink.
+TEST_F(TextLayoutTest, WrapsFallBetweenWordsInEveryScript)
 {
-    measure("Supercalifragilistic", 20, {60, 0});
-    EXPECT_GT(layout.lineCount(), 2);
-    for (const auto& run : layout.runs())
-        for (const auto& glyph : run.glyphs)
-            EXPECT_LT(glyph.x, 60);
+    struct Case {
+        const char* text;
+        const char* widthOf; // the box is as wide as this text
+        int lines;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"Supercalifragilistic", "Super", 1, true},
+        {"Переподключить", "Пере", 1, true},
+        {"SEMAINE 1, JOUR 2", "SEMAINE 1, JOUR", 2, false},
+        {"В ПОМЕЩЕНИИ", "В ПОМЕЩЕНИ", 2, false},
+        {"Neu verbinden", "Neu verbinde", 2, false},
+        {"再接続します", "再接続", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float width = measure(c.widthOf, 20).width;
+        measure(c.text, 20, {width, 0});
+        EXPECT_EQ(layout.lineCount(), c.lines);
+        EXPECT_EQ(layout.overflows(), c.overflows);
+    }
 }
 
 TEST_F(TextLayoutTest, AlignmentMovesLinesInsideTheBox)
@@ -127,6 +146,30 @@ TEST_F(TextLayoutTest, OtherScriptsTakeGlyphsFromAFallbackFace)
         many += "\xe4\xb8\xad";
     measure(many, 20, {100, 0});
     EXPECT_GT(layout.lineCount(), 3);
+}
+
+// A bold text in a script the bold face lacks draws its fallback emboldened, a
+// little wider for it, and measures what it draws; a regular text keeps the
+// fallback as it is.
+TEST_F(TextLayoutTest, BoldTextGetsABoldFallbackInEveryScript)
+{
+    stage::Font* bold = stage::FontCache::getInstance()->fontForFile("Liberation Sans:bold");
+    ASSERT_NE(bold, nullptr);
+    ASSERT_TRUE(bold->isBold());
+    for (const char* text : {"\xe4\xb8\xad\xe6\x96\x87", "\xe3\x81\x8b\xe3\x81\xaa", "\xed\x95\x9c\xea\xb5\xad"}) {
+        SCOPED_TRACE(text);
+        layout.layout(text, {font(), 20, {}, TextHAlignment::Left, TextVAlignment::Top});
+        ASSERT_FALSE(layout.runs().empty());
+        const stage::Font* regularFace = layout.runs().front().font.get();
+        const float regularWidth = layout.size().width;
+        EXPECT_FALSE(regularFace->isBold());
+        layout.layout(text, {bold, 20, {}, TextHAlignment::Left, TextVAlignment::Top});
+        ASSERT_FALSE(layout.runs().empty());
+        const stage::Font* boldFace = layout.runs().front().font.get();
+        EXPECT_TRUE(boldFace->isBold());
+        EXPECT_EQ(boldFace->getPath(), regularFace->getPath()) << "the same face, emboldened";
+        EXPECT_GT(layout.size().width, regularWidth);
+    }
 }
 
 TEST_F(TextLayoutTest, MalformedUtf8BecomesReplacementCharacters)

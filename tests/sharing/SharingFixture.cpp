@@ -67,7 +67,7 @@ void SharingFixture::useFrame(int width, int height)
     m_view = stage::View::create();
     m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass));
+    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, m_view->getFrameSize()));
     auto* director = stage::Director::sharedDirector();
     director->setOpenGLView(m_view);
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));

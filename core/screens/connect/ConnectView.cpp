@@ -95,6 +95,10 @@ bool ConnectView::applyLayout(const Layout& layout)
     m_layout = layout;
     m_closeButton->setPosition(tall(layout.closeButton.x, layout.closeButton.y));
     TitledButton::setFontSize(m_closeButton, layout.closeTitleFont);
+    for (stage::ControlState state : {stage::ControlState::Normal, stage::ControlState::Highlighted})
+        if (auto* title = dynamic_cast<KVLabelTTF*>(m_closeButton->getTitleLabelForState(state)))
+            title->setMaxSize(layout.closeTitleMax);
+    m_closeButton->needsLayout();
 
     m_headerLabel->setFontSize(layout.headerFont);
     m_headerLabel->setMaxSize(layout.headerMax);
@@ -128,7 +132,7 @@ bool ConnectView::applyLayout(const Layout& layout)
         UIUtils::fitInsideVisibleWidth(r.connect);
         for (stage::Button* button : {r.reconnect.get(), r.disconnect.get()}) {
             TitledButton::setFontSize(button, layout.titleFont);
-            TitledButton::fitTitle(button, layout.titleWidthInset, layout.titleHeightInset);
+            TitledButton::fitTitle(button, layout.smallTitleWidthInset, layout.smallTitleHeightInset);
         }
     }
     // On a frame narrower than the design (the small class's no-border crop) the

@@ -23,6 +23,7 @@ public:
     struct Layout {
         stage::Point closeButton;                 // tall
         float closeTitleFont;
+        stage::Size closeTitleMax;
         stage::Point header;                      // tall
         float headerFont;
         stage::Size headerMax;
@@ -37,7 +38,9 @@ public:
         float connectX, reconnectX, disconnectX;
         float hiddenConnectX;
         float titleFont, bigTitleFont;
-        float titleWidthInset, titleHeightInset;
+        float titleWidthInset, titleHeightInset; // the long Connect picture
+        // The reconnect and disconnect pictures are mostly button: their titles keep most of them.
+        float smallTitleWidthInset, smallTitleHeightInset;
     };
 
     static constexpr const char* Background = "general-back.jpg";

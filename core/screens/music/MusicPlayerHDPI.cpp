@@ -10,7 +10,7 @@ const MusicPlayerView::Layout& MusicPlayerHDPI::rows()
         .chooseButton = {422, 730},
         .navFont = 18,
         .closeMax = {80, 45},
-        .chooseMax = {55, 30},
+        .chooseMax = {80, 45},
         .playPause = {240, 150},
         .previous = {75, 150},
         .next = {415, 150},

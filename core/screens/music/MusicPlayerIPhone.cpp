@@ -10,7 +10,7 @@ const MusicPlayerView::Layout& MusicPlayerIPhone::rows()
         .chooseButton = {281, 445},
         .navFont = 12,
         .closeMax = {53, 30},
-        .chooseMax = {37, 20},
+        .chooseMax = {53, 30},
         .playPause = {160, 86},
         .previous = {50, 86},
         .next = {270, 86},

@@ -10,7 +10,7 @@ const MusicPlayerView::Layout& MusicPlayerXHDPI::rows()
         .chooseButton = {633, 1178},
         .navFont = 27,
         .closeMax = {120, 68},
-        .chooseMax = {83, 45},
+        .chooseMax = {120, 68},
         .playPause = {360, 241},
         .previous = {112, 241},
         .next = {622, 241},

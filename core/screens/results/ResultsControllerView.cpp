@@ -141,6 +141,12 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
             tag->setColor(Pale);
             tag->setPosition(layout.columnX[column], layout.rowY[row] - layout.tagDrop);
         }
+    // A row's name ends before the widest distance its value column holds.
+    if (auto* widest = KVLabelTTF::create("00.00", BoldFont, layout.valueFont)) {
+        const float valuesLeft = layout.columnX[0] - widest->getContentSize().width;
+        for (KVLabelTTF* name : {m_runningLabel.get(), m_walkingLabel.get()})
+            name->setMaxSize({valuesLeft - name->getPositionX() - layout.rowNameFont / 2, layout.rowNameFont * 2});
+    }
     m_noMapLabel->setFontSize(layout.noMapFont);
     m_noMapLabel->setPosition(layout.noMapLabel);
     UIUtils::keepInsideVisibleWidth(m_closeButton);

@@ -37,6 +37,22 @@ void SlideUnlockView::layout(float backgroundY, stage::Point labelCentre, float 
     m_slideButton->setDelegate(this);
     m_slideButton->setPosition(m_slideButton->minimumX(), 0);
     addChild(m_slideButton, 1);
+    keepLabelsClearOfKnob(labelCentre, fontSize);
+}
+
+void SlideUnlockView::keepLabelsClearOfKnob(stage::Point labelCentre, float fontSize)
+{
+    // The text starts right of the knob at rest and ends before the track's arrows;
+    // a text that fits around the design's centre stays there.
+    const float margin = fontSize / 3;
+    const float left = m_slideButton->getPositionX() + m_slideButton->getContentSize().width - margin;
+    const float right = m_backGround->getContentSize().width * ArrowsStart - margin;
+    const float centred = 2 * (labelCentre.x - left);
+    for (KVLabelTTF* label : {m_slideUnlockLabel.get(), static_cast<KVLabelTTF*>(m_slideUnlockBlinkingLabel.get())}) {
+        label->setMaxSize({right - left, fontSize * 2});
+        if (label->getContentSize().width > centred)
+            label->setPosition((left + right) / 2, labelCentre.y);
+    }
 }
 
 void SlideUnlockView::shouldUnLock()

@@ -41,6 +41,8 @@ public:
     static constexpr const char* BackgroundPicture = "slide_unlock_back.png";
     static constexpr const char* KnobPicture = "slide_unlock_button.png";
     static constexpr stage::Color3B LabelTint{201, 239, 238};
+    // Where the track's arrows begin, as a share of its width.
+    static constexpr float ArrowsStart = 0.83f;
 
 protected:
     SlideUnlockView() = default;
@@ -49,6 +51,7 @@ protected:
     // The variant's numbers: where the background sits, the texts' centre and size,
     // and the knob's inset (its image's offset inside it).
     void layout(float backgroundY, stage::Point labelCentre, float fontSize, float knobInset);
+    void keepLabelsClearOfKnob(stage::Point labelCentre, float fontSize);
 
 private:
     stage::RefPtr<KVLabelTTF> m_slideUnlockLabel;

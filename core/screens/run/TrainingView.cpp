@@ -17,6 +17,8 @@ namespace {
 
 const char* const BoldFont = "fonts/Arial Bold.ttf";
 const char* const PlainFont = "fonts/Arial.ttf";
+// Points of clear space between the time left and its title.
+constexpr float MinimumInkGap = 2;
 
 KVLabelTTF* makeLabel(const char* text, const char* font, float size)
 {
@@ -439,6 +441,15 @@ bool TrainingView::applyLayout(const Layout& designLayout)
     place(m_timeLeftTitle, {0, 1}, tall(layout.timeLeftTitle));
     m_timeLeftLabel->setFontSize(layout.timeLeftValueFont);
     place(m_timeLeftLabel, {0, 0}, tall(layout.timeLeftValue));
+    // Ideographs fill their line to the top: such a title moves down off the value
+    // (measured on a sample value, as the real one comes later).
+    if (auto* sample = KVLabelTTF::create(fillNumbers(LocalizedText::get("TIME_LEFT_VALUE", "%d min"), {88}), BoldFont,
+                                          layout.timeLeftValueFont)) {
+        const float valueInkBottom = m_timeLeftLabel->getPositionY() + sample->getInkRect().getMinY();
+        const float titleInkTop = m_timeLeftTitle->boundingBox().getMinY() + m_timeLeftTitle->getInkRect().getMaxY();
+        if (valueInkBottom - titleInkTop < MinimumInkGap)
+            m_timeLeftTitle->setPositionY(m_timeLeftTitle->getPositionY() - (MinimumInkGap - (valueInkBottom - titleInkTop)));
+    }
 
     m_gpsTagLabel->setFontSize(layout.gpsTagFont);
     m_gpsTagLabel->setHorizontalAlignment(stage::TextHAlignment::Right);

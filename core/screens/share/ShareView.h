@@ -47,7 +47,7 @@ public:
         float shareMapFont;
         stage::Size shareMapMax;
         stage::Point delimiters[2];
-        stage::Point mapSwitch; // lower-left corner
+        stage::Point mapSwitch; // lower-left corner: on the label's row, between the dividers
         // The map's square in the host's frame coordinates, top-left origin.
         stage::Rect mapRectangle;
         stage::Point noMapCentre;

@@ -9,7 +9,7 @@ const ShareView::Layout& ShareViewHDPI::layout()
         .messageBackBottom = {240, 40}, .messageBottom = {240, 45}, .messageFont = 28, .messageSize = {400, 170},
         .shareLabel = {250, 555}, .shareFont = 28, .shareLabelMax = {220, 90}, .programNameSize = {220, 40},
         .shareMapLabel = {30, 414}, .shareMapFont = 26, .shareMapMax = {200, 40},
-        .delimiters = {{240, 455}, {240, 373}}, .mapSwitch = {298, 362},
+        .delimiters = {{240, 455}, {240, 373}}, .mapSwitch = {298, 384},
         .mapRectangle = {{37, 105}, {172, 172}}, .noMapCentre = {123, 572}, .keyboardLift = 300,
     };
     return rows;

@@ -9,7 +9,7 @@ const ShareView::Layout& ShareViewIPhone::layout()
         .messageBackBottom = {160, 24}, .messageBottom = {160, 27}, .messageFont = 17, .messageSize = {267, 104},
         .shareLabel = {135, 353}, .shareFont = 17, .shareLabelMax = {165, 55}, .programNameSize = {165, 25},
         .shareMapLabel = {20, 253}, .shareMapFont = 17, .shareMapMax = {133, 25},
-        .delimiters = {{160, 278}, {160, 228}}, .mapSwitch = {192, 221},
+        .delimiters = {{160, 278}, {160, 228}}, .mapSwitch = {192, 233},
         .mapRectangle = {{23, 63}, {98, 98}}, .noMapCentre = {72, 353}, .keyboardLift = 200,
     };
     return rows;

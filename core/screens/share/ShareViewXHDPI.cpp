@@ -11,7 +11,7 @@ const ShareView::Layout& ShareViewXHDPI::layout()
         .messageBackBottom = {360, 187}, .messageBottom = {360, 195}, .messageFont = 42, .messageSize = {600, 250},
         .shareLabel = {300, 960}, .shareFont = 40, .shareLabelMax = {380, 135}, .programNameSize = {380, 60},
         .shareMapLabel = {45, 773}, .shareMapFont = 39, .shareMapMax = {300, 60},
-        .delimiters = {{360, 835}, {360, 712}}, .mapSwitch = {447, 695},
+        .delimiters = {{360, 835}, {360, 712}}, .mapSwitch = {447, 728},
         .mapRectangle = {{58, 141}, {205, 205}}, .noMapCentre = {160, 986}, .keyboardLift = 370,
     };
     return rows;

@@ -51,11 +51,15 @@ void SlidingMenuButton::setAdjustLabelPosition(bool adjust)
 void SlidingMenuButton::needsLayout()
 {
     layoutTitleAndBackground(m_adjustLabelPosition);
-    if (stage::Node* background = getBackgroundSprite()) {
-        // The row is its picture; the picture starts at the row's corner.
+    // The row is its picture; the picture starts at the row's corner (the button
+    // centres its backgrounds, which put the divider through the row's middle).
+    for (stage::ControlState state : {stage::ControlState::Normal, stage::ControlState::Highlighted})
+        if (stage::Node* background = getBackgroundSpriteForState(state)) {
+            background->setAnchorPoint({0, 0});
+            background->setPosition(0, 0);
+        }
+    if (stage::Node* background = getBackgroundSprite())
         setContentSize(background->getContentSize());
-        background->setPosition(0, 0);
-    }
     if (!m_adjustLabelPosition && getTitleLabel())
         getTitleLabel()->setPosition(m_layout.title);
 }

@@ -21,7 +21,7 @@ public:
     struct Layout {
         stage::Point login;
         float loginTitleFont;
-        stage::Size loginTitleMax;
+        stage::Size loginTitleMax; // centred, and clear of the "f" drawn at the picture's left
         stage::Point skip;
         float skipTitleFont;
         stage::Size skipTitleMax;

@@ -2,6 +2,6 @@
 
 const FBPopupView::Layout& FBPopupViewHDPI::layout()
 {
-    static const Layout rows{{240, 330}, 25, {310, 70}, {375, 110}, 18, {100, 25}};
+    static const Layout rows{{240, 330}, 25, {252, 70}, {375, 110}, 18, {100, 25}};
     return rows;
 }

@@ -2,7 +2,7 @@
 
 const FBPopupView::Layout& FBPopupViewIPhone::layout()
 {
-    static const Layout rows{{160, 175}, 17, {207, 47}, {250, 73}, 12, {67, 17}};
+    static const Layout rows{{160, 175}, 17, {168, 47}, {250, 73}, 12, {67, 17}};
     return rows;
 }
 

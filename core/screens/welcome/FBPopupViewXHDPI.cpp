@@ -2,6 +2,6 @@
 
 const FBPopupView::Layout& FBPopupViewXHDPI::layout()
 {
-    static const Layout rows{{360, 500}, 37, {465, 105}, {562, 165}, 27, {150, 37}};
+    static const Layout rows{{360, 500}, 37, {378, 105}, {562, 165}, 27, {150, 37}};
     return rows;
 }
