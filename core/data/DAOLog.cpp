@@ -168,7 +168,7 @@ SaveOutcome DAO::saveTraining(QTrainingLog* log)
 {
     SaveOutcome outcome = rowsToStore(log);
     if (!log)
-        return m_lastSave = outcome;
+        return outcome;
     const SaveOutcome nothing = outcome;
     bool lost = false;
     store::guarded([&] {
@@ -197,7 +197,7 @@ SaveOutcome DAO::saveTraining(QTrainingLog* log)
     }
     if (!outcome.complete())
         stage::log("Workout save: %s", outcome.describe().c_str());
-    return m_lastSave = outcome;
+    return outcome;
 }
 
 void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome)

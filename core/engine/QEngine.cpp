@@ -151,6 +151,7 @@ void QEngine::initializeWorkout(int trainingId)
     m_restartingLocation = true;
     m_trainingId = trainingId;
     m_isBackGroundMode = false;
+    m_saved = SaveOutcome();
 
     setTraining(nullptr);
     setExercises(nullptr);
@@ -241,6 +242,7 @@ void QEngine::beginWorkout()
     if (m_workoutState != WorkoutNotStarted || !m_exercises || m_exercises->empty())
         return;
     m_justFinished = false;
+    m_saved = SaveOutcome();
     Analytics::logEvent("STARTED_TRAINING_EVENT");
     m_currentExerciseTimeLag = 0;
     m_currentExercise = 0;
@@ -430,11 +432,11 @@ void QEngine::toPreviousExrcise()
     smthChanged();
 }
 
-void QEngine::finishWorkout()
+SaveOutcome QEngine::finishWorkout()
 {
     if (m_workoutState == WorkoutFinished || m_workoutState == WorkoutNotStarted) {
         m_workoutState = WorkoutFinished;
-        return;
+        return m_saved;
     }
     m_justFinished = true;
 
@@ -456,7 +458,7 @@ void QEngine::finishWorkout()
         m_trainingLog->setPercentCompleted(
             m_totalExTime > 0 ? static_cast<double>(duration) / static_cast<double>(m_totalExTime) * 100.0 : 0.0);
         if (DAO* dao = store())
-            dao->saveTraining(m_trainingLog);
+            m_saved = dao->saveTraining(m_trainingLog);
     }
 
     QGPS::stopRecievingLocationEvents();
@@ -471,6 +473,7 @@ void QEngine::finishWorkout()
         PlatformUtils::unregisterAllLocalNotifications();
     unscheduleTimer();
     exProgressCanBeUpdated();
+    return m_saved;
 }
 
 void QEngine::locationChanged(stage::Ref*)

@@ -10,6 +10,7 @@
 #include "data/ConvertingUtilsLocale.h"
 #include "data/WorkoutTotals.h"
 #include "data/DAO.h"
+#include "data/SaveOutcome.h"
 #include "data/DatabaseFiles.h"
 #include "data/ExerciseTypes.h"
 #include "data/LocalizedText.h"
@@ -153,7 +154,7 @@ private:
     void skipIdleBackground();
     void pace();
     void status(bool force);
-    void printResults();
+    void printResults(const SaveOutcome& saved);
 
     const RunOptions& m_options;
     double m_speed = 1;
@@ -287,7 +288,7 @@ void WorkoutRun::status(bool force)
     std::fflush(stdout);
 }
 
-void WorkoutRun::printResults()
+void WorkoutRun::printResults(const SaveOutcome& saved)
 {
     QEngine* engine = QEngine::sharedObject();
     DAO* dao = DAO::sharedObject();
@@ -295,7 +296,7 @@ void WorkoutRun::printResults()
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
     // A workout stored in halves is no stored workout: say what was kept instead.
-    if (const SaveOutcome& saved = dao->lastSave(); !saved.complete())
+    if (!saved.complete())
         throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
@@ -446,12 +447,14 @@ int WorkoutRun::run()
     const double start = clock.now();
     const double limit = TransitionTime + 4 + engine->getTotalExTime() + (m_background ? m_background->second : 0)
                          + driver.extraSeconds() + ResultsDelay + 60;
+    // What the store kept: the results screen is handed it, or the finish below.
+    std::optional<SaveOutcome> saved;
     while (!driver.resultsShown()) {
         frame();
         double t = clock.now() - start;
         if (!driver.frame()) {
             // The window was closed: the workout ends as with a confirmed finish.
-            engine->finishWorkout();
+            saved = engine->finishWorkout();
             break;
         }
         status(false);
@@ -467,9 +470,11 @@ int WorkoutRun::run()
         std::printf("\n");
     // The run screen goes, and with it location delivery.
     gps.stopDelivery();
-    if (driver.resultsShown())
+    if (driver.resultsShown()) {
+        saved = driver.saveOutcome();
         driver.showResults([&] { frame(); });
-    printResults();
+    }
+    printResults(saved.value_or(SaveOutcome()));
     leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
     return 0;
 }

@@ -63,8 +63,15 @@ stage::Point centreOf(const stage::Node* node)
 
 } // namespace
 
+stage::Scene* RunScreenDriver::ResultsWatcher::workoutResultsScene(long logId, const SaveOutcome& saved)
+{
+    m_driver.m_resultsShown = true;
+    m_driver.m_saved = saved;
+    return ScreenNavigator::workoutResultsScene(logId, saved);
+}
+
 RunScreenDriver::RunScreenDriver() = default;
-RunScreenDriver::~RunScreenDriver() { TrainingController::setResultsSceneFactory(nullptr); }
+RunScreenDriver::~RunScreenDriver() = default;
 
 void RunScreenDriver::parse(const RunScreenActions& actions)
 {
@@ -113,10 +120,7 @@ void RunScreenDriver::open(stage::Window* window)
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
     stage::FileUtils::shared().setSearchPaths(ScreenClasses::searchPaths(screenClass));
     Screens::registerAll();
-    TrainingController::setResultsSceneFactory([this](int logId) {
-        m_resultsShown = true;
-        return ResultsController::scene(logId, true);
-    });
+    m_navigatorScope.emplace(m_navigator);
     if (m_window || !m_shotsDir.empty())
         m_renderer = std::make_unique<stage::Renderer>();
 

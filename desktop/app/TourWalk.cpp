@@ -5,7 +5,7 @@
 #include "ScriptSteps.h"
 #include "TourSeed.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
 #include "data/DAO.h"
 #include "data/QTip.h"
 #include "engine/QEngine.h"
@@ -244,7 +244,7 @@ void TourWalk::run()
     const TourWorkouts sample = seedTourStore();
 
     // The menu again, now over the sample store: the due day in the middle.
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     shot("main-menu");
     MainMenuView* menuView = shown<MainMenu>("main menu")->getView();
     // A swipe back to a day done, with its medal.
@@ -288,7 +288,7 @@ void TourWalk::run()
     player.tap(centreOf(shown<MusicAlbumController>("artist list")->getView()->getTableView()->cellAtIndex(0)));
     player.wait(Settle);
     shot("music-albums");
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     MusikSelectorController::showOver(screenLayer());
     player.wait(Settle);
     player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getPlaylistButton()));
@@ -297,7 +297,7 @@ void TourWalk::run()
     // The playlist chosen, as a runner would, then the player over the menu.
     player.tap(centreOf(shown<MusicAlbumController>("playlist list")->getView()->getTableView()->cellAtIndex(0)));
     player.wait(Settle);
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     SoundsOnPlatform::setiPodMusic();
     MusikPlayerController::showOver(screenLayer());
     player.wait(Settle);

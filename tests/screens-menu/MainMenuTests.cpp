@@ -330,7 +330,7 @@ TEST_F(MainMenuTest, RateAnswerLeavesTheStoredFlag)
     for (int i = 0; i < 3; ++i)
         storeWorkout(i);
     int rated = 0;
-    MainMenu::setRateAppHandler([&rated] { ++rated; });
+    m_navigator.onRateApp = [&rated] { ++rated; };
     QEngine::sharedObject()->setJustFinished(true);
     openMenu();
     ASSERT_NE(popup(), nullptr);
@@ -344,7 +344,7 @@ TEST_F(MainMenuTest, SideMenuButtonUsesTheInstalledHandler)
     openMenu();
     tap(centreOf(menuView()->getMenuButton())); // nothing installed: only a log line
     MainMenu* shown = nullptr;
-    MainMenu::setSideMenuHandlers([&shown](MainMenu* m) { shown = m; }, nullptr);
+    m_navigator.onShowSideMenu = [&shown](stage::Layer* m) { shown = dynamic_cast<MainMenu*>(m); };
     tap(centreOf(menuView()->getMenuButton()));
     EXPECT_EQ(shown, menu());
 }

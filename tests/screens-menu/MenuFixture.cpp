@@ -62,8 +62,7 @@ void MenuFixture::SetUp()
     DAO::resetForTests();
     ASSERT_NE(DAO::sharedObject(), nullptr);
     Screens::registerAll();
-    MainMenu::resetHandlers();
-    RunSettingsController::resetHandlers();
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
 }
 
@@ -76,8 +75,7 @@ void MenuFixture::TearDown()
     stage::NotificationCenter::shared().removeAllObservers(e);
     stage::Director::sharedDirector()->reset();
     stage::AutoreleasePool::shared().drain();
-    MainMenu::resetHandlers();
-    RunSettingsController::resetHandlers();
+    m_navigatorScope.reset();
     DAO::resetForTests();
     host::setBackend(nullptr);
     m_registry = nullptr;

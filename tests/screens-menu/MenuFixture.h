@@ -8,6 +8,7 @@
 #include "SceneDriver.h"
 
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 #include "stage/RefPtr.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 class MainMenu;
@@ -25,6 +28,38 @@ class PopupController;
 class RunSettingsController;
 
 namespace menutest {
+
+// The app's navigator without the side menu, the tip screen, the music selector
+// and the outside actions: the tests hook in what they watch.
+struct MenuNavigator : ScreenNavigator {
+    std::function<void(stage::Layer*)> onShowSideMenu;
+    std::function<void()> onRateApp;
+    std::function<void()> onHandMusicOver;
+
+    stage::Scene* tipScene(QTip*) override { return nullptr; }
+    stage::Node* musicSelectorPanel() override { return nullptr; }
+    void showSideMenu(stage::Layer* mainMenu) override
+    {
+        if (onShowSideMenu)
+            onShowSideMenu(mainMenu);
+        else
+            Navigator::showSideMenu(mainMenu);
+    }
+    void removeSideMenu(stage::Node*) override {}
+    void facebookLogin() override { Navigator::facebookLogin(); }
+    void rateApp() override
+    {
+        if (onRateApp)
+            onRateApp();
+        else
+            Navigator::rateApp();
+    }
+    void handMusicOver() override
+    {
+        if (onHandMusicOver)
+            onHandMusicOver();
+    }
+};
 
 class MenuFixture : public ::testing::Test {
 protected:
@@ -63,6 +98,8 @@ protected:
     stage::RefPtr<stage::View> m_view;
     std::filesystem::path m_dir;
     testsupport::Finger m_finger;
+    MenuNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 } // namespace menutest

@@ -44,6 +44,7 @@ void ResultsFixture::SetUp()
     DAO::resetForTests();
     ASSERT_NE(DAO::sharedObject(), nullptr);
     Screens::registerAll();
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
 }
 
@@ -52,7 +53,7 @@ void ResultsFixture::TearDown()
     stage::Director::sharedDirector()->reset();
     m_scene = nullptr;
     stage::AutoreleasePool::shared().drain();
-    ResultsController::setPosting({});
+    m_navigatorScope.reset();
     DAO::resetForTests();
     host::setBackend(nullptr);
     desktop::GpsUtilsHost::shared().reset();
@@ -105,9 +106,9 @@ int ResultsFixture::storeWorkout(const std::vector<StageSpec>& stages, double pe
     return log->getId();
 }
 
-ResultsController* ResultsFixture::openResults(int logId, bool fromWorkout)
+ResultsController* ResultsFixture::openResults(int logId, bool fromWorkout, std::optional<SaveOutcome> saved)
 {
-    m_scene = ResultsController::scene(logId, fromWorkout);
+    m_scene = ResultsController::scene(logId, fromWorkout, std::move(saved));
     if (!m_scene)
         return nullptr;
     stage::Director::sharedDirector()->runWithScene(m_scene);

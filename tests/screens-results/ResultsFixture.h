@@ -4,7 +4,9 @@
 // (with the desktop host's map), a view of a chosen frame size and time in frames
 // of 1/60 s. Touches go in through the view, in design points.
 
+#include "data/SaveOutcome.h"
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 #include "stage/RefPtr.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +35,26 @@ struct StageSpec {
     std::vector<std::pair<double, double>> points = {};
 };
 
+// The app's navigator; a test that watches the posting hooks in its place.
+struct ResultsNavigator : ScreenNavigator {
+    std::function<void(QTrainingLog*)> onPostTrainingEnd;
+    std::function<void(SocialNetworksTypes, QTrainingLog*)> onPublish;
+    std::function<void(const std::string&, const std::string&, const std::string&)> onPostAchievment;
+
+    void postTrainingEnd(QTrainingLog* log) override
+    {
+        onPostTrainingEnd ? onPostTrainingEnd(log) : ScreenNavigator::postTrainingEnd(log);
+    }
+    void publishPreauthorized(SocialNetworksTypes service, QTrainingLog* log) override
+    {
+        onPublish ? onPublish(service, log) : ScreenNavigator::publishPreauthorized(service, log);
+    }
+    void postAchievment(const std::string& picture, const std::string& title, const std::string& text) override
+    {
+        onPostAchievment ? onPostAchievment(picture, title, text) : ScreenNavigator::postAchievment(picture, title, text);
+    }
+};
+
 class ResultsFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -39,8 +63,9 @@ protected:
     void useFrame(int width, int height);
     // A stored workout of plan day 1; returns its log id.
     int storeWorkout(const std::vector<StageSpec>& stages, double percent = 100, double timeStamp = 1700000000);
-    // The results screen of a stored workout, fully shown (transition ended).
-    ResultsController* openResults(int logId, bool fromWorkout);
+    // The results screen of a stored workout, fully shown (transition ended);
+    // saved: what the store kept of a workout just finished.
+    ResultsController* openResults(int logId, bool fromWorkout, std::optional<SaveOutcome> saved = std::nullopt);
     TrainingLogsController* openHistory();
     void frames(double seconds);
     void tap(stage::Point at);
@@ -53,6 +78,8 @@ protected:
     stage::RefPtr<stage::Scene> m_scene;
     std::filesystem::path m_dir;
     int m_touchId = 0;
+    ResultsNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 } // namespace resultstest

@@ -144,12 +144,10 @@ TEST_F(ResultsScreen, ShareIconsSitByWhatWasShared)
 TEST_F(ResultsScreen, CloseFromWorkoutPostsOnlyWhereDueAndFromHistoryNothing)
 {
     std::vector<std::string> posted;
-    ResultsController::Posting hooks;
-    hooks.postTrainingEnd = [&](QTrainingLog*) { posted.push_back("facebook"); };
-    hooks.publishPreauthorized = [&](SocialNetworksTypes service, QTrainingLog*) {
+    m_navigator.onPostTrainingEnd = [&](QTrainingLog*) { posted.push_back("facebook"); };
+    m_navigator.onPublish = [&](SocialNetworksTypes service, QTrainingLog*) {
         posted.push_back("service " + std::to_string(service));
     };
-    ResultsController::setPosting(hooks);
     DAO* dao = DAO::sharedObject();
     dao->setFacebookAutopost(true);
     dao->setSocialNetworkAuthorized(SocialNetworkFitbit);

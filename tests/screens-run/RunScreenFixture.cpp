@@ -56,6 +56,8 @@ void RunScreenFixture::SetUp()
     stage::NotificationCenter::shared().addObserver(testsupport::listenerTag(), START_TRAINING_NOTIFICATION,
                                                     [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
     Screens::registerAll();
+    m_navigator.onResults = nullptr;
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
     m_accuracy = 5.0f;
 }
@@ -65,7 +67,7 @@ void RunScreenFixture::TearDown()
     m_scene = nullptr;
     testsupport::leaveEngineIdle();
     QImageManipulation::clearCache();
-    TrainingController::setResultsSceneFactory(nullptr);
+    m_navigatorScope.reset();
     m_registry = nullptr;
     m_view = nullptr;
     m_scene = nullptr;

@@ -8,6 +8,7 @@
 #include "SceneDriver.h"
 
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 #include "stage/Touch.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +31,16 @@ class TrainingController;
 class TrainingView;
 
 namespace runtest {
+
+// The app's navigator; a test that watches the results hooks in their place.
+struct RunNavigator : ScreenNavigator {
+    std::function<stage::Scene*(long logId, const SaveOutcome& saved)> onResults;
+
+    stage::Scene* workoutResultsScene(long logId, const SaveOutcome& saved) override
+    {
+        return onResults ? onResults(logId, saved) : ScreenNavigator::workoutResultsScene(logId, saved);
+    }
+};
 
 class RunScreenFixture : public ::testing::Test {
 protected:
@@ -73,6 +85,8 @@ protected:
     bool m_outdoor = true;
     bool m_metric = true;
     testsupport::Finger m_finger;
+    RunNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 } // namespace runtest

@@ -75,21 +75,18 @@ void SideScreensFixture::SetUp()
     DAO::sharedObject()->setMetricSystem(true);
     Screens::registerAll();
     // The side menu alone: the screens it opens are handed in by each test.
-    SlidingMenu::setConnectSceneFactory(nullptr);
-    SlidingMenu::setFacebookAccount({});
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
 }
 
 void SideScreensFixture::TearDown()
 {
     SlidingMenu::sharedInstance()->remove(nullptr);
-    SlidingMenu::setHistorySceneFactory(nullptr);
-    SlidingMenu::setConnectSceneFactory(nullptr);
-    SlidingMenu::setFacebookAccount({});
     stage::Director::sharedDirector()->reset();
     stage::AutoreleasePool::shared().drain();
     stage::Application::setCurrentLanguage(stage::LanguageType::English);
     LocalizedText::setLanguage(stage::LanguageType::English);
+    m_navigatorScope.reset();
     DAO::resetForTests();
     host::setBackend(nullptr);
     m_registry = nullptr;

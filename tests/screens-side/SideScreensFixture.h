@@ -7,6 +7,7 @@
 // go in through the view, in design points; time runs in frames of 1/60 s.
 
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "SceneDriver.h"
 #include "stage/Button.h"
 #include "stage/Layer.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace sidetest {
@@ -37,6 +40,25 @@ protected:
 private:
     stage::RefPtr<stage::Button> m_menuButton;
     stage::RefPtr<stage::Button> m_carousel;
+};
+
+// The app's navigator with no connect screen and no Facebook account; a test hands
+// in the history and the account it wants.
+struct SideNavigator : ScreenNavigator {
+    std::function<stage::Scene*()> history = [this] { return ScreenNavigator::historyScene(); };
+    std::function<bool()> authorised;
+    std::function<void()> login;
+    std::function<std::optional<std::string>()> avatar;
+
+    stage::Scene* historyScene() override { return history ? history() : nullptr; }
+    stage::Scene* connectScene() override { return nullptr; }
+    bool facebookAuthorised() override { return authorised && authorised(); }
+    void facebookLogin() override
+    {
+        if (login)
+            login();
+    }
+    std::optional<std::string> facebookAvatar() override { return avatar ? avatar() : std::nullopt; }
 };
 
 class SideScreensFixture : public ::testing::Test {
@@ -67,6 +89,8 @@ protected:
     stage::RefPtr<stage::View> m_view;
     testsupport::Finger m_finger;
     std::filesystem::path m_dir;
+    SideNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 stage::Scene* runningScene();

@@ -1,5 +1,6 @@
 #include "screens/history/TrainingLogsController.h"
 
+#include "app/Navigator.h"
 #include "app/SceneFlow.h"
 #include "app/ViewFactory.h"
 #include "data/ConvertingUtils.h"
@@ -8,7 +9,6 @@
 #include "data/DateUtils.h"
 #include "data/LocalizedText.h"
 #include "engine/Analytics.h"
-#include "screens/results/ResultsController.h"
 #include "stage/Log.h"
 
 namespace {
@@ -104,7 +104,7 @@ void TrainingLogsController::tableCellTouched(QTrainingLogCell* cell)
         return;
     switch (cell->getCellState()) {
     case QTrainingLogCellStateNormal:
-        SceneFlow::pushScene(ResultsController::scene(workout->getId(), false));
+        SceneFlow::pushScene(Navigator::current().resultsScene(workout->getId()));
         return;
     case QTrainingLogCellStateEdit:
         if (cell->getSeemsTouchedRoundedButton())

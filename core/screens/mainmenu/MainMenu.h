@@ -74,17 +74,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // What the menu opens that other parts of the app define.
-    using MenuHandler = std::function<void(MainMenu*)>;
-    using TipSceneFactory = std::function<stage::Scene*(QTip*)>;
-    using Action = std::function<void()>;
-    static void setSideMenuHandlers(MenuHandler show, MenuHandler remove);
-    static void setTipSceneFactory(TipSceneFactory factory);
-    // The first-start welcome popup's answers (log in, or skip).
-    static void setWelcomeHandlers(Action login, Action skip);
-    // Opens the app's page in the store.
-    static void setRateAppHandler(Action rate);
-    static void resetHandlers();
 
 protected:
     MainMenu() = default;

@@ -58,16 +58,6 @@ public:
     // The panel left the tree (its scene went away): forget it.
     void panelLeft(SlidingMenuView* panel);
 
-    using SceneFactory = std::function<stage::Scene*()>;
-    struct FacebookAccount {
-        std::function<bool()> isAuthorised;
-        std::function<void()> makeLogin;
-        // The saved profile picture's file, when there is one.
-        std::function<std::optional<std::string>()> avatarFile;
-    };
-    static void setHistorySceneFactory(SceneFactory factory);
-    static void setConnectSceneFactory(SceneFactory factory);
-    static void setFacebookAccount(FacebookAccount account);
 
 protected:
     SlidingMenu() = default;
