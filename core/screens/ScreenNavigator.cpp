@@ -17,7 +17,7 @@
 #include "screens/runsettings/RunSettingsController.h"
 #include "screens/settings/GeneralSettingsController.h"
 #include "screens/share/ShareController.h"
-#include "screens/share/SharingPopup.h"
+#include "screens/controls/SharingPopup.h"
 #include "screens/sidemenu/SlidingMenu.h"
 #include "screens/tips/TipViewController.h"
 #include "screens/tips/TipsListController.h"

@@ -43,8 +43,31 @@ for rule in "${rules[@]}"; do
              "$root/$folder" | sed -E 's/^([^:]+:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*/\1:/' || true)
 done
 
+# Screens reach one another through the navigator (core/app/Navigator.h), never
+# by include. Beside their own folder they may include the folders that hold no
+# screen: the shared widgets and popups.
+shared_screen_folders=" controls achievements "
+if [ -d "$root/core/screens" ]; then
+  for dir in "$root"/core/screens/*/; do
+    own="$(basename "$dir")"
+    while IFS= read -r hit; do
+      file="${hit%%:*}"
+      rest="${hit#*:}"
+      line="${rest%%:*}"
+      target="${rest#*\"screens/}"
+      other="${target%%/*}"
+      [ "$other" = "$own" ] && continue
+      [[ "$shared_screen_folders" == *" $other "* ]] && continue
+      # A file right under core/screens (Screens.cpp, the navigator) is no screen.
+      [ "$other" = "${target%%\"*}" ] && continue
+      echo "${file#"$root"/}:$line: \"screens/${target%%\"*}\" reaches the screen folder $other sideways (ask the navigator)"
+      bad=1
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"screens/' --include='*.h' --include='*.cpp' "$dir" || true)
+  done
+fi
+
 if [ "$bad" -ne 0 ]; then
-  echo "includes go up the layers (lines above)"
+  echo "includes go up the layers or sideways between screens (lines above)"
   exit 1
 fi
 echo "every include stays in its layer or below"

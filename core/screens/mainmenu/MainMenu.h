@@ -14,7 +14,7 @@
 // page); without them their buttons do nothing but log.
 
 #include "screens/mainmenu/MainMenuView.h"
-#include "screens/mainmenu/TipState.h"
+#include "data/TipState.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
 #include "stage/Scene.h"
