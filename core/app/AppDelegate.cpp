@@ -18,6 +18,7 @@
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
+#include "host/HostClasses.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr const char* FacebookHost = "com/korvane/utils/FacebookHelper";
-constexpr const char* PlatformHost = "com/korvane/utils/PlatformUtils";
+constexpr const char* PlatformHost = HostClasses::PlatformUtils;
 
 // The host keeps the Facebook session; a host that cannot tell counts as logged in,
 // so the login is refreshed rather than silently dropped.

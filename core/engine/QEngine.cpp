@@ -610,12 +610,9 @@ void QEngine::installHostCallbacks()
         return LocalizedText::get(text.key, text.english);
     };
     h.getCurrentDistanceChanged = []() -> std::string {
-        DAO* dao = store();
-        bool metric = dao ? dao->isMetricSystem() : true;
         QEngine* engine = QEngine::existingObject();
-        std::string number = ConvertingUtils::distanceText(engine ? engine->getTotalDistance() : 0.0);
-        std::string unit = metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
-        return number + " " + unit;
+        return ConvertingUtils::distanceText(engine ? engine->getTotalDistance() : 0.0) + " "
+               + ConvertingUtils::distanceUnitText();
     };
     h.getCurrentTimeLeftChanged = []() -> std::string {
         QEngine* engine = QEngine::existingObject();

@@ -5,6 +5,7 @@
 #include "DesktopOptions.h"
 
 #include "app/AppStart.h"
+#include "data/ConvertingUtils.h"
 #include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
@@ -99,7 +100,7 @@ void AppSession::start(const SessionOptions& options)
     host::setBackend(m_registry);
     // The map's scale bar follows the unit setting.
     desktop::GpsUtilsHost::shared().setMetricSource(
-        [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+        &ConvertingUtils::isMetric);
     Screens::registerAll();
     AppStart::install();
     m_started = true;

@@ -382,7 +382,7 @@ int WorkoutRun::run()
     auto& gps = desktop::GpsUtilsHost::shared();
     gps.reset();
     gps.setTrack(std::move(track));
-    gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+    gps.setMetricSource(&ConvertingUtils::isMetric);
     gps.setSpeedSource([] {
         QEngine* engine = QEngine::sharedObject();
         if (engine->getWorkoutState() != WorkoutRunning || !engine->getCurrentTrainingExercise())

@@ -13,6 +13,7 @@
 // below (the side menu, the tip screen, the Facebook welcome answers, the store
 // page); without them their buttons do nothing but log.
 
+#include "app/MainMenuTags.h"
 #include "screens/mainmenu/MainMenuView.h"
 #include "data/TipState.h"
 #include "stage/Layer.h"
@@ -28,12 +29,12 @@ class QTip;
 class MainMenu : public stage::Layer, public PopupControllerDelegate {
     STAGE_CREATABLE
 public:
-    static constexpr int MenuTag = 13;
-    static constexpr int WelcomePopupTag = 10;
-    static constexpr int MissedWorkoutTag = 11;
-    static constexpr int RatePopupTag = 12;
-    static constexpr int CongratsPopupTag = 17;
-    static constexpr int TipsLockedTag = 18;
+    static constexpr int MenuTag = MainMenuTags::MainMenuLayer;
+    static constexpr int WelcomePopupTag = MainMenuTags::WelcomePopup;
+    static constexpr int MissedWorkoutTag = MainMenuTags::MissedWorkoutPopup;
+    static constexpr int RatePopupTag = MainMenuTags::RatePopup;
+    static constexpr int CongratsPopupTag = MainMenuTags::CongratsPopup;
+    static constexpr int TipsLockedTag = MainMenuTags::TipsLockedPopup;
     static constexpr float DefaultDayDelay = 0.5f;
 
     static MainMenu* create() { return stage::create<MainMenu>(); }

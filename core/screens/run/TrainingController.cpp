@@ -274,8 +274,7 @@ void TrainingController::showDialAndStageName(const Refresh& now)
 void TrainingController::showDistanceAndPace()
 {
     QEngine* engine = QEngine::sharedObject();
-    DAO* dao = DAO::sharedObject();
-    const bool metric = dao ? dao->isMetricSystem() : true;
+    const bool metric = ConvertingUtils::isMetric();
     const double metres = engine->getTotalDistance();
     const double shown = metres / (metric ? 1000.0 : ConvertingUtils::kMetresPerMile);
     // The distance moves once a fix, not ten times a second: the host formats it only then.
@@ -284,7 +283,7 @@ void TrainingController::showDistanceAndPace()
         m_shownDistance = shown;
     }
     setText(m_view->getCurrentPaceLabel(), ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace()));
-    setText(m_view->getTotalDistanceTagLabel(), metric ? localized("KM", "KM") : localized("MI", "MI"));
+    setText(m_view->getTotalDistanceTagLabel(), ConvertingUtils::distanceUnitText());
     setText(m_view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
 }
 

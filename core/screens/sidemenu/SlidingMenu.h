@@ -13,6 +13,7 @@
 // the Facebook account come in through the setters below; until they are set
 // those entries only log, and the header offers the login.
 
+#include "app/MainMenuTags.h"
 #include "screens/sidemenu/SlidingMenuView.h"
 #include "stage/Create.h"
 #include "stage/Ref.h"
@@ -26,7 +27,7 @@
 class SlidingMenu : public stage::Ref {
     STAGE_CREATABLE
 public:
-    static constexpr int MainMenuTag = 13;
+    static constexpr int MainMenuTag = MainMenuTags::MainMenuLayer;
     static constexpr float SlideDuration = 0.2f;
 
     static SlidingMenu* sharedInstance();
