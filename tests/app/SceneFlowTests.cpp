@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"LeftPushedLeft", {300, 50}, {100, 50}, {-60, 0}},
                       MoveCase{"RightPushedRight", {0, 0}, {200, 0}, {80, 20}},
                       MoveCase{"LeftPushedDown", {300, 50}, {100, 50}, {0, -30}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(FlowTest, TallScreenPointsMoveDown)
 {

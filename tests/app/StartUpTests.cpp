@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
         ScreenCase{600, 1024, 3, {720, 1230}, ResolutionPolicy::ShowAll, 1.0f,
                    {"Velora", "Velora/xhdpi", "Velora/xhdpi/Free", "Velora/hdpi"}}),
-    [](const auto& info) { return "Width" + std::to_string(info.param.width); });
+    [](const auto& testInfo) { return "Width" + std::to_string(testInfo.param.width); });
 
 using StartUpTest = AppTest;
 

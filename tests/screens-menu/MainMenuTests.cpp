@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              all.push_back({i, false});
                                          return all;
                                      }(), 26}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct SnapCase {
     const char* name;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, SnapTest,
                                            SnapCase{"JustShortOfBackThreshold", 95, 0.3, 0},
                                            SnapCase{"ShortFlickGlidesToTheNextDay", -90, 0, +1},
                                            SnapCase{"LongFlickStopsAtTheNextDay", -300, 0, +1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MainMenuTest, StopsAtBothEndsOfThePlan)
 {
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"DayBeforeTheLast", 26, 0, true, false, false},
                       PromptCase{"DayBeforeTheLastUnrated", 26, 0, false, true, false},
                       PromptCase{"WholePlan", 27, 0, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MainMenuTest, CongratulatesOnlyOnce)
 {

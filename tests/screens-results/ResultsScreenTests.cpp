@@ -84,13 +84,13 @@ TEST_F(ResultsScreen, MapLoadsWithMoreThanTwoPointsElseNoMapPicture)
         {{{4, 60, 100, {a, b}}}, false},
         {{{4, 60, 100}}, false},
     };
-    for (auto& c : cases) {
-        const int id = storeWorkout(c.stages);
+    for (auto& wanted : cases) {
+        const int id = storeWorkout(wanted.stages);
         ResultsController* results = openResults(id, false);
         const auto& map = desktop::GpsUtilsHost::shared().map();
-        EXPECT_EQ(map.shown, c.map);
-        EXPECT_EQ(results->getView()->getNoMapLabel()->isVisible(), !c.map);
-        if (c.map) {
+        EXPECT_EQ(map.shown, wanted.map);
+        EXPECT_EQ(results->getView()->getNoMapLabel()->isVisible(), !wanted.map);
+        if (wanted.map) {
             ASSERT_EQ(map.points.size(), 3u);
             // The store keeps no kind: the screen stamps each point with its stage's.
             EXPECT_EQ(map.points[0].exerciseType, 4);
