@@ -1,8 +1,11 @@
 #include "app/Navigator.h"
 
+#include "host/exports/FrameThread.h"
 #include "stage/Layer.h"
 #include "stage/Log.h"
 #include "stage/Scene.h"
+
+#include <cassert>
 
 namespace {
 
@@ -14,6 +17,7 @@ Navigator* scopedNavigator = nullptr;
 
 Navigator& Navigator::current()
 {
+    assert(exports::FrameThread::isCurrent());
     static Navigator nothing;
     if (scopedNavigator)
         return *scopedNavigator;
@@ -22,9 +26,17 @@ Navigator& Navigator::current()
 
 void Navigator::install(Navigator* navigator) { appNavigator = navigator; }
 
-Navigator::Scope::Scope(Navigator& navigator) : m_previous(scopedNavigator) { scopedNavigator = &navigator; }
+Navigator::Scope::Scope(Navigator& navigator) : m_navigator(&navigator), m_previous(scopedNavigator)
+{
+    scopedNavigator = &navigator;
+}
 
-Navigator::Scope::~Scope() { scopedNavigator = m_previous; }
+Navigator::Scope::~Scope()
+{
+    // An inner scope outliving this one would be dropped with it.
+    assert(scopedNavigator == m_navigator);
+    scopedNavigator = m_previous;
+}
 
 void Navigator::unavailable(const char* what) { stage::log("Navigator: %s is not available in this build", what); }
 

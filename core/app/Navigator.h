@@ -58,6 +58,7 @@ public:
         Scope& operator=(const Scope&) = delete;
 
     private:
+        Navigator* m_navigator;
         Navigator* m_previous;
     };
 

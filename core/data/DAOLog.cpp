@@ -16,6 +16,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -195,6 +196,8 @@ SaveOutcome DAO::saveTraining(QTrainingLog* log)
         outcome = nothing;
         store::guarded([&] { insertWorkout(log, false, outcome); });
     }
+    assert(outcome.stagesStored <= outcome.stages && outcome.pointsStored <= outcome.points
+           && outcome.stagesWithoutPoints <= outcome.stagesStored);
     if (!outcome.complete())
         stage::log("Workout save: %s", outcome.describe().c_str());
     return outcome;

@@ -21,6 +21,7 @@
 #include "engine/SoundsOnPlatform.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
+#include "host/exports/FrameThread.h"
 #include "host/exports/Handlers.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -28,6 +29,7 @@
 #include "stage/Scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -434,6 +436,7 @@ void QEngine::toPreviousExrcise()
 
 SaveOutcome QEngine::finishWorkout()
 {
+    assert(exports::FrameThread::isCurrent());
     if (m_workoutState == WorkoutFinished || m_workoutState == WorkoutNotStarted) {
         m_workoutState = WorkoutFinished;
         return m_saved;
