@@ -135,12 +135,6 @@ void MenuFixture::drag(stage::Point from, stage::Point to, double seconds, doubl
     release(to);
 }
 
-stage::Point MenuFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 MainMenu* MenuFixture::menu() const { return findInRunningScene<MainMenu>(); }
 
 MainMenuView* MenuFixture::menuView() const
@@ -157,7 +151,7 @@ float MenuFixture::offset() const { return menuView()->getScrollingView()->getCo
 
 int MenuFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 void MenuFixture::restartStore()

@@ -5,6 +5,7 @@
 // call, a view of a chosen frame size, and time in frames of 1/60 s. Touches go in
 // through the view, in design points.
 
+#include "SceneGeometry.h"
 #include "SceneDriver.h"
 
 #include "host/Registry.h"
@@ -28,6 +29,8 @@ class PopupController;
 class RunSettingsController;
 
 namespace menutest {
+
+using testsupport::centreOf;
 
 // The app's navigator without the side menu, the tip screen, the music selector
 // and the outside actions: the tests hook in what they watch.
@@ -81,7 +84,6 @@ protected:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
 
     MainMenu* menu() const;
     MainMenuView* menuView() const;

@@ -112,12 +112,6 @@ void MusicSceneFixture::tap(stage::Point at)
     frames(1.0 / 60);
 }
 
-stage::Point MusicSceneFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 void MusicSceneFixture::tapNode(const stage::Node* node)
 {
     ASSERT_NE(node, nullptr);
@@ -172,7 +166,7 @@ void MusicSceneFixture::storeChoice(const std::string& sql)
 
 int MusicSceneFixture::callCount(const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(desktop::SoundsAndroidMusic::HostClass, method).size());
+    return testsupport::callCount(*m_registry, desktop::SoundsAndroidMusic::HostClass, method);
 }
 
 std::string MusicSceneFixture::idOfArtist(const std::string& name) const

@@ -5,6 +5,7 @@
 // call, a view of a chosen frame size, and time in frames of 1/60 s. A plain layer
 // stands for the screen the panels open over (the run screen, run settings).
 
+#include "SceneGeometry.h"
 #include "MusicTestLibrary.h"
 
 #include "host/Registry.h"
@@ -25,6 +26,8 @@ class QMusicState;
 
 namespace musictest {
 
+using testsupport::centreOf;
+
 class MusicSceneFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -36,7 +39,6 @@ protected:
     void frames(double seconds);
     void tap(stage::Point at);
     void tapNode(const stage::Node* node);
-    static stage::Point centreOf(const stage::Node* node);
 
     // Opened the way their callers open them, slid fully in.
     MusikSelectorController* openSelector();

@@ -145,15 +145,9 @@ void ResultsFixture::tap(stage::Point at)
     frames(1.0 / 60);
 }
 
-stage::Point ResultsFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 int ResultsFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 int ResultsFixture::rowCount(const std::string& table) const

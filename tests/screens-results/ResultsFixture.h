@@ -4,6 +4,7 @@
 // (with the desktop host's map), a view of a chosen frame size and time in frames
 // of 1/60 s. Touches go in through the view, in design points.
 
+#include "SceneGeometry.h"
 #include "data/SaveOutcome.h"
 #include "host/Registry.h"
 #include "screens/ScreenNavigator.h"
@@ -26,6 +27,8 @@ class ResultsController;
 class TrainingLogsController;
 
 namespace resultstest {
+
+using testsupport::centreOf;
 
 // A stored stage: kind, seconds, metres and its points as (latitude, longitude).
 struct StageSpec {
@@ -69,7 +72,6 @@ protected:
     TrainingLogsController* openHistory();
     void frames(double seconds);
     void tap(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
     int callCount(const std::string& cls, const std::string& method) const;
     int rowCount(const std::string& table) const;
 

@@ -138,12 +138,6 @@ void RunScreenFixture::drag(stage::Point from, stage::Point to, int steps)
     release(to);
 }
 
-stage::Point RunScreenFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 QEngine* RunScreenFixture::engine() { return QEngine::sharedObject(); }
 
 TrainingController* RunScreenFixture::controller() const
@@ -166,7 +160,7 @@ TrainingView* RunScreenFixture::view() const
 
 int RunScreenFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 int RunScreenFixture::rowCount(const std::string& table) const

@@ -5,6 +5,7 @@
 // autolock answer; the countdown only records), a view of a chosen frame size, and
 // time in frames of 1/60 s. Touches go in through the view, in design points.
 
+#include "SceneGeometry.h"
 #include "SceneDriver.h"
 
 #include "host/Registry.h"
@@ -31,6 +32,8 @@ class TrainingController;
 class TrainingView;
 
 namespace runtest {
+
+using testsupport::centreOf;
 
 // The app's navigator; a test that watches the results hooks in their place.
 struct RunNavigator : ScreenNavigator {
@@ -67,8 +70,6 @@ protected:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
-    // The centre of a node, in design points.
-    static stage::Point centreOf(const stage::Node* node);
 
     QEngine* engine();
     TrainingController* controller() const;

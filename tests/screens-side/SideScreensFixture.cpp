@@ -135,12 +135,6 @@ void SideScreensFixture::tap(stage::Point at)
     frames(1.0 / 60);
 }
 
-stage::Point SideScreensFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 void SideScreensFixture::completeDays(int count)
 {
     std::ostringstream sql;
@@ -157,7 +151,7 @@ void SideScreensFixture::completeDays(int count)
 
 int SideScreensFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 host::Registry::Call SideScreensFixture::lastCall(const std::string& cls, const std::string& method) const

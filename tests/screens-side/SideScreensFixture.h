@@ -6,6 +6,7 @@
 // side-menu button at the top left and a carousel button in the middle. Touches
 // go in through the view, in design points; time runs in frames of 1/60 s.
 
+#include "SceneGeometry.h"
 #include "host/Registry.h"
 #include "screens/ScreenNavigator.h"
 #include "SceneDriver.h"
@@ -23,6 +24,8 @@
 #include <string>
 
 namespace sidetest {
+
+using testsupport::centreOf;
 
 class StandInMainMenu : public stage::Layer {
     STAGE_CREATABLE
@@ -76,7 +79,6 @@ protected:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
 
     // Workouts of plan type 1 at sequence numbers 0..count-1, with an achievement each.
     void completeDays(int count);

@@ -95,12 +95,6 @@ void SharingFixture::tap(stage::Point at)
     m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
 }
 
-stage::Point SharingFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 int SharingFixture::storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages)
 {
     QTrainingLog* log = QTrainingLog::create();

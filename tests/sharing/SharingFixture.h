@@ -4,6 +4,7 @@
 // recording registry host with files and dates, a view of a chosen frame, the
 // screens registered (so the callbacks are installed), and time in frames of 1/60 s.
 
+#include "SceneGeometry.h"
 #include "host/Registry.h"
 #include "stage/Node.h"
 #include "stage/RefPtr.h"
@@ -20,6 +21,8 @@ class QTrainingLog;
 
 namespace sharetest {
 
+using testsupport::centreOf;
+
 struct Point {
     double lat, lon, alt, time;
 };
@@ -33,7 +36,6 @@ protected:
     void frames(double seconds);
     // A tap at a design point, through the view.
     void tap(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
 
     // Stores a workout of plan day 1 with one stage per list of points; returns its id.
     int storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages);
