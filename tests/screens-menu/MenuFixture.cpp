@@ -73,15 +73,11 @@ void MenuFixture::TearDown()
         e->setWorkoutState(WorkoutFinished);
     e->setJustFinished(false);
     stage::NotificationCenter::shared().removeAllObservers(e);
-    stage::Director::sharedDirector()->reset();
-    stage::AutoreleasePool::shared().drain();
+    testsupport::closeScenes();
     m_navigatorScope.reset();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeStoreAndHost(m_dir);
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void MenuFixture::useFrame(int width, int height)

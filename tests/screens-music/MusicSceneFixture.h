@@ -5,6 +5,7 @@
 // call, a view of a chosen frame size, and time in frames of 1/60 s. A plain layer
 // stands for the screen the panels open over (the run screen, run settings).
 
+#include "SceneDriver.h"
 #include "SceneGeometry.h"
 #include "MusicTestLibrary.h"
 
@@ -63,7 +64,7 @@ protected:
     stage::RefPtr<stage::Scene> m_scene;
     stage::RefPtr<stage::Layer> m_screen;
     FakeMusicOutput* m_output = nullptr;
-    int m_touchId = 0;
+    testsupport::Finger m_finger;
 };
 
 } // namespace musictest

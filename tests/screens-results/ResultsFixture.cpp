@@ -50,17 +50,13 @@ void ResultsFixture::SetUp()
 
 void ResultsFixture::TearDown()
 {
-    stage::Director::sharedDirector()->reset();
     m_scene = nullptr;
-    stage::AutoreleasePool::shared().drain();
+    testsupport::closeScenes();
     m_navigatorScope.reset();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeStoreAndHost(m_dir);
     desktop::GpsUtilsHost::shared().reset();
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void ResultsFixture::useFrame(int width, int height) { m_view = testsupport::useFrame(width, height); }
@@ -138,10 +134,8 @@ void ResultsFixture::frames(double seconds)
 
 void ResultsFixture::tap(stage::Point at)
 {
-    stage::Point p = m_view->convertDesignPointToFrame(at);
-    int id = ++m_touchId;
-    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
-    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
+    m_finger.setView(m_view);
+    m_finger.tap(at);
     frames(1.0 / 60);
 }
 

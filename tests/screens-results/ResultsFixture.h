@@ -4,6 +4,7 @@
 // (with the desktop host's map), a view of a chosen frame size and time in frames
 // of 1/60 s. Touches go in through the view, in design points.
 
+#include "SceneDriver.h"
 #include "SceneGeometry.h"
 #include "data/SaveOutcome.h"
 #include "host/Registry.h"
@@ -79,7 +80,7 @@ protected:
     stage::RefPtr<stage::View> m_view;
     stage::RefPtr<stage::Scene> m_scene;
     std::filesystem::path m_dir;
-    int m_touchId = 0;
+    testsupport::Finger m_finger;
     ResultsNavigator m_navigator;
     std::optional<Navigator::Scope> m_navigatorScope;
 };

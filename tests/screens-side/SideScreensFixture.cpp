@@ -82,17 +82,13 @@ void SideScreensFixture::SetUp()
 void SideScreensFixture::TearDown()
 {
     SlidingMenu::sharedInstance()->remove(nullptr);
-    stage::Director::sharedDirector()->reset();
-    stage::AutoreleasePool::shared().drain();
+    testsupport::closeScenes();
     stage::Application::setCurrentLanguage(stage::LanguageType::English);
     LocalizedText::setLanguage(stage::LanguageType::English);
     m_navigatorScope.reset();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeStoreAndHost(m_dir);
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void SideScreensFixture::useFrame(int width, int height)

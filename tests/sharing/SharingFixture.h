@@ -4,6 +4,7 @@
 // recording registry host with files and dates, a view of a chosen frame, the
 // screens registered (so the callbacks are installed), and time in frames of 1/60 s.
 
+#include "SceneDriver.h"
 #include "SceneGeometry.h"
 #include "host/Registry.h"
 #include "stage/Node.h"
@@ -46,7 +47,7 @@ protected:
     stage::RefPtr<host::Registry> m_registry;
     stage::RefPtr<stage::View> m_view;
     std::filesystem::path m_dir;
-    int m_touchId = 0;
+    testsupport::Finger m_finger;
 };
 
 } // namespace sharetest
