@@ -20,18 +20,18 @@ rules=(
   "desktop/host:desktop data host stage"
 )
 
+# Every quoted include below a folder as "file:line:target".
+quoted_includes() {
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' --include='*.hpp' "$1" \
+    | sed -E 's/^([^:]+:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/' || true
+}
+
 bad=0
 for rule in "${rules[@]}"; do
   folder="${rule%%:*}"
   allowed=" ${rule#*:} "
   [ -d "$root/$folder" ] || continue
-  while IFS= read -r hit; do
-    file="${hit%%:*}"
-    rest="${hit#*:}"
-    line="${rest%%:*}"
-    include="${rest#*:}"
-    target="${include#*\"}"
-    target="${target%%\"*}"
+  while IFS=: read -r file line target; do
     first="${target%%/*}"
     # A bare name is a header of the same folder.
     [ "$first" = "$target" ] && continue
@@ -39,8 +39,7 @@ for rule in "${rules[@]}"; do
       echo "${file#"$root"/}:$line: \"$target\" reaches above $folder (allowed: ${rule#*:})"
       bad=1
     fi
-  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' --include='*.hpp' \
-             "$root/$folder" | sed -E 's/^([^:]+:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*/\1:/' || true)
+  done < <(quoted_includes "$root/$folder")
 done
 
 # Screens reach one another through the navigator (core/app/Navigator.h), never
@@ -50,19 +49,15 @@ shared_screen_folders=" controls achievements "
 if [ -d "$root/core/screens" ]; then
   for dir in "$root"/core/screens/*/; do
     own="$(basename "$dir")"
-    while IFS= read -r hit; do
-      file="${hit%%:*}"
-      rest="${hit#*:}"
-      line="${rest%%:*}"
-      target="${rest#*\"screens/}"
-      other="${target%%/*}"
+    while IFS=: read -r file line target; do
+      [[ "$target" == screens/*/* ]] || continue
+      other="${target#screens/}"
+      other="${other%%/*}"
       [ "$other" = "$own" ] && continue
       [[ "$shared_screen_folders" == *" $other "* ]] && continue
-      # A file right under core/screens (Screens.cpp, the navigator) is no screen.
-      [ "$other" = "${target%%\"*}" ] && continue
-      echo "${file#"$root"/}:$line: \"screens/${target%%\"*}\" reaches the screen folder $other sideways (ask the navigator)"
+      echo "${file#"$root"/}:$line: \"$target\" reaches the screen folder $other sideways (ask the navigator)"
       bad=1
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"screens/' --include='*.h' --include='*.cpp' "$dir" || true)
+    done < <(quoted_includes "$dir")
   done
 fi
 
