@@ -4,6 +4,7 @@
 
 #include "app/SceneFlow.h"
 #include "app/ScreenClasses.h"
+#include "app/UIUtils.h"
 #include "data/QTrainingExercise.h"
 #include "data/QTrainingLog.h"
 #include "engine/QEngine.h"
@@ -53,12 +54,6 @@ std::pair<double, double> parseSpan(const std::string& flag, const std::string& 
         || at < 0 || seconds <= 0)
         throw std::invalid_argument(flag + " " + text + ": give AT:SECONDS, e.g. 120:30 (at 120 s, for 30 s)");
     return {at, seconds};
-}
-
-stage::Point centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
 } // namespace
@@ -153,7 +148,7 @@ void RunScreenDriver::tap(const stage::Node* node)
 {
     if (!node)
         return;
-    stage::Point p = m_view->convertDesignPointToFrame(centreOf(node));
+    stage::Point p = m_view->convertDesignPointToFrame(UIUtils::worldCentre(node));
     int id = ++m_touchId;
     m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
     m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
@@ -161,7 +156,7 @@ void RunScreenDriver::tap(const stage::Node* node)
 
 void RunScreenDriver::slide(const stage::Node* knob, float distance)
 {
-    const stage::Point from = centreOf(knob);
+    const stage::Point from = UIUtils::worldCentre(knob);
     int id = ++m_touchId;
     stage::Point p = m_view->convertDesignPointToFrame(from);
     m_view->handleTouchesBegin(1, &id, &p.x, &p.y);

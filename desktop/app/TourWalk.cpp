@@ -6,6 +6,7 @@
 #include "TourSeed.h"
 
 #include "app/Navigator.h"
+#include "app/UIUtils.h"
 #include "data/DAO.h"
 #include "data/QTip.h"
 #include "engine/QEngine.h"
@@ -100,8 +101,7 @@ stage::Point centreOf(const stage::Node* node)
 {
     if (!node)
         throw ScriptFailure("a button to press is not on the screen");
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    return UIUtils::worldCentre(node);
 }
 
 // The running scene's top layer, for the panels that slide over a screen.

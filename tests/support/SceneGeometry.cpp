@@ -15,11 +15,7 @@ stage::Rect worldBox(const stage::Node* node)
     return {a, {b.x - a.x, b.y - a.y}};
 }
 
-stage::Point centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+stage::Point centreOf(const stage::Node* node) { return UIUtils::worldCentre(node); }
 
 bool inside(const stage::Rect& inner, const stage::Rect& outer)
 {
