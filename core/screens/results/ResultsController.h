@@ -4,13 +4,14 @@
 // table once, places the host's map (or the "no GPS data" picture) when the screen
 // is fully shown, covers the map around popups, awards the day's achievement and
 // posts on leaving when it follows a just-finished workout, and pops itself on close.
+// After a workout it tells the runner first when the save kept only part of it.
 //
-//   SceneFlow::replaceScene(ResultsController::scene(logId, true));   // after a run
-//   SceneFlow::pushScene(ResultsController::scene(logId, false));     // from the history
+//   SceneFlow::replaceScene(ResultsController::scene(logId, true, saved));  // after a run
+//   SceneFlow::pushScene(ResultsController::scene(logId, false));           // from the history
 //
-// Sharing and publishing belong to other screens and services; they are handed in
-// through setPosting. Without them the share button opens nothing and leaving
-// posts nothing (a log line says so).
+// Sharing and publishing belong to other screens and services; it asks the
+// navigator for them. Without them the share button opens nothing and leaving
+// posts nothing.
 
 #include "data/QGPSLog.h"
 #include "data/QTrainingLog.h"
