@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 
 add_library(velora_options INTERFACE)
 target_compile_options(velora_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wshadow -Wold-style-cast -Wnon-virtual-dtor
   $<$<BOOL:${VELORA_WERROR}>:-Werror>)
 target_compile_definitions(velora_options INTERFACE
   VELORA_VERSION="${PROJECT_VERSION}"

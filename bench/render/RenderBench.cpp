@@ -90,7 +90,7 @@ struct Screen {
 
 Screen& screen()
 {
-    static Screen s = [] {
+    static Screen shared = [] {
         Screen s;
         s.root = fs::temp_directory_path() / ("velora-render-bench-" + std::to_string(::getpid()));
         fs::create_directories(s.root / "Velora/hdpi");
@@ -149,7 +149,7 @@ Screen& screen()
         AutoreleasePool::shared().drain();
         return s;
     }();
-    return s;
+    return shared;
 }
 
 void BM_RenderScreen(benchmark::State& state)

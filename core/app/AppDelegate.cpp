@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include "app/AppScreens.h"
 #include "app/AppStart.h"
 #include "app/LoaderController.h"
+#include "app/Navigator.h"
 #include "app/QUtilsStartObserver.h"
 #include "app/ScreenClasses.h"
 #include "data/CurMusicType.h"
@@ -10,6 +10,7 @@
 #include "data/DatabaseFiles.h"
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
+#include "data/TextFormat.h"
 #include "data/WorkoutJournal.h"
 #include "engine/QEngine.h"
 #include "engine/WorkoutJournalKeeper.h"
@@ -17,6 +18,7 @@
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
 #include "host/Bridge.h"
+#include "host/HostClasses.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
 #include "stage/Log.h"
@@ -31,7 +33,7 @@
 namespace {
 
 constexpr const char* FacebookHost = "com/korvane/utils/FacebookHelper";
-constexpr const char* PlatformHost = "com/korvane/utils/PlatformUtils";
+constexpr const char* PlatformHost = HostClasses::PlatformUtils;
 
 // The host keeps the Facebook session; a host that cannot tell counts as logged in,
 // so the login is refreshed rather than silently dropped.
@@ -205,14 +207,12 @@ void AppDelegate::storeInterruptedWorkout(DAO& dao, const std::string& folder)
     }
 }
 
-// "%s" in a text stands for the number; the text is never used as a format.
+// "%s" in a text stands for the number.
 void AppDelegate::addNotice(stage::Scene* scene, int tag, const char* headKey, const char* head, const char* textKey,
                             const char* text, int number)
 {
-    std::string body = LocalizedText::get(textKey, text);
-    if (auto at = body.find("%s"); at != std::string::npos)
-        body.replace(at, 2, std::to_string(number));
-    if (stage::Node* popup = AppScreens::createNoticePopup(LocalizedText::get(headKey, head), body)) {
+    const std::string body = TextFormat::fill(LocalizedText::get(textKey, text), {std::to_string(number)});
+    if (stage::Node* popup = Navigator::current().noticePopup(LocalizedText::get(headKey, head), body)) {
         popup->setTag(tag);
         scene->addChild(popup, 2);
         m_report.noticesShown.push_back(tag);
@@ -222,9 +222,11 @@ void AppDelegate::addNotice(stage::Scene* scene, int tag, const char* headKey, c
 void AppDelegate::proceedToMainMenu()
 {
     auto* scene = stage::Scene::create();
-    stage::Layer* mainMenu = AppScreens::createMainMenu();
+    stage::Layer* mainMenu = Navigator::current().mainMenu();
     if (mainMenu)
         scene->addChild(mainMenu);
+    else
+        stage::log("AppDelegate: no main menu; showing an empty scene in its place");
     stage::Director::sharedDirector()->replaceScene(scene);
     m_report.mainMenuShown = true;
 
@@ -249,7 +251,7 @@ void AppDelegate::proceedToMainMenu()
     m_report.appRuns = dao->getAppRuns();
     if (m_report.appRuns == 0) {
         m_report.firstStart = true;
-        if (stage::Node* popup = AppScreens::createWelcomePopup(mainMenu)) {
+        if (stage::Node* popup = Navigator::current().welcomePopup(mainMenu)) {
             popup->setTag(WelcomePopupTag);
             scene->addChild(popup, 1);
             m_report.welcomePopupShown = true;

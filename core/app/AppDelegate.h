@@ -16,6 +16,7 @@
 // The three steps are virtual so a host or a test can watch or change them. The
 // renderer-initialisation callback (AppStart) makes the object and runs it.
 
+#include "app/MainMenuTags.h"
 #include "app/StartupReport.h"
 #include "stage/Application.h"
 
@@ -30,9 +31,9 @@ class AppDelegate : public stage::Application {
 public:
     static constexpr double PostProcessDelay = 3.0;
     static constexpr double ForegroundDelay = 0.2;
-    static constexpr int WelcomePopupTag = 10;
-    static constexpr int RecoveredWorkoutPopupTag = 11;
-    static constexpr int RepairedLogPopupTag = 12;
+    static constexpr int WelcomePopupTag = MainMenuTags::WelcomePopup;
+    static constexpr int RecoveredWorkoutPopupTag = MainMenuTags::RecoveredWorkoutNotice;
+    static constexpr int RepairedLogPopupTag = MainMenuTags::RepairedLogNotice;
 
     AppDelegate() = default;
     ~AppDelegate() override;

@@ -1,6 +1,6 @@
 #include "app/SceneFlow.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
 #include "app/MoveOutRightTransition.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -50,7 +50,7 @@ void SceneFlow::popSceneWithTransition()
 void SceneFlow::backToMainMenu()
 {
     auto* director = stage::Director::sharedDirector();
-    stage::Scene* menu = AppScreens::mainMenuScene();
+    stage::Scene* menu = Navigator::current().mainMenuScene();
     auto* transition = MoveOutRightTransition::create(TransitionDuration, menu);
     director->replaceScene(transition ? static_cast<stage::Scene*>(transition) : menu);
 }

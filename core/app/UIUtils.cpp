@@ -21,6 +21,12 @@ stage::Point UIUtils::getIphone5PointInSmallClass(float x, float y)
 
 bool UIUtils::raisesTallRows() { return isIPhone5() && ScreenClass::current() == ScreenClass::MDPI; }
 
+stage::Point UIUtils::worldCentre(const stage::Node* node)
+{
+    const stage::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 void UIUtils::setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled)
 {
     setTouchesEnabledForNodeAndChilds(node, enabled, nullptr);

@@ -57,6 +57,9 @@ public:
     // sibling on either side of it (a bar's moved-in close button beside its header).
     static float widthClearOf(float centreX, const stage::Node* edge, float gap = 4);
 
+    // The middle of a node's content in world (design) points: where a finger taps it.
+    static stage::Point worldCentre(const stage::Node* node);
+
     // Sets the flag on the node when it is a layer, and on every node below it,
     // skipping excluded and everything under it.
     static void setTouchesEnabledForNodeAndChilds(stage::Node* node, bool enabled);

@@ -2,6 +2,7 @@
 
 #include "data/ConvertingUtilsLocale.h"
 #include "data/DAO.h"
+#include "data/LocalizedText.h"
 
 #include <cstdio>
 #include <limits>
@@ -26,6 +27,13 @@ bool ConvertingUtils::isMetric()
 {
     DAO* dao = DAO::sharedObject();
     return dao ? dao->isMetricSystem() : true;
+}
+
+std::string ConvertingUtils::distanceUnitText() { return distanceUnitText(isMetric()); }
+
+std::string ConvertingUtils::distanceUnitText(bool metric)
+{
+    return metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
 }
 
 double ConvertingUtils::metersToKmOrMiles(double metres)

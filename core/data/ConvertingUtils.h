@@ -31,9 +31,12 @@ public:
     // A pace already in minutes per kilometre (the engine's current pace).
     static std::string paceTextFromMinutesPerKm(double pace);
 
+    // The unit setting; metric when there is no store yet.
+    static bool isMetric();
+    // "KM" or "MI" of the current language, for the unit setting or the one given.
+    static std::string distanceUnitText();
+    static std::string distanceUnitText(bool metric);
+
     static constexpr double kMetresPerMile = 1609.34;
     static constexpr double kKilometresPerMile = 1.60934;
-
-private:
-    static bool isMetric();
 };

@@ -125,9 +125,8 @@ public:
     static const char* tipsTableForLanguage(stage::LanguageType language);
 
     // Workout log.
-    // Guarded; what it stored of the workout, also kept until the next save.
+    // Guarded; returns what it stored of the workout.
     SaveOutcome saveTraining(QTrainingLog* log);
-    const SaveOutcome& lastSave() const { return m_lastSave; }
     stage::Array<QTrainingLog>* getAllTrainingLogs();         // not guarded
     QTrainingLog* getShortQTrainingLog(int logId);            // guarded
     QTrainingLog* getFullQTrainingLog(int logId);             // guarded
@@ -217,7 +216,6 @@ private:
     std::unique_ptr<SQLite::Database> m_plan;
     std::unique_ptr<SQLite::Database> m_tips;
     std::unique_ptr<SQLite::Database> m_log;
-    SaveOutcome m_lastSave;
     ProfileSettings m_profile;
     ProfileSettings m_runOnly;
 };

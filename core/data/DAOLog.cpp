@@ -16,6 +16,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -163,7 +164,7 @@ SaveOutcome DAO::saveTraining(QTrainingLog* log)
 {
     SaveOutcome outcome = rowsToStore(log);
     if (!log)
-        return m_lastSave = outcome;
+        return outcome;
     const SaveOutcome nothing = outcome;
     bool lost = false;
     store::guarded([&] {
@@ -190,9 +191,11 @@ SaveOutcome DAO::saveTraining(QTrainingLog* log)
         outcome = nothing;
         store::guarded([&] { insertWorkout(log, false, outcome); });
     }
+    assert(outcome.stagesStored <= outcome.stages && outcome.pointsStored <= outcome.points
+           && outcome.stagesWithoutPoints <= outcome.stagesStored);
     if (!outcome.complete())
         stage::log("Workout save: %s", outcome.describe().c_str());
-    return m_lastSave = outcome;
+    return outcome;
 }
 
 void DAO::insertWorkout(QTrainingLog* log, bool inWorkoutTransaction, SaveOutcome& outcome)

@@ -28,6 +28,28 @@ std::string TextFormat::fill(std::string_view format, std::initializer_list<std:
     return out;
 }
 
+std::string TextFormat::fillNumbers(std::string_view format, std::initializer_list<int> numbers)
+{
+    std::string out;
+    auto next = numbers.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            if (format[i + 1] == 'd' && next != numbers.end()) {
+                out += std::to_string(*next++);
+                ++i;
+                continue;
+            }
+            if (format[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
 std::string TextFormat::runHeader(int week, int day)
 {
     return fill(LocalizedText::get("RUN_HEADER", "WEEK %d DAY %d"), {std::to_string(week), std::to_string(day)});

@@ -16,6 +16,8 @@ public:
     TextFormat() = delete;
 
     static std::string fill(std::string_view format, std::initializer_list<std::string> values);
+    // The "%d" places alone, with whole numbers; a "%s" stays as text.
+    static std::string fillNumbers(std::string_view format, std::initializer_list<int> numbers);
     // printf's "%.Nf" whatever the process locale: records and addresses need a
     // decimal point.
     static std::string fixed(double value, int decimals);

@@ -13,6 +13,7 @@
 #include "host/Bridge.h"
 #include "stage/LanguageType.h"
 #include "stage/Log.h"
+#include "data/ConvertingUtils.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,7 +83,7 @@ std::string FacebookWorker::trainingObjectUrl(QTrainingLog* log)
     url += "&logid=" + std::to_string(static_cast<unsigned>(log->getId()));
     url += std::string("&og:locale=") + localeCode(LocalizedText::getLanguage());
     if (log->getDistance() > 0) {
-        const bool metric = !dao || dao->isMetricSystem();
+        const bool metric = ConvertingUtils::isMetric();
         url += metric ? "&distancevalue=" + TextFormat::fixed(log->getDistance() / 1000.0, 6)
                       : "&distancevaluemiles=" + TextFormat::fixed(log->getDistance() / 1609.34, 6);
     }

@@ -5,6 +5,7 @@
 // are shown in, laid over the screen below its header bar; the confirmation the
 // host asks before every workout is deleted.
 
+#include "host/HostClasses.h"
 #include "stage/Array.h"
 
 #include <string>
@@ -13,7 +14,7 @@ class QTip;
 
 class PlatformUtils {
 public:
-    static constexpr const char* HostClass = "com/korvane/utils/PlatformUtils";
+    static constexpr const char* HostClass = HostClasses::PlatformUtils;
 
     // While a workout runs, the host takes over the clock in the background.
     static void registerLocalNotifications();

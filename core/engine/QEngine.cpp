@@ -21,6 +21,7 @@
 #include "engine/SoundsOnPlatform.h"
 #include "events/KVNotificationsCenter.h"
 #include "events/NotificationNames.h"
+#include "host/exports/FrameThread.h"
 #include "host/exports/Handlers.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -28,6 +29,7 @@
 #include "stage/Scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -151,6 +153,7 @@ void QEngine::initializeWorkout(int trainingId)
     m_restartingLocation = true;
     m_trainingId = trainingId;
     m_isBackGroundMode = false;
+    m_saved = SaveOutcome();
 
     setTraining(nullptr);
     setExercises(nullptr);
@@ -241,6 +244,7 @@ void QEngine::beginWorkout()
     if (m_workoutState != WorkoutNotStarted || !m_exercises || m_exercises->empty())
         return;
     m_justFinished = false;
+    m_saved = SaveOutcome();
     Analytics::logEvent("STARTED_TRAINING_EVENT");
     m_currentExerciseTimeLag = 0;
     m_currentExercise = 0;
@@ -430,11 +434,12 @@ void QEngine::toPreviousExrcise()
     smthChanged();
 }
 
-void QEngine::finishWorkout()
+SaveOutcome QEngine::finishWorkout()
 {
+    assert(exports::FrameThread::isCurrent());
     if (m_workoutState == WorkoutFinished || m_workoutState == WorkoutNotStarted) {
         m_workoutState = WorkoutFinished;
-        return;
+        return m_saved;
     }
     m_justFinished = true;
 
@@ -456,7 +461,7 @@ void QEngine::finishWorkout()
         m_trainingLog->setPercentCompleted(
             m_totalExTime > 0 ? static_cast<double>(duration) / static_cast<double>(m_totalExTime) * 100.0 : 0.0);
         if (DAO* dao = store())
-            dao->saveTraining(m_trainingLog);
+            m_saved = dao->saveTraining(m_trainingLog);
     }
 
     QGPS::stopRecievingLocationEvents();
@@ -471,6 +476,7 @@ void QEngine::finishWorkout()
         PlatformUtils::unregisterAllLocalNotifications();
     unscheduleTimer();
     exProgressCanBeUpdated();
+    return m_saved;
 }
 
 void QEngine::locationChanged(stage::Ref*)
@@ -607,12 +613,9 @@ void QEngine::installHostCallbacks()
         return LocalizedText::get(text.key, text.english);
     };
     h.getCurrentDistanceChanged = []() -> std::string {
-        DAO* dao = store();
-        bool metric = dao ? dao->isMetricSystem() : true;
         QEngine* engine = QEngine::existingObject();
-        std::string number = ConvertingUtils::distanceText(engine ? engine->getTotalDistance() : 0.0);
-        std::string unit = metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI");
-        return number + " " + unit;
+        return ConvertingUtils::distanceText(engine ? engine->getTotalDistance() : 0.0) + " "
+               + ConvertingUtils::distanceUnitText();
     };
     h.getCurrentTimeLeftChanged = []() -> std::string {
         QEngine* engine = QEngine::existingObject();

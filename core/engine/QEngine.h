@@ -10,8 +10,9 @@
 //   engine->initializeWorkout(dayId);   // run settings, before the run screen
 //   engine->beginWorkout();             // when the host's countdown ends
 //   ... the 1-second timer calls smthChanged() ...
-//   engine->finishWorkout();            // stores the workout
+//   SaveOutcome saved = engine->finishWorkout();   // stores the workout
 
+#include "data/SaveOutcome.h"
 #include "engine/WorkoutState.h"
 #include "stage/Array.h"
 #include "stage/Create.h"
@@ -90,7 +91,10 @@ public:
     void resumeWorkout();
     void toNextExrcise();
     void toPreviousExrcise();
-    void finishWorkout();
+    // Stores the workout and returns what the store kept of it. Called again once
+    // the workout is over (the natural end already stored it), it returns that
+    // save's outcome; a workout never begun stores nothing.
+    SaveOutcome finishWorkout();
     // One clock step.
     void smthChanged();
     void shedulerFired(float elapsed);
@@ -139,6 +143,8 @@ private:
     stage::RefPtr<QTraining> m_training;
     bool m_trackingGPS = false;
     bool m_justFinished = false;
+    // What the store kept of this workout; empty until it is finished.
+    SaveOutcome m_saved;
     int m_currentTrainingType = 1;
     // The workout second the last clock step read.
     int m_lastStepSecond = -1;

@@ -1,6 +1,6 @@
 #include "screens/Screens.h"
+#include "screens/ScreenNavigator.h"
 
-#include "app/AppScreens.h"
 #include "app/SocialCallbacks.h"
 #include "app/ViewFactory.h"
 #include "engine/ConnectedSystems.h"
@@ -60,9 +60,9 @@
 #include "screens/share/ShareViewHDPI.h"
 #include "screens/share/ShareViewIPhone.h"
 #include "screens/share/ShareViewXHDPI.h"
-#include "screens/share/SharingPopupHDPI.h"
-#include "screens/share/SharingPopupIPhone.h"
-#include "screens/share/SharingPopupXHDPI.h"
+#include "screens/controls/SharingPopupHDPI.h"
+#include "screens/controls/SharingPopupIPhone.h"
+#include "screens/controls/SharingPopupXHDPI.h"
 #include "screens/welcome/FBPopupController.h"
 #include "screens/welcome/FBPopupViewHDPI.h"
 #include "screens/welcome/FBPopupViewIPhone.h"
@@ -89,43 +89,6 @@
 #include "screens/tips/TipsListViewXHDPI.h"
 #include "ui/ToolkitViews.h"
 
-namespace {
-
-// What the results, the side menu and the main menu reach of the sharing screens.
-void installSharing()
-{
-    ResultsController::Posting posting;
-    posting.shareScene = [](long logId, stage::Array<QGPSLog>* points) { return ShareController::scene(logId, points); };
-    posting.postTrainingEnd = [](QTrainingLog* log) { FacebookWorker::postTrainingEnd(log, std::nullopt); };
-    posting.publishPreauthorized = [](SocialNetworksTypes service, QTrainingLog* log) {
-        // Each service gets a workout once; a deleted one never.
-        ConnectedSystems::publishFinishedWorkout(service, log);
-    };
-    posting.postAchievment = &FacebookWorker::postAchievment;
-    posting.sharingPopup = [](const std::string& title) -> stage::Node* {
-        auto* popup = ViewFactory::createViewAs<SharingPopup>(ViewFactory::SharingPopupId);
-        if (popup)
-            popup->setTitleText(title);
-        return popup;
-    };
-    posting.setSharingPopupTitle = [](stage::Node* popup, const std::string& title) {
-        if (auto* sharing = dynamic_cast<SharingPopup*>(popup))
-            sharing->setTitleText(title);
-    };
-    ResultsController::setPosting(std::move(posting));
-
-    SlidingMenu::setConnectSceneFactory([] { return ConnectController::scene(); });
-    SlidingMenu::setFacebookAccount({&FacebookWorker::isAuthorised, &FacebookWorker::makeLogin,
-                                     []() -> std::optional<std::string> {
-                                         if (!FacebookWorker::avatarSaved())
-                                             return std::nullopt;
-                                         return FacebookWorker::getFbIconPath();
-                                     }});
-    MainMenu::setWelcomeHandlers(&FacebookWorker::makeLogin);
-}
-
-} // namespace
-
 void Screens::registerAll()
 {
     // One line a view id, as each screen lands, e.g.
@@ -141,20 +104,14 @@ void Screens::registerAll()
         ViewFactory::TrainingLogsViewId);
     ViewFactory::registerViews<AchievmentPopupIPhone, AchievmentPopupHDPI, AchievmentPopupXHDPI>(
         ViewFactory::AchievmentPopupId);
-    TrainingController::setResultsSceneFactory([](int logId) { return ResultsController::scene(logId, true); });
     ViewFactory::registerViews<MusikSelectorIPhone, MusikSelectorHDPI, MusikSelectorXHDPI>(ViewFactory::MusikSelectorId);
     ViewFactory::registerViews<MusicAlbumViewIPhone, MusicAlbumViewHDPI, MusicAlbumViewXHDPI>(ViewFactory::MusicAlbumViewId);
     ViewFactory::registerViews<QMusicSelectButtonIPhone, QMusicSelectButtonHDPI, QMusicSelectButtonXHDPI>(
         ViewFactory::QMusicSelectButtonId);
     ViewFactory::registerViews<MusicPlayerIPhone, MusicPlayerHDPI, MusicPlayerXHDPI>(ViewFactory::MusicPlayerId);
 
-    TrainingController::setMusicPlayerPanelFactory([]() -> stage::Node* { return MusikPlayerController::create(); });
     SoundsOnPlatform::installMusicChangedHandler();
 
-    AppScreens::setMainMenuFactory([]() -> stage::Layer* { return MainMenu::create(); });
-    AppScreens::setNoticePopupFactory([](const std::string& header, const std::string& text) -> stage::Node* {
-        return PopupController::create(LocalizedText::get("Ok", "Ok"), std::nullopt, header, text);
-    });
     ViewFactory::registerViews<GeneralSettingsViewIPhone, GeneralSettingsViewHDPI, GeneralSettingsViewXHDPI>(
         ViewFactory::GeneralSettingsViewId);
     GeneralSettingsController::installHostHandlers();
@@ -167,24 +124,12 @@ void Screens::registerAll()
     ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
     ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
 
-    MainMenu::setSideMenuHandlers(
-        [](MainMenu* menu) {
-            SlidingMenu::sharedInstance()->show(menu->getView() ? menu->getView()->getMenuButton() : nullptr);
-        },
-        [](MainMenu* menu) { SlidingMenu::sharedInstance()->remove(menu); });
-    MainMenu::setTipSceneFactory([](QTip* tip) { return TipViewController::scene(tip); });
-    MainMenu::setRateAppHandler([] { TrackingSystems::rateApp(); });
-    TrainingController::setRunSettingsPanelFactory(
-        []() -> stage::Node* { return RunSettingsController::create(RunSettingsController::PanelTrainingId); });
-    // Screens that open one another.
-    RunSettingsController::setMusicSelectorFactory([]() -> stage::Node* { return MusikSelectorController::create(); });
-    RunSettingsController::setMusicHandOver([] { SoundsOnPlatform::setiPodMusic(); });
-    SlidingMenu::setHistorySceneFactory([] { return TrainingLogsController::scene(); });
     ViewFactory::registerViews<ShareViewIPhone, ShareViewHDPI, ShareViewXHDPI>(ViewFactory::ShareViewId);
     ViewFactory::registerViews<SharingPopupIPhone, SharingPopupHDPI, SharingPopupXHDPI>(ViewFactory::SharingPopupId);
     ViewFactory::registerViews<ConnectViewIPhone, ConnectViewHDPI, ConnectViewXHDPI>(ViewFactory::ConnectViewId);
     ViewFactory::registerViews<FBPopupViewIPhone, FBPopupViewHDPI, FBPopupViewXHDPI>(ViewFactory::FBPopupViewId);
-    AppScreens::setWelcomePopupFactory(&FBPopupController::welcomePopupFor);
     SocialCallbacks::install();
-    installSharing();
+    // Lives for the whole run; tests put their own in front of it.
+    static ScreenNavigator navigator;
+    Navigator::install(&navigator);
 }

@@ -11,7 +11,7 @@ class Screens {
 public:
     Screens() = delete;
 
-    // Registers each screen's view variants with ViewFactory and the main menu and
-    // welcome popup with AppScreens. Safe to call again.
+    // Registers each screen's view variants with ViewFactory and installs the app's
+    // navigator (ScreenNavigator). Safe to call again.
     static void registerAll();
 };

@@ -61,8 +61,8 @@ void TitledButton::fitPlainTitle(stage::Button* button, stage::Size titleMax)
     stage::Label* plain = button ? button->getTitleLabelForState(stage::ControlState::Normal) : nullptr;
     if (!plain)
         return;
-    if (auto* fitted = dynamic_cast<KVLabelTTF*>(plain)) {
-        fitted->setMaxSize(titleMax);
+    if (auto* already = dynamic_cast<KVLabelTTF*>(plain)) {
+        already->setMaxSize(titleMax);
     } else if (KVLabelTTF* fitted = KVLabelTTF::create(plain->getString(), plain->getFontName(), plain->getFontSize())) {
         fitted->setAnchorPoint(plain->getAnchorPoint());
         fitted->setMaxSize(titleMax);

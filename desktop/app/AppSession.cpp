@@ -6,6 +6,7 @@
 #include "DesktopOptions.h"
 
 #include "app/AppStart.h"
+#include "data/ConvertingUtils.h"
 #include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
@@ -69,7 +70,7 @@ void AppSession::start(const SessionOptions& options)
     };
     // The map's scale bar follows the unit setting.
     desktop::GpsUtilsHost::shared().setMetricSource(
-        [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+        &ConvertingUtils::isMetric);
     if (!options.headless)
         m_window = openWindowOrFail("Velora", m_frame);
     if (gpsd) {

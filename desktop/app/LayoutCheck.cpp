@@ -335,10 +335,10 @@ private:
             std::string name = "button";
             if (!title.empty())
                 named(name, quoted(title));
-            else if (auto* background = dynamic_cast<const stage::Sprite*>(button->getBackgroundSprite()))
-                named(name, pictureName(background->getTexture()));
-            else if (auto* background = dynamic_cast<const stage::NineSlice*>(button->getBackgroundSprite()))
-                named(name, pictureName(background->getTexture()));
+            else if (auto* picture = dynamic_cast<const stage::Sprite*>(button->getBackgroundSprite()))
+                named(name, pictureName(picture->getTexture()));
+            else if (auto* slices = dynamic_cast<const stage::NineSlice*>(button->getBackgroundSprite()))
+                named(name, pictureName(slices->getTexture()));
             // What a finger sees of a picture button is its picture's drawn part.
             if (auto* background = dynamic_cast<const stage::Sprite*>(button->getBackgroundSprite());
                 background && shownInTree(background))

@@ -13,6 +13,7 @@
 #include "data/ConvertingUtilsLocale.h"
 #include "data/WorkoutTotals.h"
 #include "data/DAO.h"
+#include "data/SaveOutcome.h"
 #include "data/DatabaseFiles.h"
 #include "data/ExerciseTypes.h"
 #include "data/LocalizedText.h"
@@ -186,7 +187,7 @@ private:
     void skipIdleBackground();
     void pace();
     void status(bool force);
-    void printResults();
+    void printResults(const SaveOutcome& saved);
     std::string routeText() const;
 
     const RunOptions& m_options;
@@ -207,6 +208,8 @@ private:
     int m_sequence = 0;
     std::optional<desktop::GpxTrack> m_track;
     std::optional<desktop::GpsdEndpoint> m_gpsd;
+    // What the store kept: the results screen is handed it, or a finish here.
+    std::optional<SaveOutcome> m_saved;
     DesktopStart m_start;
     std::optional<RunOnlySettings> m_runOnly;
     stage::RefPtr<QTraining> m_training;
@@ -356,7 +359,7 @@ void WorkoutRun::status(bool force)
     std::fflush(stdout);
 }
 
-void WorkoutRun::printResults()
+void WorkoutRun::printResults(const SaveOutcome& saved)
 {
     QEngine* engine = QEngine::sharedObject();
     DAO* dao = DAO::sharedObject();
@@ -366,7 +369,7 @@ void WorkoutRun::printResults()
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
     // A workout stored in halves is no stored workout: say what was kept instead.
-    if (const SaveOutcome& saved = dao->lastSave(); !saved.complete())
+    if (!saved.complete())
         throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
@@ -480,7 +483,7 @@ void WorkoutRun::startHost()
         // The diagnostic log is quiet by default; the runner hears of the receiver.
         gps.setNoticeListener([](const std::string& line) { std::fprintf(stderr, "velora run: %s\n", line.c_str()); });
     }
-    gps.setMetricSource([] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+    gps.setMetricSource(&ConvertingUtils::isMetric);
     gps.setSpeedSource([] {
         QEngine* engine = QEngine::sharedObject();
         if (engine->getWorkoutState() != WorkoutRunning || !engine->getCurrentTrainingExercise())
@@ -553,7 +556,7 @@ void WorkoutRun::runToTheEnd()
         frame();
         double t = clock.now() - start;
         if (!m_driver.frame() || StopSignals::received()) {
-            engine->finishWorkout();
+            m_saved = engine->finishWorkout();
             break;
         }
         status(false);
@@ -575,9 +578,11 @@ void WorkoutRun::report()
     QEngine* engine = QEngine::sharedObject();
     // The run screen goes, and with it location delivery.
     desktop::GpsUtilsHost::shared().stopDelivery();
-    if (m_driver.resultsShown())
+    if (m_driver.resultsShown()) {
+        m_saved = m_driver.saveOutcome();
         m_driver.showResults([&] { frame(); });
-    printResults();
+    }
+    printResults(m_saved.value_or(SaveOutcome()));
     leaveResults(engine->getTrainingLog()->getId(), [this] { frame(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/SceneFlow.h"
 #include "app/ScreenClasses.h"
+#include "app/UIUtils.h"
 #include "data/QTrainingExercise.h"
 #include "data/QTrainingLog.h"
 #include "engine/QEngine.h"
@@ -70,16 +71,17 @@ std::pair<double, double> parseSpan(const std::string& flag, const std::string& 
     return {at, seconds};
 }
 
-stage::Point centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 } // namespace
 
+stage::Scene* RunScreenDriver::ResultsWatcher::workoutResultsScene(long logId, const SaveOutcome& saved)
+{
+    m_driver.m_resultsShown = true;
+    m_driver.m_saved = saved;
+    return ScreenNavigator::workoutResultsScene(logId, saved);
+}
+
 RunScreenDriver::RunScreenDriver() = default;
-RunScreenDriver::~RunScreenDriver() { TrainingController::setResultsSceneFactory(nullptr); }
+RunScreenDriver::~RunScreenDriver() = default;
 
 void RunScreenDriver::parse(const RunScreenActions& actions)
 {
@@ -129,10 +131,7 @@ void RunScreenDriver::open(stage::Window* window)
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
     stage::FileUtils::shared().setSearchPaths(ScreenClasses::searchPaths(screenClass));
     Screens::registerAll();
-    TrainingController::setResultsSceneFactory([this](int logId) {
-        m_resultsShown = true;
-        return ResultsController::scene(logId, true);
-    });
+    m_navigatorScope.emplace(m_navigator);
     if (m_window || !m_shotsDir.empty())
         m_renderer = std::make_unique<stage::Renderer>();
 
@@ -165,7 +164,7 @@ void RunScreenDriver::tap(const stage::Node* node)
 {
     if (!node)
         return;
-    stage::Point p = m_view->convertDesignPointToFrame(centreOf(node));
+    stage::Point p = m_view->convertDesignPointToFrame(UIUtils::worldCentre(node));
     int id = ++m_touchId;
     m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
     m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
@@ -173,7 +172,7 @@ void RunScreenDriver::tap(const stage::Node* node)
 
 void RunScreenDriver::slide(const stage::Node* knob, float distance)
 {
-    const stage::Point from = centreOf(knob);
+    const stage::Point from = UIUtils::worldCentre(knob);
     int id = ++m_touchId;
     stage::Point p = m_view->convertDesignPointToFrame(from);
     m_view->handleTouchesBegin(1, &id, &p.x, &p.y);

@@ -13,6 +13,8 @@
 //   driver.open(480, 800, window);
 //   while (!driver.resultsShown()) { mainLoop; driver.frame(); }
 
+#include "data/SaveOutcome.h"
+#include "screens/ScreenNavigator.h"
 #include "stage/Geometry.h"
 #include "stage/RefPtr.h"
 #include "stage/Renderer.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +65,8 @@ public:
     bool frame();
     // The run screen has handed over to the results.
     bool resultsShown() const { return m_resultsShown; }
+    // What the store kept of the workout, as the run screen handed it to the results.
+    const SaveOutcome& saveOutcome() const { return m_saved; }
     // A few seconds of the results screen, one main-loop frame at a time, with its
     // pictures ("achievement" while the medal is up, "results" at the end).
     void showResults(const std::function<void()>& mainLoopFrame);
@@ -69,6 +74,16 @@ public:
     const std::vector<std::string>& shots() const { return m_written; }
 
 private:
+    // The app's navigator, but the results also tell the driver.
+    class ResultsWatcher : public ScreenNavigator {
+    public:
+        explicit ResultsWatcher(RunScreenDriver& driver) : m_driver(driver) {}
+        stage::Scene* workoutResultsScene(long logId, const SaveOutcome& saved) override;
+
+    private:
+        RunScreenDriver& m_driver;
+    };
+
     struct Action {
         enum Kind { Pause, Resume, Skip, Back, Lock, Unlock, Finish, Answer } kind;
         double at;   // seconds of the workout, or of the clock for the follow-ups
@@ -96,6 +111,9 @@ private:
     std::unique_ptr<stage::Renderer> m_renderer;
     double m_lastPresent = -1;
     bool m_resultsShown = false;
+    SaveOutcome m_saved;
+    ResultsWatcher m_navigator{*this};
+    std::optional<Navigator::Scope> m_navigatorScope;
     int m_touchId = 0;
     std::set<std::string> m_taken;
     std::vector<std::string> m_written;

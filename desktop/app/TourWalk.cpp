@@ -6,7 +6,8 @@
 #include "ScriptSteps.h"
 #include "TourSeed.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
+#include "app/UIUtils.h"
 #include "data/DAO.h"
 #include "data/QTip.h"
 #include "engine/QEngine.h"
@@ -106,8 +107,7 @@ stage::Point centreOf(const stage::Node* node)
 {
     if (!node)
         throw ScriptFailure("a button to press is not on the screen");
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    return UIUtils::worldCentre(node);
 }
 
 // The running scene's top layer, for the panels that slide over a screen.
@@ -280,7 +280,7 @@ void TourWalk::run()
     const TourWorkouts sample = seedTourStore();
 
     // The menu again, now over the sample store: the due day in the middle.
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     shot("main-menu");
     MainMenuView* menuView = shown<MainMenu>("main menu")->getView();
     // A swipe back to a day done, with its medal.
@@ -289,7 +289,7 @@ void TourWalk::run()
     player.wait(1.5);
     shot("main-menu-medal");
     // The day after the due one asks before skipping ahead; a later day's tip is locked.
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     MainMenu* menu = shown<MainMenu>("main menu");
     if (SlidingMenuCell* later = menu->getView()->cellAt(3)) {
         // The card goes with its scene; its day stays.
@@ -297,14 +297,14 @@ void TourWalk::run()
         menu->cellPressed(laterDay);
         player.wait(Settle);
         shot("skip-ahead");
-        open(AppScreens::mainMenuScene());
+        open(Navigator::current().mainMenuScene());
         menu = shown<MainMenu>("main menu");
         menu->tipsPressed(TipStateLocked, laterDay);
         player.wait(Settle);
         shot("tip-locked");
     }
     // A finger held on the day's start button, then slid off it so nothing starts.
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     menuView = shown<MainMenu>("main menu")->getView();
     const stage::Point start = centreOf(menuView->cellAt(2)->getStartButton());
     player.press(start);
@@ -312,7 +312,7 @@ void TourWalk::run()
     shot("pressed");
     player.lift({start.x, start.y + 400});
     player.wait(Settle);
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     menuView = shown<MainMenu>("main menu")->getView();
 
     player.tap(centreOf(menuView->getMenuButton()));
@@ -356,7 +356,7 @@ void TourWalk::run()
     player.tap(centreOf(shown<MusicAlbumController>("artist list")->getView()->getTableView()->cellAtIndex(0)));
     player.wait(Settle);
     shot("music-albums");
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     MusikSelectorController::showOver(screenLayer());
     player.wait(Settle);
     player.tap(centreOf(shown<MusikSelectorController>("music selector")->getView()->getPlaylistButton()));
@@ -365,7 +365,7 @@ void TourWalk::run()
     // The playlist chosen, as a runner would, then the player over the menu.
     player.tap(centreOf(shown<MusicAlbumController>("playlist list")->getView()->getTableView()->cellAtIndex(0)));
     player.wait(Settle);
-    open(AppScreens::mainMenuScene());
+    open(Navigator::current().mainMenuScene());
     SoundsOnPlatform::setiPodMusic();
     MusikPlayerController::showOver(screenLayer());
     player.wait(Settle);

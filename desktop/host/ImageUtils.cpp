@@ -327,7 +327,7 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     const auto high = static_cast<float>(std::max(angle, target.angle));
     const int last = bucket(high);
     const Shape& edges = *shape;
-    const uint8_t* source = straight.data();
+    const uint8_t* from = straight.data();
     uint8_t* pixels = arc.data();
     const Edge* narrow = edges.narrowBy.data();
     const uint32_t* starts = edges.narrowStart.data();
@@ -336,10 +336,10 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     // The buckets are consecutive: one run over the edges of all of them.
     for (const Edge* e = begin; e != end; ++e)
         if (e->from <= high && e->to >= low)
-            setPixel(source, pixels, *e, angle);
+            setPixel(from, pixels, *e, angle);
     for (const Edge& e : edges.wide)
         if (e.from <= high && e.to >= low)
-            setPixel(source, pixels, e, angle);
+            setPixel(from, pixels, e, angle);
     target.angle = angle;
 }
 

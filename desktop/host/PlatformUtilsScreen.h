@@ -1,11 +1,13 @@
 #pragma once
 
-// PlatformUtilsScreen: the screen side of host class com/korvane/utils/PlatformUtils.
+// PlatformUtilsScreen: the screen side of host class PlatformUtils.
 // preventAutolock "(Z)V" keeps the device screen awake while the run screen is
 // locked; a PC has no such lock, so the host only remembers the wish (the host
 // log records every call).
 //
 //   desktop::PlatformUtilsScreen::shared().registerIn(*registry);
+
+#include "host/HostClasses.h"
 
 namespace host {
 class Registry;
@@ -15,7 +17,7 @@ namespace desktop {
 
 class PlatformUtilsScreen {
 public:
-    static constexpr const char* HostClass = "com/korvane/utils/PlatformUtils";
+    static constexpr const char* HostClass = HostClasses::PlatformUtils;
 
     static PlatformUtilsScreen& shared();
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// PlatformUtilsTips: the tips' side of host class com/korvane/utils/PlatformUtils
-// on a PC. The web view over the tip screen is remembered (the texts and the
-// area) for whoever draws it; a web page asked for (the privacy policy) is a host
+// PlatformUtilsTips: the tips' side of host class PlatformUtils on a PC. The web
+// view over the tip screen is remembered (the texts and the area) for whoever
+// draws it; a web page asked for (the privacy policy) is a host
 // action like the others (HostActions). The confirmation before every workout is
 // deleted asks config.ask; a yes calls the deleteAllLogs callback, a no or no
 // answer calls nothing, as the phone's dialog does when cancelled.
@@ -10,6 +10,7 @@
 //   desktop::PlatformUtilsTips::shared().registerIn(*registry, config);
 
 #include "desktop/host/DesktopHostConfig.h"
+#include "host/HostClasses.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ namespace desktop {
 
 class PlatformUtilsTips {
 public:
-    static constexpr const char* HostClass = "com/korvane/utils/PlatformUtils";
+    static constexpr const char* HostClass = HostClasses::PlatformUtils;
 
     struct WebView {
         bool programDetails = false;

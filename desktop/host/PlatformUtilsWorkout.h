@@ -1,6 +1,6 @@
 #pragma once
 
-// PlatformUtilsWorkout: the workout side of host class com/korvane/utils/PlatformUtils.
+// PlatformUtilsWorkout: the workout side of host class PlatformUtils.
 // startCountdown counts 3, 2, 1 on the simulation clock (a beep each) and then
 // calls the exported startTraining. startBackground takes over the workout clock
 // while the app is in the background: every 10 s it calls notifySmthChanged and
@@ -8,6 +8,8 @@
 // notification; removeNotifications ends that.
 //
 //   desktop::PlatformUtilsWorkout::shared().registerIn(*registry);
+
+#include "host/HostClasses.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ namespace desktop {
 
 class PlatformUtilsWorkout {
 public:
-    static constexpr const char* HostClass = "com/korvane/utils/PlatformUtils";
+    static constexpr const char* HostClass = HostClasses::PlatformUtils;
     static constexpr double BackgroundInterval = 10.0;
 
     static PlatformUtilsWorkout& shared();

@@ -2,7 +2,6 @@
 
 #include "WorkoutTestBed.h"
 
-#include "app/AppScreens.h"
 #include "app/AppStart.h"
 #include "data/DAO.h"
 #include "events/KVNotificationsCenter.h"
@@ -71,7 +70,6 @@ void AppTest::TearDown()
     EXPECT_EQ(KVNotificationsCenter::pendingCount(), 0);
 
     AppStart::resetForTests();
-    AppScreens::reset();
     DAO::resetForTests();
     stage::AutoreleasePool::shared().drain();
     host::setBackend(nullptr);

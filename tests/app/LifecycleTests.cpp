@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostEventCase{"achievmentDismissed", &exports::TrackingSystems::achievmentDismissed, M_POINTS_ACTIVITY_CLOSED},
         HostEventCase{"appboyDismissed", &exports::TrackingSystems::appboyDismissed, APP_BOY_CLOSED_NOTIFICATION},
         HostEventCase{"fullScreenDissmised", &exports::AdvertUtils::fullScreenDissmised, FULL_SCREEN_ADVERT_CLOSED}),
-    [](const auto& info) { return std::string(info.param.callback); });
+    [](const auto& testInfo) { return std::string(testInfo.param.callback); });
 
 TEST_F(LifecycleTest, ClosedFullScreenAdvertReachesTheListener)
 {

@@ -3,15 +3,18 @@
 
 #include "AppTestSupport.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
 #include "app/AppStart.h"
 #include "data/DAO.h"
 #include "events/NotificationNames.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
+#include "stage/Layer.h"
 #include "stage/NotificationCenter.h"
 #include "stage/Scene.h"
 #include "stage/SimulationClock.h"
+
+#include <optional>
 
 namespace apptest {
 namespace {
@@ -44,14 +47,29 @@ protected:
     }
 };
 
+// The shell's entry screens as stand-ins; without a main menu, nothing at all.
+struct PostStartNavigator : Navigator {
+    bool screens = true;
+    stage::Layer* mainMenu() override { return screens ? TestMainMenu::create() : nullptr; }
+    stage::Node* welcomePopup(stage::Layer* menu) override { return screens ? TestWelcomePopup::create(menu) : nullptr; }
+};
+
 class PostStartTest : public AppTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        AppScreens::setMainMenuFactory([]() -> stage::Layer* { return TestMainMenu::create(); });
-        AppScreens::setWelcomePopupFactory([](stage::Layer* menu) -> stage::Node* { return TestWelcomePopup::create(menu); });
+        m_navigator.screens = true;
+        m_scope.emplace(m_navigator);
     }
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        m_scope.reset();
+    }
+
+    PostStartNavigator m_navigator;
+    std::optional<Navigator::Scope> m_scope;
 
     stage::Scene* scene() const { return stage::Director::sharedDirector()->getRunningScene(); }
     TestMainMenu* mainMenu() const
@@ -169,7 +187,7 @@ TEST_F(PostStartTest, AnExistingLogIsNeverReplacedByThePackagedOne)
 
 TEST_F(PostStartTest, WithoutAMainMenuItsPlaceIsAnEmptyScene)
 {
-    AppScreens::reset();
+    m_navigator.screens = false;
     const StartupReport& report = startOnce();
     EXPECT_TRUE(report.mainMenuShown);
     EXPECT_TRUE(report.firstStart);

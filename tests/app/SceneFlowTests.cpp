@@ -3,7 +3,7 @@
 
 #include "AppTestSupport.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
 #include "app/KVMoveTo.h"
 #include "app/LoaderViewIPhone.h"
 #include "app/MoveOutRightTransition.h"
@@ -145,7 +145,10 @@ TEST_F(FlowTest, PushThenPopSlidesTheTopScreenOffOverTheOneBelow)
 TEST_F(FlowTest, BackToMainMenuReplacesTheRunningScene)
 {
     frameOf(480, 800);
-    AppScreens::setMainMenuFactory([]() -> stage::Layer* { return Variant<29>::create(); });
+    struct MenuOnly : Navigator {
+        stage::Layer* mainMenu() override { return Variant<29>::create(); }
+    } navigator;
+    Navigator::Scope scope(navigator);
     director()->runWithScene(stage::Scene::create());
     SceneFlow::pushScene(stage::Scene::create());
     run(0.5);
@@ -210,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"LeftPushedLeft", {300, 50}, {100, 50}, {-60, 0}},
                       MoveCase{"RightPushedRight", {0, 0}, {200, 0}, {80, 20}},
                       MoveCase{"LeftPushedDown", {300, 50}, {100, 50}, {0, -30}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(FlowTest, TallScreenPointsMoveDown)
 {

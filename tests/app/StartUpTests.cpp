@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
         ScreenCase{600, 1024, 3, {720, 1230}, ResolutionPolicy::ShowAll, 1.0f,
                    {"Velora", "Velora/xhdpi", "Velora/xhdpi/Free", "Velora/hdpi"}}),
-    [](const auto& info) {
-        return "Frame" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    [](const auto& testInfo) {
+        return "Frame" + std::to_string(testInfo.param.width) + "x" + std::to_string(testInfo.param.height);
     });
 
 using StartUpTest = AppTest;

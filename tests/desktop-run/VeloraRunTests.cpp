@@ -565,3 +565,25 @@ TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(stored(), before) << "a lock at the start";
 }
+
+// The outcome velora run reports is the one the run screen handed to the results:
+// a store that fails half way through the save is no stored workout.
+TEST_F(VeloraRun, AStoreThatFailsHalfWaySaysWhatItKept)
+{
+    Result first = velora({"run", "--day", "1", "--speed", "max", "--headless", "--data", data().string()});
+    ASSERT_EQ(first.code, 0) << first.err;
+    const size_t stagesBefore = query(log(), "SELECT id FROM exerciselog").size();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(log().c_str(), &db), SQLITE_OK);
+    const std::string trigger = "CREATE TRIGGER fail_half BEFORE INSERT ON exerciselog WHEN (SELECT count(*) FROM "
+                                "exerciselog) >= " + std::to_string(stagesBefore + 2)
+                                + " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;";
+    EXPECT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    Result second = velora({"run", "--day", "1", "--speed", "max", "--headless", "--data", data().string()});
+    EXPECT_NE(second.code, 0);
+    EXPECT_NE(second.err.find("the workout was stored only in part"), std::string::npos) << second.err;
+    EXPECT_EQ(second.out.find("Workout stored"), std::string::npos) << second.out;
+    EXPECT_EQ(query(log(), "SELECT id FROM exerciselog").size(), stagesBefore + 2) << "what was kept stays";
+}

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"FailedExpectation", "wait 0.5\nexpect NO SUCH TEXT\n", 1,
                   ":2: expect NO SUCH TEXT: no visible label shows it"},
         BadScript{"ShotOutsideItsFolder", "shot ../escape\n", 1, ":1: shot ../escape: a picture name is a plain"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ScriptTest, AShotNeedsItsFolder)
 {

@@ -121,7 +121,7 @@ std::vector<int> EngineFixture::cueKinds() const
 
 int EngineFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 int EngineFixture::rowCount(const std::string& table) const

@@ -20,18 +20,18 @@ rules=(
   "desktop/host:desktop data host window stage"
 )
 
+# Every quoted include below a folder as "file:line:target".
+quoted_includes() {
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' --include='*.hpp' "$1" \
+    | sed -E 's/^([^:]+:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/' || true
+}
+
 bad=0
 for rule in "${rules[@]}"; do
   folder="${rule%%:*}"
   allowed=" ${rule#*:} "
   [ -d "$root/$folder" ] || continue
-  while IFS= read -r hit; do
-    file="${hit%%:*}"
-    rest="${hit#*:}"
-    line="${rest%%:*}"
-    include="${rest#*:}"
-    target="${include#*\"}"
-    target="${target%%\"*}"
+  while IFS=: read -r file line target; do
     first="${target%%/*}"
     # A bare name is a header of the same folder.
     [ "$first" = "$target" ] && continue
@@ -39,12 +39,30 @@ for rule in "${rules[@]}"; do
       echo "${file#"$root"/}:$line: \"$target\" reaches above $folder (allowed: ${rule#*:})"
       bad=1
     fi
-  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' --include='*.hpp' \
-             "$root/$folder" | sed -E 's/^([^:]+:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*/\1:/' || true)
+  done < <(quoted_includes "$root/$folder")
 done
 
+# Screens reach one another through the navigator (core/app/Navigator.h), never
+# by include. Beside their own folder they may include the folders that hold no
+# screen: the shared widgets and popups.
+shared_screen_folders=" controls achievements "
+if [ -d "$root/core/screens" ]; then
+  for dir in "$root"/core/screens/*/; do
+    own="$(basename "$dir")"
+    while IFS=: read -r file line target; do
+      [[ "$target" == screens/*/* ]] || continue
+      other="${target#screens/}"
+      other="${other%%/*}"
+      [ "$other" = "$own" ] && continue
+      [[ "$shared_screen_folders" == *" $other "* ]] && continue
+      echo "${file#"$root"/}:$line: \"$target\" reaches the screen folder $other sideways (ask the navigator)"
+      bad=1
+    done < <(quoted_includes "$dir")
+  done
+fi
+
 if [ "$bad" -ne 0 ]; then
-  echo "includes go up the layers (lines above)"
+  echo "includes go up the layers or sideways between screens (lines above)"
   exit 1
 fi
 echo "every include stays in its layer or below"

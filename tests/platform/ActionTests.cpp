@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(n.getPosition(), Point(1.1f, 2.2f));
                         EXPECT_EQ(n.getScale(), 3.3f);
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Actions, SequenceFinishesEachStepBeforeTheNextAndCallsOnce)
 {

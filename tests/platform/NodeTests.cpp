@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {100, 100}, {80, 50, 40, 100}},
         TransformCase{"rotatedAndScaled", {0, 0}, {0, 0}, {10, 10}, 2, 3, -90, false, {1, 1}, {-3, 2},
                       {-30, 0, 30, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(NodeTree, TransformFollowsChangesAndTouchesConvertToNodeSpace)
 {

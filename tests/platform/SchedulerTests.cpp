@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         FireCase{"delayThenInterval", 0.1f, 2, 0.25f, 0.05f, 20, {5, 7, 9}},
         FireCase{"onceAfterDelay", 0, 0, 0.05f, 1.0f / 60, 10, {3}},
         FireCase{"onceWithoutDelay", 0, 0, 0, 1.0f / 60, 3, {1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItLastFired)
 {

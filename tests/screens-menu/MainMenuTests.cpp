@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              all.push_back({i, false});
                                          return all;
                                      }(), 26}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct SnapCase {
     const char* name;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, SnapTest,
                                            SnapCase{"JustShortOfBackThreshold", 95, 0.3, 0},
                                            SnapCase{"ShortFlickGlidesToTheNextDay", -90, 0, +1},
                                            SnapCase{"LongFlickStopsAtTheNextDay", -300, 0, +1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MainMenuTest, StopsAtBothEndsOfThePlan)
 {
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"DayBeforeTheLast", 26, 0, true, false, false},
                       PromptCase{"DayBeforeTheLastUnrated", 26, 0, false, true, false},
                       PromptCase{"WholePlan", 27, 0, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MainMenuTest, CongratulatesOnlyOnce)
 {
@@ -333,7 +333,7 @@ TEST_F(MainMenuTest, RateAnswerLeavesTheStoredFlag)
     for (int i = 0; i < 3; ++i)
         storeWorkout(i);
     int rated = 0;
-    MainMenu::setRateAppHandler([&rated] { ++rated; });
+    m_navigator.onRateApp = [&rated] { ++rated; };
     QEngine::sharedObject()->setJustFinished(true);
     openMenu();
     ASSERT_NE(popup(), nullptr);
@@ -347,7 +347,7 @@ TEST_F(MainMenuTest, SideMenuButtonUsesTheInstalledHandler)
     openMenu();
     tap(centreOf(menuView()->getMenuButton())); // nothing installed: only a log line
     MainMenu* shown = nullptr;
-    MainMenu::setSideMenuHandlers([&shown](MainMenu* m) { shown = m; }, nullptr);
+    m_navigator.onShowSideMenu = [&shown](stage::Layer* m) { shown = dynamic_cast<MainMenu*>(m); };
     tap(centreOf(menuView()->getMenuButton()));
     EXPECT_EQ(shown, menu());
 }

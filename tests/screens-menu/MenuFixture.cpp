@@ -62,8 +62,7 @@ void MenuFixture::SetUp()
     DAO::resetForTests();
     ASSERT_NE(DAO::sharedObject(), nullptr);
     Screens::registerAll();
-    MainMenu::resetHandlers();
-    RunSettingsController::resetHandlers();
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
 }
 
@@ -74,16 +73,11 @@ void MenuFixture::TearDown()
         e->setWorkoutState(WorkoutFinished);
     e->setJustFinished(false);
     stage::NotificationCenter::shared().removeAllObservers(e);
-    stage::Director::sharedDirector()->reset();
-    stage::AutoreleasePool::shared().drain();
-    MainMenu::resetHandlers();
-    RunSettingsController::resetHandlers();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeScenes();
+    m_navigatorScope.reset();
+    testsupport::closeStoreAndHost(m_dir);
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void MenuFixture::useFrame(int width, int height)
@@ -137,12 +131,6 @@ void MenuFixture::drag(stage::Point from, stage::Point to, double seconds, doubl
     release(to);
 }
 
-stage::Point MenuFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 MainMenu* MenuFixture::menu() const { return findInRunningScene<MainMenu>(); }
 
 MainMenuView* MenuFixture::menuView() const
@@ -159,7 +147,7 @@ float MenuFixture::offset() const { return menuView()->getScrollingView()->getCo
 
 int MenuFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 void MenuFixture::restartStore()

@@ -5,9 +5,11 @@
 // call, a view of a chosen frame size, and time in frames of 1/60 s. Touches go in
 // through the view, in design points.
 
+#include "SceneGeometry.h"
 #include "SceneDriver.h"
 
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 #include "stage/RefPtr.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 class MainMenu;
@@ -25,6 +29,40 @@ class PopupController;
 class RunSettingsController;
 
 namespace menutest {
+
+using testsupport::centreOf;
+
+// The app's navigator without the side menu, the tip screen, the music selector
+// and the outside actions: the tests hook in what they watch.
+struct MenuNavigator : ScreenNavigator {
+    std::function<void(stage::Layer*)> onShowSideMenu;
+    std::function<void()> onRateApp;
+    std::function<void()> onHandMusicOver;
+
+    stage::Scene* tipScene(QTip*) override { return nullptr; }
+    stage::Node* musicSelectorPanel() override { return nullptr; }
+    void showSideMenu(stage::Layer* mainMenu) override
+    {
+        if (onShowSideMenu)
+            onShowSideMenu(mainMenu);
+        else
+            Navigator::showSideMenu(mainMenu);
+    }
+    void removeSideMenu(stage::Node*) override {}
+    void facebookLogin() override { Navigator::facebookLogin(); }
+    void rateApp() override
+    {
+        if (onRateApp)
+            onRateApp();
+        else
+            Navigator::rateApp();
+    }
+    void handMusicOver() override
+    {
+        if (onHandMusicOver)
+            onHandMusicOver();
+    }
+};
 
 class MenuFixture : public ::testing::Test {
 protected:
@@ -46,7 +84,6 @@ protected:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
 
     MainMenu* menu() const;
     MainMenuView* menuView() const;
@@ -63,6 +100,8 @@ protected:
     stage::RefPtr<stage::View> m_view;
     std::filesystem::path m_dir;
     testsupport::Finger m_finger;
+    MenuNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 } // namespace menutest

@@ -201,8 +201,8 @@ TEST_P(MenuShots, SettingsPanelOverTheRunScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, MenuShots, ::testing::ValuesIn(kFrames),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.name;
                              for (char& c : name)
                                  if (c == '-')
                                      c = '_';

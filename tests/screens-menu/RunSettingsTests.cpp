@@ -115,7 +115,7 @@ TEST_F(RunSettingsTest, MusicRowShowsTheStoredChoice)
 TEST_F(RunSettingsTest, BeginStartsThePlanDayOnTheRunScreen)
 {
     int handedOver = 0;
-    RunSettingsController::setMusicHandOver([&handedOver] { ++handedOver; });
+    m_navigator.onHandMusicOver = [&handedOver] { ++handedOver; };
     open(4);
     tap(centreOf(view()->getStartButton()));
     frames(0.4);

@@ -78,17 +78,13 @@ void MusicSceneFixture::SetUp()
 
 void MusicSceneFixture::TearDown()
 {
-    stage::Director::sharedDirector()->reset();
     m_screen = nullptr;
     m_scene = nullptr;
-    stage::AutoreleasePool::shared().drain();
+    testsupport::closeScenes();
     music().reset();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeStoreAndHost(m_dir);
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void MusicSceneFixture::useFrame(int width, int height) { m_view = testsupport::useFrame(width, height); }
@@ -105,17 +101,9 @@ void MusicSceneFixture::frames(double seconds)
 
 void MusicSceneFixture::tap(stage::Point at)
 {
-    stage::Point p = m_view->convertDesignPointToFrame(at);
-    int id = ++m_touchId;
-    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
-    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
+    m_finger.setView(m_view);
+    m_finger.tap(at);
     frames(1.0 / 60);
-}
-
-stage::Point MusicSceneFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
 void MusicSceneFixture::tapNode(const stage::Node* node)
@@ -172,7 +160,7 @@ void MusicSceneFixture::storeChoice(const std::string& sql)
 
 int MusicSceneFixture::callCount(const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(desktop::SoundsAndroidMusic::HostClass, method).size());
+    return testsupport::callCount(*m_registry, desktop::SoundsAndroidMusic::HostClass, method);
 }
 
 std::string MusicSceneFixture::idOfArtist(const std::string& name) const

@@ -5,6 +5,8 @@
 // call, a view of a chosen frame size, and time in frames of 1/60 s. A plain layer
 // stands for the screen the panels open over (the run screen, run settings).
 
+#include "SceneDriver.h"
+#include "SceneGeometry.h"
 #include "MusicTestLibrary.h"
 
 #include "host/Registry.h"
@@ -25,6 +27,8 @@ class QMusicState;
 
 namespace musictest {
 
+using testsupport::centreOf;
+
 class MusicSceneFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -36,7 +40,6 @@ protected:
     void frames(double seconds);
     void tap(stage::Point at);
     void tapNode(const stage::Node* node);
-    static stage::Point centreOf(const stage::Node* node);
 
     // Opened the way their callers open them, slid fully in.
     MusikSelectorController* openSelector();
@@ -61,7 +64,7 @@ protected:
     stage::RefPtr<stage::Scene> m_scene;
     stage::RefPtr<stage::Layer> m_screen;
     FakeMusicOutput* m_output = nullptr;
-    int m_touchId = 0;
+    testsupport::Finger m_finger;
 };
 
 } // namespace musictest

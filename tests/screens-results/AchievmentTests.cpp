@@ -108,14 +108,12 @@ TEST_F(Achievments, PopupStaysWhileItsShareButtonIsTouchedAndLeavesOnATap)
     EXPECT_TRUE(popup->getShareAchievmentButton()->isVisible());
     // Touching the share button stops its timer.
     bool shareAsked = false;
-    ResultsController::Posting hooks;
-    hooks.postAchievment = [&](const std::string& picture, const std::string& title, const std::string& text) {
+    m_navigator.onPostAchievment = [&](const std::string& picture, const std::string& title, const std::string& text) {
         shareAsked = true;
         EXPECT_EQ(picture, "1.jpg");
         EXPECT_EQ(title, "Gold Achievment!");
         EXPECT_EQ(text, "For completing WEEK 2 DAY 3 workout");
     };
-    ResultsController::setPosting(hooks);
     tap(centreOf(popup->getShareAchievmentButton()));
     EXPECT_TRUE(shareAsked);
     frames(4.0);

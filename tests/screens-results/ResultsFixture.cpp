@@ -44,22 +44,19 @@ void ResultsFixture::SetUp()
     DAO::resetForTests();
     ASSERT_NE(DAO::sharedObject(), nullptr);
     Screens::registerAll();
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
 }
 
 void ResultsFixture::TearDown()
 {
-    stage::Director::sharedDirector()->reset();
     m_scene = nullptr;
-    stage::AutoreleasePool::shared().drain();
-    ResultsController::setPosting({});
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeScenes();
+    m_navigatorScope.reset();
+    testsupport::closeStoreAndHost(m_dir);
     desktop::GpsUtilsHost::shared().reset();
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void ResultsFixture::useFrame(int width, int height) { m_view = testsupport::useFrame(width, height); }
@@ -105,9 +102,9 @@ int ResultsFixture::storeWorkout(const std::vector<StageSpec>& stages, double pe
     return log->getId();
 }
 
-ResultsController* ResultsFixture::openResults(int logId, bool fromWorkout)
+ResultsController* ResultsFixture::openResults(int logId, bool fromWorkout, std::optional<SaveOutcome> saved)
 {
-    m_scene = ResultsController::scene(logId, fromWorkout);
+    m_scene = ResultsController::scene(logId, fromWorkout, std::move(saved));
     if (!m_scene)
         return nullptr;
     stage::Director::sharedDirector()->runWithScene(m_scene);
@@ -137,22 +134,14 @@ void ResultsFixture::frames(double seconds)
 
 void ResultsFixture::tap(stage::Point at)
 {
-    stage::Point p = m_view->convertDesignPointToFrame(at);
-    int id = ++m_touchId;
-    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
-    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
+    m_finger.setView(m_view);
+    m_finger.tap(at);
     frames(1.0 / 60);
-}
-
-stage::Point ResultsFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
 int ResultsFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 int ResultsFixture::rowCount(const std::string& table) const

@@ -86,13 +86,13 @@ TEST_F(ResultsScreen, MapLoadsWithMoreThanTwoPointsElseNoMapPicture)
         {{{4, 60, 100, {a, b}}}, false},
         {{{4, 60, 100}}, false},
     };
-    for (auto& c : cases) {
-        const int id = storeWorkout(c.stages);
+    for (auto& wanted : cases) {
+        const int id = storeWorkout(wanted.stages);
         ResultsController* results = openResults(id, false);
         const auto& map = desktop::GpsUtilsHost::shared().map();
-        EXPECT_EQ(map.shown, c.map);
-        EXPECT_EQ(results->getView()->getNoMapLabel()->isVisible(), !c.map);
-        if (c.map) {
+        EXPECT_EQ(map.shown, wanted.map);
+        EXPECT_EQ(results->getView()->getNoMapLabel()->isVisible(), !wanted.map);
+        if (wanted.map) {
             ASSERT_EQ(map.points.size(), 3u);
             // The store keeps no kind: the screen stamps each point with its stage's.
             EXPECT_EQ(map.points[0].exerciseType, 4);
@@ -185,12 +185,10 @@ TEST_F(ResultsScreen, ShareIconsSitByWhatWasShared)
 TEST_F(ResultsScreen, CloseFromWorkoutPostsOnlyWhereDueAndFromHistoryNothing)
 {
     std::vector<std::string> posted;
-    ResultsController::Posting hooks;
-    hooks.postTrainingEnd = [&](QTrainingLog*) { posted.push_back("facebook"); };
-    hooks.publishPreauthorized = [&](SocialNetworksTypes service, QTrainingLog*) {
+    m_navigator.onPostTrainingEnd = [&](QTrainingLog*) { posted.push_back("facebook"); };
+    m_navigator.onPublish = [&](SocialNetworksTypes service, QTrainingLog*) {
         posted.push_back("service " + std::to_string(service));
     };
-    ResultsController::setPosting(hooks);
     DAO* dao = DAO::sharedObject();
     dao->setFacebookAutopost(true);
     dao->setSocialNetworkAuthorized(SocialNetworkFitbit);

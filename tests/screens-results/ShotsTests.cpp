@@ -203,9 +203,9 @@ TEST_P(Shots, TheGermanCloseTitleFitsItsRoundButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Shots, ::testing::Range(0, int(std::size(kFrames))),
-                         [](const auto& info) {
-                             return std::to_string(kFrames[info.param].first) + "x"
-                                    + std::to_string(kFrames[info.param].second);
+                         [](const auto& testInfo) {
+                             return std::to_string(kFrames[testInfo.param].first) + "x"
+                                    + std::to_string(kFrames[testInfo.param].second);
                          });
 
 } // namespace

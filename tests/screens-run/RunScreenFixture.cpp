@@ -56,6 +56,8 @@ void RunScreenFixture::SetUp()
     stage::NotificationCenter::shared().addObserver(testsupport::listenerTag(), START_TRAINING_NOTIFICATION,
                                                     [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
     Screens::registerAll();
+    m_navigator.onResults = nullptr;
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
     m_accuracy = 5.0f;
 }
@@ -65,7 +67,7 @@ void RunScreenFixture::TearDown()
     m_scene = nullptr;
     testsupport::leaveEngineIdle();
     QImageManipulation::clearCache();
-    TrainingController::setResultsSceneFactory(nullptr);
+    m_navigatorScope.reset();
     m_registry = nullptr;
     m_view = nullptr;
     m_scene = nullptr;
@@ -136,12 +138,6 @@ void RunScreenFixture::drag(stage::Point from, stage::Point to, int steps)
     release(to);
 }
 
-stage::Point RunScreenFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 QEngine* RunScreenFixture::engine() { return QEngine::sharedObject(); }
 
 TrainingController* RunScreenFixture::controller() const
@@ -164,7 +160,7 @@ TrainingView* RunScreenFixture::view() const
 
 int RunScreenFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 int RunScreenFixture::rowCount(const std::string& table) const

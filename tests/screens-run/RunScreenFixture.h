@@ -5,9 +5,11 @@
 // autolock answer; the countdown only records), a view of a chosen frame size, and
 // time in frames of 1/60 s. Touches go in through the view, in design points.
 
+#include "SceneGeometry.h"
 #include "SceneDriver.h"
 
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 #include "stage/Touch.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +32,18 @@ class TrainingController;
 class TrainingView;
 
 namespace runtest {
+
+using testsupport::centreOf;
+
+// The app's navigator; a test that watches the results hooks in their place.
+struct RunNavigator : ScreenNavigator {
+    std::function<stage::Scene*(long logId, const SaveOutcome& saved)> onResults;
+
+    stage::Scene* workoutResultsScene(long logId, const SaveOutcome& saved) override
+    {
+        return onResults ? onResults(logId, saved) : ScreenNavigator::workoutResultsScene(logId, saved);
+    }
+};
 
 class RunScreenFixture : public ::testing::Test {
 protected:
@@ -55,8 +70,6 @@ protected:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
-    // The centre of a node, in design points.
-    static stage::Point centreOf(const stage::Node* node);
 
     QEngine* engine();
     TrainingController* controller() const;
@@ -73,6 +86,8 @@ protected:
     bool m_outdoor = true;
     bool m_metric = true;
     testsupport::Finger m_finger;
+    RunNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 } // namespace runtest

@@ -8,6 +8,7 @@
 #include "data/ExerciseTypes.h"
 #include "data/LocalizedText.h"
 #include "data/QTrainingLog.h"
+#include "data/TextFormat.h"
 #include "engine/QEngine.h"
 #include "host/exports/Callbacks.h"
 #include "screens/run/SlideUnlockView.h"
@@ -162,10 +163,10 @@ TEST_F(RunScreen, PreviousStageButtonNeverShowsInTheFirstStage)
 TEST_F(RunScreen, FinishQuestionNoKeepsThePauseAndYesStoresAndOpensTheResults)
 {
     int resultsFor = -2;
-    TrainingController::setResultsSceneFactory([&resultsFor](int id) {
+    m_navigator.onResults = [&resultsFor](long id, const SaveOutcome&) {
         resultsFor = id;
         return stage::Scene::create();
-    });
+    };
     openScreenAtOnce();
     startWorkout();
     frames(20);
@@ -203,10 +204,10 @@ TEST_F(RunScreen, FinishQuestionNoKeepsThePauseAndYesStoresAndOpensTheResults)
 TEST_F(RunScreen, EndBeforeTheStartGoesBackToTheMenuAndStoresNothing)
 {
     bool results = false;
-    TrainingController::setResultsSceneFactory([&results](int) {
+    m_navigator.onResults = [&results](long, const SaveOutcome&) {
         results = true;
         return stage::Scene::create();
-    });
+    };
     openScreenAtOnce();
     tap(centreOf(view()->getEndButton()));
     EXPECT_EQ(engine()->getWorkoutState(), WorkoutFinished);
@@ -227,10 +228,10 @@ TEST_F(RunScreen, NaturalEndOpensTheResultsOneSecondLaterOrOneSecondAfterUnlocki
         TearDown();
         SetUp();
         int opened = 0;
-        TrainingController::setResultsSceneFactory([&opened](int) {
+        m_navigator.onResults = [&opened](long, const SaveOutcome&) {
             ++opened;
             return stage::Scene::create();
-        });
+        };
         openScreenAtOnce();
         startWorkout();
         for (int i = 0; i < 3; ++i) {
@@ -470,7 +471,7 @@ TEST_F(RunScreen, HeaderAndStageTexts)
     startWorkout();
     EXPECT_EQ(text(view()->getCurrentActionLabel()), "Warm up!");
     EXPECT_TRUE(endsWith(texturePath(view()->getCurrentModeIcon()), "main-run/fast-walk-icon.png"));
-    EXPECT_EQ(TrainingView::fillNumbers("%d of %d, 100%% %s", {3, 4}), "3 of 4, 100% %s");
+    EXPECT_EQ(TextFormat::fillNumbers("%d of %d, 100%% %s", {3, 4}), "3 of 4, 100% %s");
 }
 
 // The refresh keeps its texts between lookups, but not past a change of language.

@@ -6,7 +6,7 @@
 #include "ShotFiles.h"
 #include "SideScreensFixture.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
 #include "app/ScreenClasses.h"
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
@@ -136,13 +136,15 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
                                    + "/tip-icon.png";
         language(stage::LanguageType::English);
 
-        SlidingMenu::setFacebookAccount({});
-        runScene(AppScreens::mainMenuScene());
+        m_navigator.authorised = nullptr;
+        m_navigator.avatar = nullptr;
+        runScene(Navigator::current().mainMenuScene());
         runningLayer<MainMenu>()->showMenu();
         shot(frame, "side-menu");
         SlidingMenu::sharedInstance()->remove(runningLayer<MainMenu>());
         DAO::sharedObject()->updateFbProfile("42", "Ada Lovelace-Byron of Ockham", std::nullopt, std::nullopt);
-        SlidingMenu::setFacebookAccount({[] { return true; }, [] {}, [avatar] { return std::optional(avatar); }});
+        m_navigator.authorised = [] { return true; };
+        m_navigator.avatar = [avatar] { return std::optional(avatar); };
         runningLayer<MainMenu>()->showMenu();
         shot(frame, "side-menu-facebook");
         checkSideMenu();

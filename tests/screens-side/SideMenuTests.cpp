@@ -1,6 +1,6 @@
 #include "SideScreensFixture.h"
 
-#include "app/AppScreens.h"
+#include "app/Navigator.h"
 #include "data/DAO.h"
 #include "screens/mainmenu/MainMenu.h"
 #include "screens/mainmenu/MainMenuView.h"
@@ -122,8 +122,9 @@ TEST_F(SideMenuTest, TheHeaderShowsTheLoginPromptOrTheStoredProfileAndFollowsALo
     int logins = 0;
     bool authorised = false;
     const std::string picture = std::string(VELORA_BUILD_RESOURCE_ROOT) + "/Velora/hdpi/tip-icon.png";
-    SlidingMenu::setFacebookAccount({[&] { return authorised; }, [&] { ++logins; },
-                                     [&] { return std::optional<std::string>(picture); }});
+    m_navigator.authorised = [&] { return authorised; };
+    m_navigator.login = [&] { ++logins; };
+    m_navigator.avatar = [&] { return std::optional<std::string>(picture); };
     tap(centreOf(panel()->getFacebookButton()));
     EXPECT_EQ(logins, 1);
     authorised = true;
@@ -171,8 +172,7 @@ TEST_F(SideMenuTest, EntriesOpenTheirScreensAndComeBackToAClosedMenu)
 TEST_F(SideMenuTest, EntriesOfScreensNotInThisBuildKeepTheMenuOpenUntilTheyAreHandedIn)
 {
     // As a build without those screens would have it.
-    SlidingMenu::setHistorySceneFactory(nullptr);
-    SlidingMenu::setConnectSceneFactory(nullptr);
+    m_navigator.history = nullptr;
     toggle();
     tapEntry(panel()->getToTrainingLogsButton());
     tapEntry(panel()->getToConnectButton());
@@ -180,10 +180,10 @@ TEST_F(SideMenuTest, EntriesOfScreensNotInThisBuildKeepTheMenuOpenUntilTheyAreHa
     EXPECT_NE(runningLayer<StandInMainMenu>(), nullptr);
 
     int histories = 0;
-    SlidingMenu::setHistorySceneFactory([&] {
+    m_navigator.history = [&] {
         ++histories;
         return stage::Scene::create();
-    });
+    };
     tapEntry(panel()->getToTrainingLogsButton());
     EXPECT_EQ(histories, 1);
     EXPECT_EQ(stage::Director::sharedDirector()->getScenesCount(), 2u) << "the history is pushed over the menu";
@@ -225,7 +225,7 @@ namespace {
 // The app's own main menu, with the hooks Screens::registerAll installs.
 TEST_F(SideScreensFixture, TheMainMenuOpensThePanelAndItsLeavingClosesIt)
 {
-    runScene(AppScreens::mainMenuScene());
+    runScene(Navigator::current().mainMenuScene());
     auto* menu = runningLayer<MainMenu>();
     ASSERT_NE(menu, nullptr);
     tap(centreOf(menu->getView()->getMenuButton()));

@@ -75,27 +75,20 @@ void SideScreensFixture::SetUp()
     DAO::sharedObject()->setMetricSystem(true);
     Screens::registerAll();
     // The side menu alone: the screens it opens are handed in by each test.
-    SlidingMenu::setConnectSceneFactory(nullptr);
-    SlidingMenu::setFacebookAccount({});
+    m_navigatorScope.emplace(m_navigator);
     useFrame(480, 800);
 }
 
 void SideScreensFixture::TearDown()
 {
     SlidingMenu::sharedInstance()->remove(nullptr);
-    SlidingMenu::setHistorySceneFactory(nullptr);
-    SlidingMenu::setConnectSceneFactory(nullptr);
-    SlidingMenu::setFacebookAccount({});
-    stage::Director::sharedDirector()->reset();
-    stage::AutoreleasePool::shared().drain();
+    testsupport::closeScenes();
     stage::Application::setCurrentLanguage(stage::LanguageType::English);
     LocalizedText::setLanguage(stage::LanguageType::English);
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    m_navigatorScope.reset();
+    testsupport::closeStoreAndHost(m_dir);
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void SideScreensFixture::useFrame(int width, int height)
@@ -138,12 +131,6 @@ void SideScreensFixture::tap(stage::Point at)
     frames(1.0 / 60);
 }
 
-stage::Point SideScreensFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 void SideScreensFixture::completeDays(int count)
 {
     std::ostringstream sql;
@@ -160,7 +147,7 @@ void SideScreensFixture::completeDays(int count)
 
 int SideScreensFixture::callCount(const std::string& cls, const std::string& method) const
 {
-    return static_cast<int>(m_registry->callsTo(cls, method).size());
+    return testsupport::callCount(*m_registry, cls, method);
 }
 
 host::Registry::Call SideScreensFixture::lastCall(const std::string& cls, const std::string& method) const

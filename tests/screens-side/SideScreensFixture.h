@@ -6,7 +6,9 @@
 // side-menu button at the top left and a carousel button in the middle. Touches
 // go in through the view, in design points; time runs in frames of 1/60 s.
 
+#include "SceneGeometry.h"
 #include "host/Registry.h"
+#include "screens/ScreenNavigator.h"
 #include "SceneDriver.h"
 #include "stage/Button.h"
 #include "stage/Layer.h"
@@ -17,9 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace sidetest {
+
+using testsupport::centreOf;
 
 class StandInMainMenu : public stage::Layer {
     STAGE_CREATABLE
@@ -39,6 +45,25 @@ private:
     stage::RefPtr<stage::Button> m_carousel;
 };
 
+// The app's navigator with no connect screen and no Facebook account; a test hands
+// in the history and the account it wants.
+struct SideNavigator : ScreenNavigator {
+    std::function<stage::Scene*()> history = [this] { return ScreenNavigator::historyScene(); };
+    std::function<bool()> authorised;
+    std::function<void()> login;
+    std::function<std::optional<std::string>()> avatar;
+
+    stage::Scene* historyScene() override { return history ? history() : nullptr; }
+    stage::Scene* connectScene() override { return nullptr; }
+    bool facebookAuthorised() override { return authorised && authorised(); }
+    void facebookLogin() override
+    {
+        if (login)
+            login();
+    }
+    std::optional<std::string> facebookAvatar() override { return avatar ? avatar() : std::nullopt; }
+};
+
 class SideScreensFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -54,7 +79,6 @@ protected:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
 
     // Workouts of plan type 1 at sequence numbers 0..count-1, with an achievement each.
     void completeDays(int count);
@@ -67,6 +91,8 @@ protected:
     stage::RefPtr<stage::View> m_view;
     testsupport::Finger m_finger;
     std::filesystem::path m_dir;
+    SideNavigator m_navigator;
+    std::optional<Navigator::Scope> m_navigatorScope;
 };
 
 stage::Scene* runningScene();

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Days, TipsUnlockTest,
                          ::testing::Values(UnlockCase{"none", 0, false, 1}, UnlockCase{"one", 1, false, 2},
                                            UnlockCase{"allTwentySeven", 27, false, 27},
                                            UnlockCase{"thirdDeleted", 3, true, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TipsTest, ALockedRowExplainsTheRuleAndOpensNothing)
 {
@@ -249,7 +249,7 @@ TEST_P(TipLanguageTest, ATipMissingFromTheLanguageFallsBackToEnglish)
 INSTANTIATE_TEST_SUITE_P(Languages, TipLanguageTest,
                          ::testing::Values(LanguageCase{"russian", stage::LanguageType::Russian, "ru"},
                                            LanguageCase{"japanese", stage::LanguageType::Japanese, "jp"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace sidetest

@@ -49,16 +49,12 @@ void SharingFixture::TearDown()
     // Delayed posts keep themselves until they fire: let the last answers arrive.
     frames(0.2);
     EXPECT_EQ(KVNotificationsCenter::pendingCount(), 0);
-    stage::Director::sharedDirector()->reset();
-    stage::AutoreleasePool::shared().drain();
+    testsupport::closeScenes();
     desktop::HostTimeline::shared().clear();
     desktop::SocialServices::shared().reset();
-    DAO::resetForTests();
-    host::setBackend(nullptr);
+    testsupport::closeStoreAndHost(m_dir);
     m_registry = nullptr;
     m_view = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
 }
 
 void SharingFixture::useFrame(int width, int height)
@@ -89,16 +85,8 @@ void SharingFixture::frames(double seconds)
 
 void SharingFixture::tap(stage::Point at)
 {
-    stage::Point p = m_view->convertDesignPointToFrame(at);
-    int id = ++m_touchId;
-    m_view->handleTouchesBegin(1, &id, &p.x, &p.y);
-    m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
-}
-
-stage::Point SharingFixture::centreOf(const stage::Node* node)
-{
-    const stage::Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    m_finger.setView(m_view);
+    m_finger.tap(at);
 }
 
 int SharingFixture::storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages)

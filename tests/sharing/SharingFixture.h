@@ -4,6 +4,8 @@
 // recording registry host with files and dates, a view of a chosen frame, the
 // screens registered (so the callbacks are installed), and time in frames of 1/60 s.
 
+#include "SceneDriver.h"
+#include "SceneGeometry.h"
 #include "host/Registry.h"
 #include "stage/Node.h"
 #include "stage/RefPtr.h"
@@ -20,6 +22,8 @@ class QTrainingLog;
 
 namespace sharetest {
 
+using testsupport::centreOf;
+
 struct Point {
     double lat, lon, alt, time;
 };
@@ -33,7 +37,6 @@ protected:
     void frames(double seconds);
     // A tap at a design point, through the view.
     void tap(stage::Point at);
-    static stage::Point centreOf(const stage::Node* node);
 
     // Stores a workout of plan day 1 with one stage per list of points; returns its id.
     int storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages);
@@ -44,7 +47,7 @@ protected:
     stage::RefPtr<host::Registry> m_registry;
     stage::RefPtr<stage::View> m_view;
     std::filesystem::path m_dir;
-    int m_touchId = 0;
+    testsupport::Finger m_finger;
 };
 
 } // namespace sharetest

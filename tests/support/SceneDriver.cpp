@@ -1,6 +1,9 @@
 #include "SceneDriver.h"
 
 #include "app/ScreenClasses.h"
+#include "data/DAO.h"
+#include "host/Bridge.h"
+#include "stage/AutoreleasePool.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
 #include "stage/TextureCache.h"
@@ -35,6 +38,20 @@ void runFrames(double seconds)
         director->mainLoop(1.0f / 60);
 }
 
+void closeScenes()
+{
+    stage::Director::sharedDirector()->reset();
+    stage::AutoreleasePool::shared().drain();
+}
+
+void closeStoreAndHost(const std::filesystem::path& dir)
+{
+    DAO::resetForTests();
+    host::setBackend(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 void Finger::press(stage::Point at)
 {
     stage::Point p = m_view->convertDesignPointToFrame(at);
@@ -54,6 +71,12 @@ void Finger::release(stage::Point at)
     stage::Point p = m_view->convertDesignPointToFrame(at);
     int id = m_id;
     m_view->handleTouchesEnd(1, &id, &p.x, &p.y);
+}
+
+void Finger::tap(stage::Point at)
+{
+    press(at);
+    release(at);
 }
 
 } // namespace testsupport

@@ -14,6 +14,8 @@
 #include "stage/RefPtr.h"
 #include "stage/View.h"
 
+#include <filesystem>
+
 namespace testsupport {
 
 // A new view of the frame, made the director's, with the screen class's search
@@ -21,6 +23,12 @@ namespace testsupport {
 stage::RefPtr<stage::View> useFrame(int width, int height);
 // Director frames of 1/60 s for about this long (one at the least).
 void runFrames(double seconds);
+
+// A screen fixture's TearDown, in two halves around what only it knows: first the
+// director emptied and the pool drained, so no scene outlives the test; last the
+// store closed, the host backend gone and the test's folder removed.
+void closeScenes();
+void closeStoreAndHost(const std::filesystem::path& dir);
 
 // One finger at a time; each press is a new touch id.
 class Finger {
@@ -30,6 +38,8 @@ public:
     void press(stage::Point at);
     void move(stage::Point to);
     void release(stage::Point at);
+    // A press and a release at one place, with no frame between them.
+    void tap(stage::Point at);
 
 private:
     stage::View* m_view; // not retained: the fixture holds it

@@ -15,6 +15,8 @@ stage::Rect worldBox(const stage::Node* node)
     return {a, {b.x - a.x, b.y - a.y}};
 }
 
+stage::Point centreOf(const stage::Node* node) { return UIUtils::worldCentre(node); }
+
 bool inside(const stage::Rect& inner, const stage::Rect& outer)
 {
     return inner.origin.x >= outer.origin.x - 0.5f && inner.origin.y >= outer.origin.y - 0.5f

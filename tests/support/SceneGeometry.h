@@ -14,6 +14,8 @@ class Node;
 namespace testsupport {
 
 stage::Rect worldBox(const stage::Node* node);
+// The middle of a node's content, in world (design) points: where a finger taps it.
+stage::Point centreOf(const stage::Node* node);
 // With half a point to spare on every side.
 bool inside(const stage::Rect& inner, const stage::Rect& outer);
 // Boxes that share more than `tolerance` points across both axes.

@@ -51,6 +51,11 @@ void execSql(const std::filesystem::path& file, const std::string& sql)
     EXPECT_EQ(rc, SQLITE_OK) << file << ": " << message;
 }
 
+int callCount(const host::Registry& registry, std::string_view classPath, std::string_view method)
+{
+    return static_cast<int>(registry.callsTo(classPath, method).size());
+}
+
 int rowCount(const std::filesystem::path& file, const std::string& table)
 {
     sqlite3* db = nullptr;

@@ -26,6 +26,8 @@ std::filesystem::path makeTempFolder(const std::string& prefix);
 void execSql(const std::filesystem::path& file, const std::string& sql);
 // Rows in a table of a database file; -1 when it cannot be read.
 int rowCount(const std::filesystem::path& file, const std::string& table);
+// How many calls to the method a recording registry kept.
+int callCount(const host::Registry& registry, std::string_view classPath, std::string_view method);
 // qtraining.sqlite, tips.sqlite and logdb.sqlite (with its single rows) in dir.
 void createSchemaDatabases(const std::filesystem::path& dir);
 // Plan day id 1 (type 1) at the zero-based week and day and plan position, with

@@ -94,10 +94,10 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
     scene->addChild(popup);
     frames(1);
 
-    PopupView* view = popup->getView();
+    PopupView* popupView = popup->getView();
     const art::Box& p = art::kPopupPanel[screenClass - 1];
     // The picture narrows by its middle on a cut frame; the panel with it.
-    const stage::Node* picture = view->getChildByTag(PopupView::BackgroundTag);
+    const stage::Node* picture = popupView->getChildByTag(PopupView::BackgroundTag);
     ASSERT_NE(picture, nullptr);
     const float narrowed = float(art::kScreenClasses[screenClass - 1].design.w - worldBox(picture).size.width) / 2;
     const stage::Rect panel{{float(p.left) + narrowed, float(p.bottom)},
@@ -108,23 +108,23 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
         const char* name;
         stage::Node* node;
     };
-    std::vector<Piece> parts = {{"header", view->getHeaderLabel()},
-                               {"text", view->getTextLabel()},
-                               {"cancel", view->getCancelButton()}};
-    if (view->getOkButton())
-        parts.push_back({"ok", view->getOkButton()});
+    std::vector<Piece> parts = {{"header", popupView->getHeaderLabel()},
+                               {"text", popupView->getTextLabel()},
+                               {"cancel", popupView->getCancelButton()}};
+    if (popupView->getOkButton())
+        parts.push_back({"ok", popupView->getOkButton()});
     for (const Piece& part : parts) {
         const stage::Rect box = worldBox(part.node);
         EXPECT_GT(box.size.width, 0) << part.name;
         EXPECT_TRUE(inside(box, panel)) << s.name << ": " << part.name << " leaves the panel";
     }
     if (s.close) {
-        const stage::Rect box = worldBox(view->getCloseButton());
+        const stage::Rect box = worldBox(popupView->getCloseButton());
         // The close button sits on the panel's corner and may stand out of it a little.
         const stage::Point c{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
         EXPECT_TRUE(panel.containsPoint(c)) << s.name;
         EXPECT_TRUE(inside(box, screen)) << s.name;
-        parts.push_back({"close", view->getCloseButton()});
+        parts.push_back({"close", popupView->getCloseButton()});
     }
     for (size_t i = 0; i < parts.size(); ++i)
         for (size_t j = i + 1; j < parts.size(); ++j)
@@ -133,11 +133,11 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
     EXPECT_TRUE(inside(panel, screen)) << s.name;
     // Texts are centred on the panel.
     const float middle = panel.origin.x + panel.size.width / 2;
-    EXPECT_NEAR(worldBox(view->getHeaderLabel()).origin.x + worldBox(view->getHeaderLabel()).size.width / 2, middle, 1);
-    EXPECT_NEAR(worldBox(view->getTextLabel()).origin.x + worldBox(view->getTextLabel()).size.width / 2, middle, 1);
+    EXPECT_NEAR(worldBox(popupView->getHeaderLabel()).origin.x + worldBox(popupView->getHeaderLabel()).size.width / 2, middle, 1);
+    EXPECT_NEAR(worldBox(popupView->getTextLabel()).origin.x + worldBox(popupView->getTextLabel()).size.width / 2, middle, 1);
     // The full texts fit without shortening.
-    EXPECT_EQ(view->getTextLabel()->getString(), s.text) << s.name;
-    EXPECT_EQ(view->getHeaderLabel()->getString(), s.header) << s.name;
+    EXPECT_EQ(popupView->getTextLabel()->getString(), s.text) << s.name;
+    EXPECT_EQ(popupView->getHeaderLabel()->getString(), s.header) << s.name;
 
     stage::Renderer renderer;
     ASSERT_TRUE(renderer.renderRunningScene());
@@ -150,8 +150,8 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, PopupShots, ::testing::Range(0, int(std::size(kShots))),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name = kShots[info.param].name;
+                         [](const ::testing::TestParamInfo<int>& testInfo) {
+                             std::string name = kShots[testInfo.param].name;
                              std::erase(name, '-');
                              return name;
                          });

@@ -121,8 +121,8 @@ TEST_F(PopupTest, EachButtonGivesItsAnswerAndTheDialogGoes)
         answers.heard.clear();
         PopupController* popup = twoButtons(7);
         stage::RefPtr<PopupController> kept = popup;
-        PopupView* view = popup->getView();
-        stage::Button* button = std::string(c.button) == "ok" ? view->getOkButton() : view->getCancelButton();
+        PopupView* popupView = popup->getView();
+        stage::Button* button = std::string(c.button) == "ok" ? popupView->getOkButton() : popupView->getCancelButton();
         tap(at(popup, button));
         ASSERT_EQ(answers.heard.size(), 1u) << c.button;
         EXPECT_EQ(answers.heard[0], c.heard) << "told before it is removed";
@@ -135,12 +135,12 @@ TEST_F(PopupTest, EachButtonGivesItsAnswerAndTheDialogGoes)
 TEST_F(PopupTest, TitlesTextsAndTheOneButtonDialog)
 {
     PopupController* popup = twoButtons();
-    PopupView* view = popup->getView();
-    EXPECT_EQ(view->getDelegate(), popup);
-    EXPECT_EQ(view->getCancelButton()->getTitleForState(stage::ControlState::Normal), "Not now");
-    EXPECT_EQ(view->getOkButton()->getTitleForState(stage::ControlState::Normal), "Sure");
-    EXPECT_EQ(view->getHeaderLabel()->getString(), "Rate the app");
-    EXPECT_EQ(view->getTextLabel()->getString(), "If you like using the app please rate us");
+    PopupView* popupView = popup->getView();
+    EXPECT_EQ(popupView->getDelegate(), popup);
+    EXPECT_EQ(popupView->getCancelButton()->getTitleForState(stage::ControlState::Normal), "Not now");
+    EXPECT_EQ(popupView->getOkButton()->getTitleForState(stage::ControlState::Normal), "Sure");
+    EXPECT_EQ(popupView->getHeaderLabel()->getString(), "Rate the app");
+    EXPECT_EQ(popupView->getTextLabel()->getString(), "If you like using the app please rate us");
 
     PopupController* single = show(PopupController::create("Ok", std::nullopt, "GPS signal is low", "Try again"));
     EXPECT_EQ(single->getView()->getOkButton(), nullptr);

@@ -1,5 +1,6 @@
 #include "host/exports/Callbacks.h"
 
+#include "host/HostClasses.h"
 #include "host/exports/Dispatch.h"
 
 namespace exports {
@@ -7,7 +8,7 @@ namespace exports {
 namespace {
 host::Value valueOf(const Text& text) { return text ? host::Value(*text) : host::Value(); }
 
-constexpr std::string_view PlatformUtilsPath = "com/korvane/utils/PlatformUtils";
+constexpr std::string_view PlatformUtilsPath = HostClasses::PlatformUtils;
 constexpr std::string_view GpsUtilsPath = "com/korvane/utils/GpsUtils";
 constexpr std::string_view SoundsAndroidPath = "com/korvane/utils/SoundsAndroid";
 constexpr std::string_view FacebookHelperPath = "com/korvane/utils/FacebookHelper";

@@ -100,7 +100,7 @@ Handlers& handlers();
 void resetHandlers();
 
 // Sees every callback as it arrives (the host log), before its handler runs.
-// classPath is the host class's path, e.g. "com/korvane/utils/PlatformUtils".
+// classPath is the host class's path, e.g. HostClasses::PlatformUtils.
 using CallbackListener =
     std::function<void(std::string_view classPath, std::string_view method, const std::vector<host::Value>& args)>;
 void setCallbackListener(CallbackListener listener);

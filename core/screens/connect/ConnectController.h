@@ -11,7 +11,7 @@
 
 #include "data/SocialNetworksTypes.h"
 #include "screens/connect/ConnectView.h"
-#include "screens/share/SharingPopup.h"
+#include "screens/controls/SharingPopup.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
 #include "stage/Scene.h"

@@ -1,5 +1,6 @@
 #include "screens/history/QTrainingLogCell.h"
 
+#include "data/ConvertingUtils.h"
 #include "data/LocalizedText.h"
 #include "stage/CallFunc.h"
 #include "stage/Director.h"
@@ -90,7 +91,7 @@ bool QTrainingLogCell::init()
 
 void QTrainingLogCell::setUnits(bool metric)
 {
-    m_tags[0]->setString(metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI"));
+    m_tags[0]->setString(ConvertingUtils::distanceUnitText(metric));
     m_tags[1]->setString(LocalizedText::get("MIN", "MIN"));
     m_tags[2]->setString(metric ? LocalizedText::get("HMINKM", "MIN/KM") : LocalizedText::get("HMINMI", "MIN/MI"));
 }

@@ -1,5 +1,6 @@
 #include "screens/history/TrainingLogsController.h"
 
+#include "app/Navigator.h"
 #include "app/SceneFlow.h"
 #include "app/ViewFactory.h"
 #include "data/ConvertingUtils.h"
@@ -8,12 +9,10 @@
 #include "data/DateUtils.h"
 #include "data/LocalizedText.h"
 #include "engine/Analytics.h"
-#include "screens/results/ResultsController.h"
 #include "stage/Log.h"
 
 namespace {
 DAO* store() { return DAO::sharedObject(); }
-bool isMetric() { return store() ? store()->isMetricSystem() : true; }
 } // namespace
 
 stage::Scene* TrainingLogsController::scene()
@@ -58,8 +57,7 @@ void TrainingLogsController::reloadTrainings()
 void TrainingLogsController::showTotals()
 {
     DAO* dao = store();
-    const bool metric = isMetric();
-    m_view->getTotalDistanceTagLabel()->setString(metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI"));
+    m_view->getTotalDistanceTagLabel()->setString(ConvertingUtils::distanceUnitText());
     m_view->getTotalDistanceLabel()->setString(ConvertingUtils::distanceText(dao ? dao->getSumDistanceForAllLogs() : 0));
     m_view->getTotalDurationLabel()->setString(
         ConvertingUtils::GetHoursStringFromSeconds(dao ? dao->getSumDurationForAllLogs() : 0));
@@ -85,7 +83,7 @@ void TrainingLogsController::fillCell(QTrainingLogCell* cell, unsigned idx)
     cell->getDurationLabel()->setString(ConvertingUtils::GetTimeStringFromSeconds(workout->getDuration()));
     cell->getDistanceLabel()->setString(ConvertingUtils::distanceText(workout->getDistance()));
     cell->getSpeedLabel()->setString(ConvertingUtils::paceText(workout->getDistance(), workout->getDuration()));
-    cell->setUnits(isMetric());
+    cell->setUnits(ConvertingUtils::isMetric());
     cell->setCellState(idx < m_cellStates.size() ? m_cellStates[idx] : QTrainingLogCellStateNormal);
     cell->setDelegate(this);
 }
@@ -104,7 +102,7 @@ void TrainingLogsController::tableCellTouched(QTrainingLogCell* cell)
         return;
     switch (cell->getCellState()) {
     case QTrainingLogCellStateNormal:
-        SceneFlow::pushScene(ResultsController::scene(workout->getId(), false));
+        SceneFlow::pushScene(Navigator::current().resultsScene(workout->getId()));
         return;
     case QTrainingLogCellStateEdit:
         if (cell->getSeemsTouchedRoundedButton())

@@ -1,5 +1,6 @@
 #include "screens/mainmenu/MainMenu.h"
 
+#include "app/Navigator.h"
 #include "app/SceneFlow.h"
 #include "app/ViewFactory.h"
 #include "data/DAO.h"
@@ -8,11 +9,10 @@
 #include "data/QTip.h"
 #include "data/QTraining.h"
 #include "data/QUtils.h"
+#include "data/TextFormat.h"
 #include "engine/QEngine.h"
 #include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
-#include "screens/run/TrainingView.h"
-#include "screens/runsettings/RunSettingsController.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 #include "ui/PopupController.h"
@@ -24,28 +24,6 @@ namespace {
 
 const char* const DefaultDayKey = "scrollToDefault";
 constexpr int PopupZOrder = 100;
-
-struct Handlers {
-    MainMenu::MenuHandler showSideMenu;
-    MainMenu::MenuHandler removeFromSideMenu;
-    MainMenu::TipSceneFactory tipScene;
-    MainMenu::Action welcomeLogin;
-    MainMenu::Action rateApp;
-};
-
-Handlers& handlers()
-{
-    static Handlers h;
-    return h;
-}
-
-void run(const MainMenu::Action& action, const char* what)
-{
-    if (action)
-        action();
-    else
-        stage::log("MainMenu: %s is not available yet", what);
-}
 
 // The store's plan and log queries that throw: the menu shows what it can.
 template <class F, class T>
@@ -63,15 +41,6 @@ int currentType() { return QEngine::sharedObject()->getCurrentTrainingType(); }
 
 } // namespace
 
-void MainMenu::setSideMenuHandlers(MenuHandler show, MenuHandler remove)
-{
-    handlers().showSideMenu = std::move(show);
-    handlers().removeFromSideMenu = std::move(remove);
-}
-void MainMenu::setTipSceneFactory(TipSceneFactory factory) { handlers().tipScene = std::move(factory); }
-void MainMenu::setWelcomeHandlers(Action login) { handlers().welcomeLogin = std::move(login); }
-void MainMenu::setRateAppHandler(Action rate) { handlers().rateApp = std::move(rate); }
-void MainMenu::resetHandlers() { handlers() = Handlers(); }
 
 stage::Scene* MainMenu::scene()
 {
@@ -211,8 +180,8 @@ void MainMenu::fillCard(SlidingMenuCell* card, int index)
     }
     card->setVisible(true);
     card->getWeekLabel()->setString(
-        TrainingView::fillNumbers(LocalizedText::get("MAIN_CELL_WEEK", "%d WEEK"), {day->getWeek()}));
-    card->getDayLabel()->setString(TrainingView::fillNumbers(LocalizedText::get("MAIN_CELL_DAY", "%d DAY"), {day->getDay()}));
+        TextFormat::fillNumbers(LocalizedText::get("MAIN_CELL_WEEK", "%d WEEK"), {day->getWeek()}));
+    card->getDayLabel()->setString(TextFormat::fillNumbers(LocalizedText::get("MAIN_CELL_DAY", "%d DAY"), {day->getDay()}));
     card->setWorkoutId(day->getId());
     card->setAchievment(day->getAchievment(), static_cast<AchievmentTypes>(dao->getAchievmentForTraining(day->getId())));
     const bool open = std::find(m_nextExercisesAfterCompleted.begin(), m_nextExercisesAfterCompleted.end(),
@@ -312,7 +281,7 @@ void MainMenu::cellPressed(long trainingId)
     openRunSettings(trainingId);
 }
 
-void MainMenu::openRunSettings(long trainingId) { SceneFlow::pushScene(RunSettingsController::scene(trainingId)); }
+void MainMenu::openRunSettings(long trainingId) { SceneFlow::pushScene(Navigator::current().runSettingsScene(trainingId)); }
 
 void MainMenu::tipsPressed(TipState state, long trainingId)
 {
@@ -336,18 +305,18 @@ void MainMenu::tipsPressed(TipState state, long trainingId)
     tip->setWeek(day->getWeek());
     tip->setDay(day->getDay());
     tip->setWorkoutId(static_cast<int>(trainingId));
-    if (!handlers().tipScene) {
+    stage::Scene* tipScene = Navigator::current().tipScene(tip);
+    if (!tipScene) {
         stage::log("MainMenu: the tip screen is not available yet");
         return;
     }
-    SceneFlow::pushScene(handlers().tipScene(tip));
+    SceneFlow::pushScene(tipScene);
 }
 
 void MainMenu::scrollToDefault(float)
 {
     unschedule(DefaultDayKey);
-    if (handlers().removeFromSideMenu)
-        handlers().removeFromSideMenu(this);
+    Navigator::current().removeSideMenu(this);
     if (m_currentPage == m_defaultTraining || m_maxPages <= 0)
         return;
     // One day past the default, then the snap's slide back lands on it.
@@ -358,18 +327,15 @@ void MainMenu::scrollToDefault(float)
 
 void MainMenu::showMenu()
 {
-    if (handlers().showSideMenu)
-        handlers().showSideMenu(this);
-    else
-        stage::log("MainMenu: the side menu is not available yet");
+    Navigator::current().showSideMenu(this);
 }
 
 void MainMenu::okButtonPressed(PopupController* popup)
 {
     switch (popup ? popup->getTag() : 0) {
-    case WelcomePopupTag: run(handlers().welcomeLogin, "the Facebook login"); break;
+    case WelcomePopupTag: Navigator::current().facebookLogin(); break;
     case MissedWorkoutTag: scrollToDefault(0); break;
-    case RatePopupTag: run(handlers().rateApp, "the store page"); break;
+    case RatePopupTag: Navigator::current().rateApp(); break;
     default: break;
     }
 }
@@ -391,7 +357,6 @@ void MainMenu::onExit()
     m_nextExercisesAfterCompleted.clear();
     unschedule(DefaultDayKey);
     stage::NotificationCenter::shared().removeAllObservers(this);
-    if (handlers().removeFromSideMenu)
-        handlers().removeFromSideMenu(this);
+    Navigator::current().removeSideMenu(this);
     stage::Layer::onExit();
 }

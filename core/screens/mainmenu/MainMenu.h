@@ -13,8 +13,9 @@
 // below (the side menu, the tip screen, the Facebook login, the store
 // page); without them their buttons do nothing but log.
 
+#include "app/MainMenuTags.h"
 #include "screens/mainmenu/MainMenuView.h"
-#include "screens/mainmenu/TipState.h"
+#include "data/TipState.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
 #include "stage/Scene.h"
@@ -28,12 +29,12 @@ class QTip;
 class MainMenu : public stage::Layer, public PopupControllerDelegate {
     STAGE_CREATABLE
 public:
-    static constexpr int MenuTag = 13;
-    static constexpr int WelcomePopupTag = 10;
-    static constexpr int MissedWorkoutTag = 11;
-    static constexpr int RatePopupTag = 12;
-    static constexpr int CongratsPopupTag = 17;
-    static constexpr int TipsLockedTag = 18;
+    static constexpr int MenuTag = MainMenuTags::MainMenuLayer;
+    static constexpr int WelcomePopupTag = MainMenuTags::WelcomePopup;
+    static constexpr int MissedWorkoutTag = MainMenuTags::MissedWorkoutPopup;
+    static constexpr int RatePopupTag = MainMenuTags::RatePopup;
+    static constexpr int CongratsPopupTag = MainMenuTags::CongratsPopup;
+    static constexpr int TipsLockedTag = MainMenuTags::TipsLockedPopup;
     static constexpr float DefaultDayDelay = 0.5f;
 
     static MainMenu* create() { return stage::create<MainMenu>(); }
@@ -74,17 +75,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // What the menu opens that other parts of the app define.
-    using MenuHandler = std::function<void(MainMenu*)>;
-    using TipSceneFactory = std::function<stage::Scene*(QTip*)>;
-    using Action = std::function<void()>;
-    static void setSideMenuHandlers(MenuHandler show, MenuHandler remove);
-    static void setTipSceneFactory(TipSceneFactory factory);
-    // The first-start welcome popup's login.
-    static void setWelcomeHandlers(Action login);
-    // Opens the app's page in the store.
-    static void setRateAppHandler(Action rate);
-    static void resetHandlers();
 
 protected:
     MainMenu() = default;

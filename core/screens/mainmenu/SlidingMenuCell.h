@@ -13,7 +13,7 @@
 
 #include "data/AchievmentTypes.h"
 #include "screens/mainmenu/MainMenuButton.h"
-#include "screens/mainmenu/TipState.h"
+#include "data/TipState.h"
 #include "stage/Control.h"
 #include "stage/RefPtr.h"
 #include "stage/Sprite.h"

@@ -1,6 +1,7 @@
 #include "screens/results/ResultsController.h"
 
 #include "app/MoveOutRightTransition.h"
+#include "app/Navigator.h"
 #include "app/SceneFlow.h"
 #include "app/ViewFactory.h"
 #include "data/DAO.h"
@@ -9,6 +10,7 @@
 #include "data/QTraining.h"
 #include "data/QTrainingExerciseLog.h"
 #include "data/QTrainingLog.h"
+#include "data/TextFormat.h"
 #include "data/WorkoutTotals.h"
 #include "engine/AchievmentAward.h"
 #include "engine/Analytics.h"
@@ -16,7 +18,6 @@
 #include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
 #include "screens/achievements/AchievmentPopup.h"
-#include "screens/run/TrainingView.h"
 #include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 #include "ui/PopupController.h"
@@ -31,31 +32,20 @@ constexpr float SharingOutcomeShown = 1.0f;
 constexpr float AchievmentLeavesAfter = 0.5f;
 constexpr int PopupZOrder = 100;
 
-ResultsController::Posting& posting()
-{
-    static ResultsController::Posting hooks;
-    return hooks;
-}
-
 std::string localized(const char* key, const char* english) { return LocalizedText::get(key, english); }
 
-std::string dayHeader(const QTraining* day)
-{
-    return TrainingView::fillNumbers(localized("RUN_HEADER", "WEEK %d DAY %d"),
-                                     {day ? day->getWeek() : 0, day ? day->getDay() : 0});
-}
+std::string dayHeader(const QTraining* day) { return TextFormat::runHeader(day ? day->getWeek() : 0, day ? day->getDay() : 0); }
 
 } // namespace
 
-void ResultsController::setPosting(Posting hooks) { posting() = std::move(hooks); }
-
-stage::Scene* ResultsController::scene(long logId, bool fromWorkout)
+stage::Scene* ResultsController::scene(long logId, bool fromWorkout, std::optional<SaveOutcome> saved)
 {
     stage::Scene* scene = stage::Scene::create();
     ResultsController* controller = create(logId);
     if (!scene || !controller)
         return nullptr;
     controller->setFromWorkout(fromWorkout);
+    controller->m_saved = std::move(saved);
     scene->addChild(controller);
     return scene;
 }
@@ -115,8 +105,7 @@ bool ResultsController::isSharedTo(SocialNetworksTypes network)
 
 void ResultsController::onEnter()
 {
-    if (posting().initConnectedSystems)
-        posting().initConnectedSystems();
+    Navigator::current().readConnectedSystems();
     stage::LayerColor::onEnter();
     m_view->layoutShareButton();
     stage::NotificationCenter::shared().addObserver(this, M_POINTS_ACTIVITY_CLOSED,
@@ -134,14 +123,37 @@ void ResultsController::onEnterTransitionDidFinish()
     }
     Analytics::logEvent("OPEN_SPECIFIC_LOG_EVENT");
     // Coming back from the share screen ends this transition again: the workout
-    // was awarded (and its finish events sent) the first time.
-    if (!m_fromWorkout || !m_trainingLog || m_awarded)
+    // was awarded (and its finish events sent), and a partial save told, the first
+    // time.
+    if (!m_fromWorkout || m_awarded)
         return;
     m_awarded = true;
+    const bool told = tellPartialSave();
+    if (!m_trainingLog)
+        return;
     DAO* dao = DAO::sharedObject();
     QTraining* day = dao ? dao->getTrainingById(m_trainingLog->gettrainingId()) : nullptr;
-    if (AchievmentAward::award(m_trainingLog, day) == AchievmentAward::ShowPopup)
+    m_achievmentDue = AchievmentAward::award(m_trainingLog, day) == AchievmentAward::ShowPopup;
+    if (!told && m_achievmentDue) {
+        m_achievmentDue = false;
         showAchievmentPopup();
+    }
+}
+
+bool ResultsController::tellPartialSave()
+{
+    if (!m_saved || m_saved->complete())
+        return false;
+    auto* popup = PopupController::create(localized("Ok", "Ok"), std::nullopt, localized("PARTIAL_SAVE_HEAD", "Not saved in full"),
+                                          localized("PARTIAL_SAVE_TEXT",
+                                                    "This workout could not be stored in full. The results show what was kept."));
+    if (!popup)
+        return false;
+    hideMap();
+    popup->setDelegate(this);
+    popup->setTag(PartialSavePopupTag);
+    addChild(popup, PopupZOrder);
+    return true;
 }
 
 void ResultsController::onExit()
@@ -169,18 +181,12 @@ void ResultsController::backPressed()
     DAO* dao = DAO::sharedObject();
     if (m_fromWorkout && m_trainingLog && dao) {
         if (dao->isFacebookAutopost() && !dao->isLogSocialShared(static_cast<int>(m_trainingId), SocialNetworkFacebook)) {
-            if (posting().postTrainingEnd)
-                posting().postTrainingEnd(m_trainingLog);
-            else
-                stage::log("ResultsController: Facebook posting is not available yet");
+            Navigator::current().postTrainingEnd(m_trainingLog);
         }
         for (SocialNetworksTypes service : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun}) {
             if (!dao->isSocialNetworkAuthorized(service))
                 continue;
-            if (posting().publishPreauthorized)
-                posting().publishPreauthorized(service, m_trainingLog);
-            else
-                stage::log("ResultsController: publishing is not available yet");
+            Navigator::current().publishPreauthorized(service, m_trainingLog);
         }
     }
     QGPS::removeIphoneMap();
@@ -190,12 +196,13 @@ void ResultsController::backPressed()
 
 void ResultsController::sharePressed()
 {
-    if (!posting().shareScene) {
+    stage::Scene* share = Navigator::current().shareScene(m_trainingId, m_gpsPoints);
+    if (!share) {
         stage::log("ResultsController: the share screen is not available yet");
         return;
     }
     QGPS::removeIphoneMap();
-    SceneFlow::pushScene(posting().shareScene(m_trainingId, m_gpsPoints));
+    SceneFlow::pushScene(share);
 }
 
 void ResultsController::showAchPressed() { showAchievmentPopup(); }
@@ -232,33 +239,26 @@ void ResultsController::shareAchievmentPressed()
     const int kind = dao ? dao->getAchievmentForTraining(m_trainingLog->gettrainingId()) : 0;
     const int picture = day ? day->getAchievment() : 0;
     const std::string header = dayHeader(day);
-    std::string filled = localized("FOR_COMPLETING", "For completing %s workout");
-    if (auto at = filled.find("%s"); at != std::string::npos)
-        filled.replace(at, 2, header);
+    const std::string filled = TextFormat::fill(localized("FOR_COMPLETING", "For completing %s workout"), {header});
     char pictureName[32];
     std::snprintf(pictureName, sizeof pictureName, kind == GoldAchievment ? "%d.jpg" : "%dp.jpg", picture);
     const std::string title = kind == GoldAchievment ? localized("GOLD_ACHIEVMENT", "Gold Achievment!")
                                                      : localized("SILVER_ACHIEVMENT", "Silver Achievment!");
-    if (posting().sharingPopup) {
-        m_sharingPopup = posting().sharingPopup(localized("SHARING_ACHIEVMENT", "Sharing achievment to Facebook"));
-        if (m_sharingPopup)
-            addChild(m_sharingPopup, PopupZOrder + 1);
-    }
+    m_sharingPopup = Navigator::current().sharingPopup(localized("SHARING_ACHIEVMENT", "Sharing achievment to Facebook"));
+    if (m_sharingPopup)
+        addChild(m_sharingPopup, PopupZOrder + 1);
     auto& centre = stage::NotificationCenter::shared();
     centre.addObserver(this, FB_SHARE_ACHIEVMENT_SUCCESS, [this](stage::Ref*) { achievmentShared(true); });
     centre.addObserver(this, FB_SHARE_ACHIEVMENT_FAILED, [this](stage::Ref*) { achievmentShared(false); });
-    if (posting().postAchievment)
-        posting().postAchievment(pictureName, title, filled);
-    else
-        stage::log("ResultsController: Facebook posting is not available yet");
+    Navigator::current().postAchievment(pictureName, title, filled);
 }
 
 void ResultsController::achievmentShared(bool success)
 {
     scheduleOnce(RemoveSharingKey, [this](float) { removePopup(); }, SharingOutcomeShown);
-    if (m_sharingPopup && posting().setSharingPopupTitle)
-        posting().setSharingPopupTitle(m_sharingPopup, success ? localized("SHARING_SUCCESS", "Shared!")
-                                                               : localized("SHARING_FAILED", "Sharing Failed."));
+    if (m_sharingPopup)
+        Navigator::current().setSharingPopupTitle(m_sharingPopup, success ? localized("SHARING_SUCCESS", "Shared!")
+                                                                          : localized("SHARING_FAILED", "Sharing Failed."));
     if (!success || !m_trainingLog)
         return;
     if (m_achPopup)
@@ -317,4 +317,11 @@ void ResultsController::okButtonPressed(PopupController*)
     TrackingSystems::showMPointsCenter();
 }
 
-void ResultsController::cancelButtonPressed(PopupController*) { showMap(); }
+void ResultsController::cancelButtonPressed(PopupController* popup)
+{
+    showMap();
+    if (popup && popup->getTag() == PartialSavePopupTag && m_achievmentDue) {
+        m_achievmentDue = false;
+        showAchievmentPopup();
+    }
+}

@@ -4,16 +4,18 @@
 // table once, places the host's map (or the "no GPS data" picture) when the screen
 // is fully shown, covers the map around popups, awards the day's achievement and
 // posts on leaving when it follows a just-finished workout, and pops itself on close.
+// After a workout it tells the runner first when the save kept only part of it.
 //
-//   SceneFlow::replaceScene(ResultsController::scene(logId, true));   // after a run
-//   SceneFlow::pushScene(ResultsController::scene(logId, false));     // from the history
+//   SceneFlow::replaceScene(ResultsController::scene(logId, true, saved));  // after a run
+//   SceneFlow::pushScene(ResultsController::scene(logId, false));           // from the history
 //
-// Sharing and publishing belong to other screens and services; they are handed in
-// through setPosting. Without them the share button opens nothing and leaving
-// posts nothing (a log line says so).
+// Sharing and publishing belong to other screens and services; it asks the
+// navigator for them. Without them the share button opens nothing and leaving
+// posts nothing.
 
 #include "data/QGPSLog.h"
 #include "data/QTrainingLog.h"
+#include "data/SaveOutcome.h"
 #include "data/SocialNetworksTypes.h"
 #include "screens/achievements/AchievmentPopupDelegate.h"
 #include "screens/results/ResultsControllerView.h"
@@ -24,7 +26,7 @@
 #include "stage/Scene.h"
 #include "ui/PopupControllerDelegate.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 
 class AchievmentPopup;
@@ -36,26 +38,13 @@ class ResultsController : public stage::LayerColor,
     STAGE_CREATABLE
 public:
     static constexpr int RewardsPopupTag = 31;
+    static constexpr int PartialSavePopupTag = 32;
 
     static ResultsController* create(long logId) { return stage::create<ResultsController>(logId); }
-    static stage::Scene* scene(long logId, bool fromWorkout);
+    // saved: what the store kept of the workout just finished; a save that kept
+    // only part of it is told to the runner before anything else.
+    static stage::Scene* scene(long logId, bool fromWorkout, std::optional<SaveOutcome> saved = std::nullopt);
 
-    // What the share and connect screens supply. Each may be left empty.
-    struct Posting {
-        // Reads which fitness services are connected, on every entry.
-        std::function<void()> initConnectedSystems;
-        std::function<stage::Scene*(long logId, stage::Array<QGPSLog>* points)> shareScene;
-        // Auto-posting of a just-finished workout (no message).
-        std::function<void(QTrainingLog* log)> postTrainingEnd;
-        // Publishing to a connected fitness service (Runkeeper, Fitbit, MapMyRun).
-        std::function<void(SocialNetworksTypes service, QTrainingLog* log)> publishPreauthorized;
-        std::function<void(const std::string& picture, const std::string& title, const std::string& description)>
-            postAchievment;
-        // The popup shown while an achievement is posted, and its title.
-        std::function<stage::Node*(const std::string& title)> sharingPopup;
-        std::function<void(stage::Node* popup, const std::string& title)> setSharingPopupTitle;
-    };
-    static void setPosting(Posting posting);
 
     virtual bool getFromWorkout() const { return m_fromWorkout; }
     virtual void setFromWorkout(bool fromWorkout) { m_fromWorkout = fromWorkout; }
@@ -93,9 +82,14 @@ private:
     void fillStatistics();
     void achievmentShared(bool success);
     void removePopup();
+    // True when the partial-save notice went up.
+    bool tellPartialSave();
 
     bool m_fromWorkout = false;
     bool m_awarded = false;
+    std::optional<SaveOutcome> m_saved;
+    // The achievement waits for the partial-save notice to be read.
+    bool m_achievmentDue = false;
     stage::RefPtr<ResultsControllerView> m_view;
     long m_trainingId = -1;
     AchievmentPopup* m_achPopup = nullptr;  // a child while shown

@@ -6,6 +6,7 @@
 #include "ui/TitledButton.h"
 #include "stage/Director.h"
 #include "stage/View.h"
+#include "data/ConvertingUtils.h"
 
 #include <algorithm>
 
@@ -18,12 +19,6 @@ const stage::Color3B ShareTitleShadow{94, 177, 51};
 
 // The texts the value labels hold until the controller fills them.
 const char* const Placeholders[3][3] = {{"22.5", "22:00", "0.5"}, {"21.0", "20:00", "0.7"}, {"20.0", "20:01", "0.8"}};
-
-bool isMetric()
-{
-    DAO* dao = DAO::sharedObject();
-    return dao ? dao->isMetricSystem() : true;
-}
 
 } // namespace
 
@@ -79,8 +74,8 @@ bool ResultsControllerView::init()
     m_totalLabel = label(LocalizedText::get("LOG_TOTAL", "Total"), PlainFont);
     m_runningLabel = label(LocalizedText::get("LOG_RUNNING", "Running"), PlainFont);
     m_walkingLabel = label(LocalizedText::get("LOG_WALK", "Walking"), PlainFont);
-    const bool metric = isMetric();
-    const std::string tags[3] = {metric ? LocalizedText::get("KM", "KM") : LocalizedText::get("MI", "MI"),
+    const bool metric = ConvertingUtils::isMetric();
+    const std::string tags[3] = {ConvertingUtils::distanceUnitText(),
                                  LocalizedText::get("MIN", "MIN"),
                                  metric ? LocalizedText::get("HMINKM", "MIN/KM") : LocalizedText::get("HMINMI", "MIN/MI")};
     for (int row = 0; row < 3; ++row)

@@ -2,6 +2,7 @@
 
 #include "app/SceneFlow.h"
 #include "app/UIUtils.h"
+#include "app/Navigator.h"
 #include "app/ViewFactory.h"
 #include "data/ConvertingUtils.h"
 #include "data/ConvertingUtilsLocale.h"
@@ -9,6 +10,7 @@
 #include "data/DateUtils.h"
 #include "data/ExerciseTypes.h"
 #include "data/LocalizedText.h"
+#include "data/TextFormat.h"
 #include "data/QTraining.h"
 #include "data/QTrainingExercise.h"
 #include "data/QTrainingLog.h"
@@ -37,18 +39,6 @@ const char* const FinishKey = "finishPressed";
 constexpr int PopupZOrder = 100;
 constexpr int PanelZOrder = 50;
 constexpr float HiddenPanelY = 480;
-
-struct Factories {
-    TrainingController::ResultsSceneFactory results;
-    TrainingController::PanelFactory runSettings;
-    TrainingController::PanelFactory musicPlayer;
-};
-
-Factories& factories()
-{
-    static Factories instance;
-    return instance;
-}
 
 // The refresh shows the same few texts ten times a second: each is looked up once
 // and kept until the texts are loaded again. Keys are the callers' literals.
@@ -92,16 +82,11 @@ stage::Scene* TrainingController::scene()
     return scene;
 }
 
-void TrainingController::setResultsSceneFactory(ResultsSceneFactory factory) { factories().results = std::move(factory); }
-void TrainingController::setRunSettingsPanelFactory(PanelFactory factory) { factories().runSettings = std::move(factory); }
-void TrainingController::setMusicPlayerPanelFactory(PanelFactory factory) { factories().musicPlayer = std::move(factory); }
-
-stage::Scene* TrainingController::resultsScene(int trainingLogId)
+stage::Scene* TrainingController::resultsScene(int trainingLogId, const SaveOutcome& saved)
 {
-    if (factories().results)
-        if (stage::Scene* results = factories().results(trainingLogId))
-            return results;
-    // FIXME: the results screen replaces this empty scene once it exists.
+    if (stage::Scene* results = Navigator::current().workoutResultsScene(trainingLogId, saved))
+        return results;
+    // An empty scene still leaves the finished workout behind.
     return stage::Scene::create();
 }
 
@@ -226,7 +211,7 @@ void TrainingController::updateViewData(stage::Ref*)
     m_view->setLocationAccuracy(QGPS::isGPSAvailable() ? QGPS::getCurrentLocationAccuracy() : LocationAccuracyNone);
     showDistanceAndPace();
     setText(m_view->getTimeLeftLabel(),
-            TrainingView::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {engine->getMinsLeft()}));
+            TextFormat::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {engine->getMinsLeft()}));
     // Past the last stage the last number stays.
     setText(m_view->getCurExerciseLabel(), std::to_string(now.index == now.stageCount ? now.index : now.index + 1));
     showGpsElements(engine->getTrackingGPS());
@@ -305,8 +290,7 @@ void TrainingController::showDialAndStageName(const Refresh& now)
 void TrainingController::showDistanceAndPace()
 {
     QEngine* engine = QEngine::sharedObject();
-    DAO* dao = DAO::sharedObject();
-    const bool metric = dao ? dao->isMetricSystem() : true;
+    const bool metric = ConvertingUtils::isMetric();
     const double metres = engine->getTotalDistance();
     const double shown = metres / (metric ? 1000.0 : ConvertingUtils::kMetresPerMile);
     // The distance moves once a fix, not ten times a second: the host formats it only then.
@@ -315,7 +299,7 @@ void TrainingController::showDistanceAndPace()
         m_shownDistance = shown;
     }
     setText(m_view->getCurrentPaceLabel(), ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace()));
-    setText(m_view->getTotalDistanceTagLabel(), metric ? localized("KM", "KM") : localized("MI", "MI"));
+    setText(m_view->getTotalDistanceTagLabel(), ConvertingUtils::distanceUnitText());
     setText(m_view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
 }
 
@@ -370,9 +354,9 @@ void TrainingController::finishPressed(float)
 void TrainingController::goToResults()
 {
     QEngine* engine = QEngine::sharedObject();
-    engine->finishWorkout();
+    const SaveOutcome saved = engine->finishWorkout();
     QTrainingLog* log = engine->getTrainingLog();
-    SceneFlow::replaceScene(resultsScene(log ? log->getId() : -1));
+    SceneFlow::replaceScene(resultsScene(log ? log->getId() : -1, saved));
 }
 
 void TrainingController::okButtonPressed(PopupController*)
@@ -388,9 +372,8 @@ void TrainingController::cancelButtonPressed(PopupController* popup)
     goToResults();
 }
 
-void TrainingController::openPanel(const PanelFactory& factory)
+void TrainingController::openPanel(stage::Node* panel)
 {
-    stage::Node* panel = factory ? factory() : nullptr;
     if (!panel) {
         stage::log("TrainingController: that panel is not available yet");
         return;
@@ -402,10 +385,10 @@ void TrainingController::openPanel(const PanelFactory& factory)
     panel->runAction(stage::MoveTo::create(PanelSlideDuration, {0, 0}));
 }
 
-void TrainingController::showSettingsButtonPressed() { openPanel(factories().runSettings); }
+void TrainingController::showSettingsButtonPressed() { openPanel(Navigator::current().runSettingsPanel()); }
 
 void TrainingController::showPlayerButtonPressed()
 {
     Analytics::logEvent("SET_MUSIC_FROM_RUN_SCREEN_EVENT");
-    openPanel(factories().musicPlayer);
+    openPanel(Navigator::current().musicPlayerPanel());
 }

@@ -8,10 +8,11 @@
 //   QEngine::sharedObject()->initializeWorkout(dayId);   // the run settings screen
 //   SceneFlow::replaceScene(TrainingController::scene());
 //
-// The screens it opens that live elsewhere (the results, the run settings and
-// music panels) are handed in through the factories below; without them the
-// results are an empty scene and the panels do not open.
+// The screens it opens (the results, the run settings and music panels) come from
+// the navigator; without them the results are an empty scene and the panels do
+// not open.
 
+#include "data/SaveOutcome.h"
 #include "engine/WorkoutState.h"
 #include "screens/run/TrainingView.h"
 #include "stage/Layer.h"
@@ -19,7 +20,6 @@
 #include "stage/Scene.h"
 #include "ui/PopupControllerDelegate.h"
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -70,14 +70,8 @@ public:
     void showSettingsButtonPressed();
     void showPlayerButtonPressed();
 
-    // The screens this one opens that other parts of the app define.
-    using ResultsSceneFactory = std::function<stage::Scene*(int trainingLogId)>;
-    using PanelFactory = std::function<stage::Node*()>;
-    static void setResultsSceneFactory(ResultsSceneFactory factory);
-    static void setRunSettingsPanelFactory(PanelFactory factory);
-    static void setMusicPlayerPanelFactory(PanelFactory factory);
-    // The results of a stored workout, or an empty scene until the results screen exists.
-    static stage::Scene* resultsScene(int trainingLogId);
+    // The results of the workout just finished, or an empty scene without them.
+    static stage::Scene* resultsScene(int trainingLogId, const SaveOutcome& saved);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -102,7 +96,7 @@ private:
     void showDistanceAndPace();
     void showGpsElements(bool tracking);
     void countdown();
-    void openPanel(const PanelFactory& factory);
+    void openPanel(stage::Node* panel);
     void goToResults();
 
     double m_enteringTime = 0;

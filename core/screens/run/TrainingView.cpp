@@ -3,6 +3,7 @@
 #include "app/UIUtils.h"
 #include "data/LocalizedText.h"
 #include "data/QTrainingExercise.h"
+#include "data/TextFormat.h"
 #include "engine/Analytics.h"
 #include "engine/PlatformUtils.h"
 #include "screens/run/SlideUnlockView.h"
@@ -29,27 +30,6 @@ KVLabelTTF* makeLabel(const char* text, const char* font, float size)
 
 TrainingView::~TrainingView() = default;
 
-std::string TrainingView::fillNumbers(const std::string& format, std::initializer_list<int> numbers)
-{
-    std::string out;
-    auto next = numbers.begin();
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size()) {
-            if (format[i + 1] == 'd' && next != numbers.end()) {
-                out += std::to_string(*next++);
-                ++i;
-                continue;
-            }
-            if (format[i + 1] == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
-}
 
 const char* TrainingView::ringPictureForKind(int kind)
 {
@@ -188,7 +168,7 @@ void TrainingView::onEnter()
 {
     stage::Layer::onEnter();
     const auto [week, day] = m_delegate ? m_delegate->weekAndDay() : std::pair(0, 0);
-    m_headerLabel->setString(fillNumbers(LocalizedText::get("RUN_HEADER", "WEEK %d DAY %d"), {week, day}).c_str());
+    m_headerLabel->setString(TextFormat::runHeader(week, day).c_str());
     auto* stages = m_delegate ? m_delegate->plannedStages() : nullptr;
     m_totalExerciseLabel->setString(std::to_string(stages ? static_cast<int>(stages->count()) : 0).c_str());
     addBoundaryMarks();
@@ -443,7 +423,7 @@ bool TrainingView::applyLayout(const Layout& designLayout)
     place(m_timeLeftLabel, {0, 0}, tall(layout.timeLeftValue));
     // Ideographs fill their line to the top: such a title moves down off the value
     // (measured on a sample value, as the real one comes later).
-    if (auto* sample = KVLabelTTF::create(fillNumbers(LocalizedText::get("TIME_LEFT_VALUE", "%d min"), {88}), BoldFont,
+    if (auto* sample = KVLabelTTF::create(TextFormat::fillNumbers(LocalizedText::get("TIME_LEFT_VALUE", "%d min"), {88}), BoldFont,
                                           layout.timeLeftValueFont)) {
         const float valueInkBottom = m_timeLeftLabel->getPositionY() + sample->getInkRect().getMinY();
         const float titleInkTop = m_timeLeftTitle->boundingBox().getMinY() + m_timeLeftTitle->getInkRect().getMaxY();

@@ -176,9 +176,6 @@ public:
     static const char* iconPictureForKind(int kind);
     static const char* segmentPictureForKind(int kind);
     static const char* gpsPictureForAccuracy(int accuracy);
-    // A localized format with "%d" places filled in order; any other conversion is
-    // left as text, so a damaged translation cannot read past the numbers.
-    static std::string fillNumbers(const std::string& format, std::initializer_list<int> numbers);
 
     static constexpr const char* StatePlayPicture = "main-run/play.png";
     static constexpr const char* StatePausePicture = "main-run/pause.png";

@@ -1,5 +1,6 @@
 #include "screens/runsettings/RunSettingsController.h"
 
+#include "app/Navigator.h"
 #include "app/SceneFlow.h"
 #include "app/UIUtils.h"
 #include "app/ViewFactory.h"
@@ -11,7 +12,6 @@
 #include "engine/QEngine.h"
 #include "engine/QGPS.h"
 #include "events/NotificationNames.h"
-#include "screens/run/TrainingController.h"
 #include "stage/CallFunc.h"
 #include "stage/Log.h"
 #include "stage/MoveTo.h"
@@ -20,24 +20,9 @@
 
 namespace {
 
-struct Handlers {
-    RunSettingsController::PanelFactory musicSelector;
-    RunSettingsController::Action musicHandOver;
-};
-
-Handlers& handlers()
-{
-    static Handlers h;
-    return h;
-}
-
 constexpr int MusicSelectorZOrder = 50;
 
 } // namespace
-
-void RunSettingsController::setMusicSelectorFactory(PanelFactory factory) { handlers().musicSelector = std::move(factory); }
-void RunSettingsController::setMusicHandOver(Action handOver) { handlers().musicHandOver = std::move(handOver); }
-void RunSettingsController::resetHandlers() { handlers() = Handlers(); }
 
 stage::Scene* RunSettingsController::scene(long trainingId)
 {
@@ -137,7 +122,7 @@ void RunSettingsController::setGpsOn(bool on)
 
 void RunSettingsController::toMusicPressed()
 {
-    stage::Node* selector = handlers().musicSelector ? handlers().musicSelector() : nullptr;
+    stage::Node* selector = Navigator::current().musicSelectorPanel();
     if (!selector) {
         stage::log("RunSettingsController: the music selector is not available yet");
         return;
@@ -151,12 +136,11 @@ void RunSettingsController::toMusicPressed()
 
 void RunSettingsController::startButtonPressed()
 {
-    if (handlers().musicHandOver)
-        handlers().musicHandOver();
+    Navigator::current().handMusicOver();
     QEngine::sharedObject()->initializeWorkout(static_cast<int>(m_trainingId));
     DAO* dao = DAO::sharedObject();
     Analytics::logEvent(dao && !dao->isOutdoor() ? "INDOOR_TRAINING_STARTED_EVENT" : "OUTDOOR_TRAINING_STARTED_EVENT");
-    SceneFlow::replaceScene(TrainingController::scene());
+    SceneFlow::replaceScene(Navigator::current().runScene());
 }
 
 void RunSettingsController::closeButtonPressed()

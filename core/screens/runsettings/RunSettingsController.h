@@ -52,13 +52,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The music selector panel (slid in from the right) and the hand-over of the
-    // stored choice to the device player at begin.
-    using PanelFactory = std::function<stage::Node*()>;
-    using Action = std::function<void()>;
-    static void setMusicSelectorFactory(PanelFactory factory);
-    static void setMusicHandOver(Action handOver);
-    static void resetHandlers();
 
 protected:
     RunSettingsController() = default;

@@ -11,7 +11,7 @@
 
 #include "data/QGPSLog.h"
 #include "screens/share/ShareView.h"
-#include "screens/share/SharingPopup.h"
+#include "screens/controls/SharingPopup.h"
 #include "stage/Array.h"
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"

@@ -1,13 +1,13 @@
 #include "screens/sidemenu/SlidingMenu.h"
 
+#include "app/Navigator.h"
 #include "app/SceneFlow.h"
 #include "app/UIUtils.h"
 #include "data/DAO.h"
 #include "engine/Analytics.h"
 #include "engine/TrackingSystems.h"
 #include "events/NotificationNames.h"
-#include "screens/settings/GeneralSettingsController.h"
-#include "screens/tips/TipsListController.h"
+#include "host/Bridge.h"
 #include "stage/CallFunc.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -19,34 +19,22 @@
 
 namespace {
 
-struct Hooks {
-    SlidingMenu::SceneFactory history;
-    SlidingMenu::SceneFactory connect;
-    SlidingMenu::FacebookAccount facebook;
-};
-
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
-}
-
 constexpr int SlideActionTag = 0x51de;
 
 stage::Scene* runningScene() { return stage::Director::sharedDirector()->getRunningScene(); }
 
 // Screens not built yet stay closed rather than opening an empty scene with no way back.
-void openFrom(const SlidingMenu::SceneFactory& factory, const char* what, bool push)
+void openFrom(stage::Scene* scene, const char* what, bool push)
 {
-    if (!factory) {
+    if (!scene) {
         stage::log("SlidingMenu: %s is not available in this build", what);
         return;
     }
     UIUtils::setTouchesEnabledForNodeAndChilds(runningScene(), true);
     if (push)
-        SceneFlow::pushScene(factory());
+        SceneFlow::pushScene(scene);
     else
-        SceneFlow::replaceScene(factory());
+        SceneFlow::replaceScene(scene);
 }
 
 } // namespace
@@ -68,10 +56,6 @@ bool SlidingMenu::init()
                                                     [this](stage::Ref*) { refreshHeader(); });
     return true;
 }
-
-void SlidingMenu::setHistorySceneFactory(SceneFactory factory) { hooks().history = std::move(factory); }
-void SlidingMenu::setConnectSceneFactory(SceneFactory factory) { hooks().connect = std::move(factory); }
-void SlidingMenu::setFacebookAccount(FacebookAccount account) { hooks().facebook = std::move(account); }
 
 stage::Node* SlidingMenu::mainMenu()
 {
@@ -155,33 +139,33 @@ void SlidingMenu::refreshHeader()
 {
     if (!m_panel)
         return;
-    const FacebookAccount& account = hooks().facebook;
-    if (!account.isAuthorised || !account.isAuthorised()) {
+    Navigator& navigator = Navigator::current();
+    if (!navigator.facebookAuthorised()) {
         m_panel->showLoginPrompt();
         return;
     }
     DAO* dao = DAO::sharedObject();
     const std::optional<std::string> name = dao ? dao->getFbName() : std::nullopt;
-    m_panel->showProfile(name.value_or(""), account.avatarFile ? account.avatarFile() : std::nullopt);
+    m_panel->showProfile(name.value_or(""), navigator.facebookAvatar());
 }
 
 void SlidingMenu::toMainMenuButtonPressed() { show(m_sideMenuButton); }
 
-void SlidingMenu::toTrainingLogsPressed() { openFrom(hooks().history, "the history", true); }
+void SlidingMenu::toTrainingLogsPressed() { openFrom(Navigator::current().historyScene(), "the history", true); }
 
 void SlidingMenu::toTipsButtonPressed()
 {
     enableSceneTouches();
-    SceneFlow::replaceScene(TipsListController::scene());
+    SceneFlow::replaceScene(Navigator::current().tipsScene());
 }
 
 void SlidingMenu::toSettingsButtonPressed()
 {
     enableSceneTouches();
-    SceneFlow::replaceScene(GeneralSettingsController::scene());
+    SceneFlow::replaceScene(Navigator::current().settingsScene());
 }
 
-void SlidingMenu::toConnectPressed() { openFrom(hooks().connect, "connecting services", false); }
+void SlidingMenu::toConnectPressed() { openFrom(Navigator::current().connectScene(), "connecting services", false); }
 
 void SlidingMenu::toRewardsButtonPressed() { TrackingSystems::showMPointsCenter(); }
 
@@ -203,6 +187,5 @@ void SlidingMenu::toSupportPressed()
 
 void SlidingMenu::toFacebookButtonPressed()
 {
-    if (hooks().facebook.makeLogin)
-        hooks().facebook.makeLogin();
+    Navigator::current().facebookLogin();
 }

@@ -13,6 +13,7 @@
 // the Facebook account come in through the setters below; until they are set
 // those entries only log, and the header offers the login.
 
+#include "app/MainMenuTags.h"
 #include "screens/sidemenu/SlidingMenuView.h"
 #include "stage/Create.h"
 #include "stage/Ref.h"
@@ -26,7 +27,7 @@
 class SlidingMenu : public stage::Ref {
     STAGE_CREATABLE
 public:
-    static constexpr int MainMenuTag = 13;
+    static constexpr int MainMenuTag = MainMenuTags::MainMenuLayer;
     static constexpr float SlideDuration = 0.2f;
 
     static SlidingMenu* sharedInstance();
@@ -58,16 +59,6 @@ public:
     // The panel left the tree (its scene went away): forget it.
     void panelLeft(SlidingMenuView* panel);
 
-    using SceneFactory = std::function<stage::Scene*()>;
-    struct FacebookAccount {
-        std::function<bool()> isAuthorised;
-        std::function<void()> makeLogin;
-        // The saved profile picture's file, when there is one.
-        std::function<std::optional<std::string>()> avatarFile;
-    };
-    static void setHistorySceneFactory(SceneFactory factory);
-    static void setConnectSceneFactory(SceneFactory factory);
-    static void setFacebookAccount(FacebookAccount account);
 
 protected:
     SlidingMenu() = default;

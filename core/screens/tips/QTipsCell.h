@@ -7,7 +7,7 @@
 //   cell->setTexts("WEEK 1, DAY 1", "See your doctor");
 //   cell->setLocked(TipStateLocked);
 
-#include "screens/mainmenu/TipState.h"
+#include "data/TipState.h"
 #include "stage/RefPtr.h"
 #include "stage/Sprite.h"
 #include "stage/TableViewCell.h"

@@ -5,11 +5,11 @@
 #include "data/DAO.h"
 #include "data/LocalizedText.h"
 #include "data/QUtils.h"
+#include "data/TextFormat.h"
 #include "engine/Analytics.h"
 #include "engine/PlatformUtils.h"
 #include "engine/SharingSettings.h"
 #include "engine/TrackingSystems.h"
-#include "screens/run/TrainingView.h"
 #include "stage/Log.h"
 
 stage::Scene* TipViewController::scene(QTip* tip)
@@ -41,7 +41,7 @@ std::string TipViewController::headerText() const
         return LocalizedText::get("PRIVACY_POLICY", "PRIVACY POLICY");
     if (m_tip->getId() == QTip::ProgramDetailsId)
         return LocalizedText::get(QUtils::getStringKeyIdForProgram("PROGRAM_DETAILS"), "PROGRAM DETAILS");
-    return TrainingView::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"),
+    return TextFormat::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"),
                                      {m_tip->getWeek(), m_tip->getDay()});
 }
 

@@ -3,7 +3,7 @@
 #include "data/LocalizedText.h"
 #include "data/QTip.h"
 #include "data/QUtils.h"
-#include "screens/run/TrainingView.h"
+#include "data/TextFormat.h"
 #include "screens/tips/TipsListController.h"
 
 bool TipsListView::initWithSizes(const Bar& bar, stage::Size tableSize)
@@ -56,7 +56,7 @@ void TipsListView::fill(QTipsCell* cell, unsigned idx)
     } else if (tip->getId() == QTip::ProgramDetailsId && idx < open) {
         cell->setSingleText(LocalizedText::get(QUtils::getStringKeyIdForProgram("PROGRAM_DETAILS"), "PROGRAM DETAILS"));
     } else {
-        cell->setTexts(TrainingView::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"),
+        cell->setTexts(TextFormat::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"),
                                                  {tip->getWeek(), tip->getDay()}),
                        tip->getHeader().value_or(""));
     }

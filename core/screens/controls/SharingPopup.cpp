@@ -1,4 +1,4 @@
-#include "screens/share/SharingPopup.h"
+#include "screens/controls/SharingPopup.h"
 
 #include "app/ViewFactory.h"
 #include "stage/Director.h"

@@ -2,7 +2,7 @@
 
 // SharingPopupHDPI: the sharing cover with the title size of its screen class.
 
-#include "screens/share/SharingPopup.h"
+#include "screens/controls/SharingPopup.h"
 
 class SharingPopupHDPI : public SharingPopup {
     STAGE_CREATABLE

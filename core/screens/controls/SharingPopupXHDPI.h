@@ -2,7 +2,7 @@
 
 // SharingPopupXHDPI: the sharing cover with the title size of its screen class.
 
-#include "screens/share/SharingPopup.h"
+#include "screens/controls/SharingPopup.h"
 
 class SharingPopupXHDPI : public SharingPopup {
     STAGE_CREATABLE
