@@ -1,0 +1,154 @@
+// The page's side of the host: the canvas, fingers, the stored data kept in
+// IndexedDB, and window.velora, the API for tests and power users.
+// Address options: ?speed=60 (simulated time 60x), ?frame=480x800, ?lang=de.
+"use strict";
+
+const veloraPage = (() => {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById("screen");
+  let context = null;
+  let syncing = false;
+  let syncAgain = false;
+  let ready = false;
+
+  function frameSize() {
+    const asked = /^(\d+)x(\d+)$/.exec(params.get("frame") || "");
+    if (asked)
+      return [Number(asked[1]), Number(asked[2])];
+    const ratio = window.devicePixelRatio || 1;
+    return [Math.round(window.innerWidth * ratio), Math.round(window.innerHeight * ratio)];
+  }
+
+  // Shown at the largest size that fits the window, in CSS pixels.
+  function fitCanvas() {
+    const scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+    canvas.style.width = Math.floor(canvas.width * scale) + "px";
+    canvas.style.height = Math.floor(canvas.height * scale) + "px";
+  }
+
+  // Writes what changed under /data to IndexedDB; a request during a write runs after it.
+  function sync() {
+    if (!ready)
+      return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error)
+        console.error("velora: storing data failed", error);
+      if (syncAgain) {
+        syncAgain = false;
+        sync();
+      }
+    });
+  }
+
+  function fingers() {
+    const toFrame = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [(event.clientX - box.left) * canvas.width / box.width,
+              (event.clientY - box.top) * canvas.height / box.height];
+    };
+    const down = new Set();
+    const send = (phase) => (event) => {
+      if (phase !== 0 && !down.has(event.pointerId))
+        return;
+      event.preventDefault();
+      if (phase === 0) {
+        down.add(event.pointerId);
+        canvas.setPointerCapture(event.pointerId);
+      } else if (phase >= 2) {
+        down.delete(event.pointerId);
+      }
+      const [x, y] = toFrame(event);
+      Module._velora_touch(phase, event.isPrimary ? 0 : event.pointerId, x, y);
+    };
+    canvas.addEventListener("pointerdown", send(0));
+    canvas.addEventListener("pointermove", send(1));
+    canvas.addEventListener("pointerup", send(2));
+    canvas.addEventListener("pointercancel", send(3));
+  }
+
+  function start() {
+    const [width, height] = frameSize();
+    canvas.width = width;
+    canvas.height = height;
+    context = canvas.getContext("2d");
+    fitCanvas();
+    window.addEventListener("resize", fitCanvas);
+    fingers();
+    ready = true;
+    document.getElementById("status").remove();
+    const speed = Number(params.get("speed") || "1");
+    Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
+                 [width, height, params.get("lang") || navigator.language.slice(0, 2), speed]);
+    // The databases and the journal: written through every second, and at once
+    // when the page is hidden or closed.
+    setInterval(sync, 1000);
+    document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
+    window.addEventListener("pagehide", sync);
+  }
+
+  return {
+    params,
+    show(pointer, width, height) {
+      const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
+      context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    },
+    ask(title, confirm, cancel) {
+      return window.confirm(title + "\n\n" + confirm + " / " + cancel) ? 1 : 0;
+    },
+    sync,
+    start,
+    // Resolves once everything stored has reached IndexedDB.
+    flush() {
+      return new Promise((resolve, reject) => {
+        const wait = () => (syncing ? setTimeout(wait, 20)
+          : Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve())));
+        wait();
+      });
+    },
+  };
+})();
+
+var Module = {
+  canvas: document.getElementById("screen"),
+  preRun: [() => {
+    // The stored data comes back from IndexedDB before the app starts.
+    FS.mkdir("/data");
+    FS.mount(IDBFS, {}, "/data");
+    addRunDependency("stored-data");
+    FS.syncfs(true, (error) => {
+      if (error)
+        console.error("velora: reading stored data failed", error);
+      removeRunDependency("stored-data");
+    });
+  }],
+  onRuntimeInitialized: () => veloraPage.start(),
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+};
+
+// The API for tests and power users: the steps of velora script.
+//   velora.script("tap 375 110\nwait 0.3\nshot menu")  -> "" or the first failure
+//   velora.shot("menu")                                -> PNG bytes of a shot step
+//   await velora.flush()                               -> stored data in IndexedDB
+window.velora = {
+  script(text) {
+    return Module.ccall("velora_script", "string", ["string"], [String(text)]);
+  },
+  shot(name) {
+    return Module.FS.readFile("/shots/" + name + ".png");
+  },
+  setSpeed(speed) {
+    Module._velora_set_speed(Number(speed));
+  },
+  framesShown() {
+    return Module._velora_frames_shown();
+  },
+  flush: () => veloraPage.flush(),
+  ready: () => typeof Module._velora_frames_shown === "function" && !document.getElementById("status"),
+};
