@@ -7,6 +7,8 @@
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
+#include "data/QTrainingLog.h"
+#include "desktop/app/ScriptPlayer.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/DesktopHostConfig.h"
 #include "desktop/host/GpsUtilsHost.h"
@@ -113,6 +115,8 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     setenv("VELORA_RESOURCES", "/app", 1);
     p.config.setLocale(language && *language ? language : "en");
     p.config.dataDirectory = "/data";
+    // Links and mail open as the browser opens them.
+    p.config.openLinks = true;
     stage::FileUtils::shared().setWritablePath(p.config.dataDirectory);
     if (auto lang = stage::parseLanguageCode(p.config.language))
         stage::Application::setCurrentLanguage(*lang);
@@ -179,6 +183,27 @@ EMSCRIPTEN_KEEPALIVE const char* velora_script(const char* text)
     message = result.ok ? "" : result.message;
     present();
     return message.c_str();
+}
+
+// Runs frames until the main menu shows, at most `seconds`; 1 when it does.
+EMSCRIPTEN_KEEPALIVE int velora_wait_main_menu(double seconds)
+{
+    if (!page().started)
+        return 0;
+    ScriptPlayer player(nullptr, PageScript::ShotsFolder);
+    bool shown = player.waitForMainMenu(seconds);
+    present();
+    return shown ? 1 : 0;
+}
+
+// How many workouts the store holds (-1 before it opens).
+EMSCRIPTEN_KEEPALIVE int velora_stored_workouts()
+{
+    DAO* dao = DAO::sharedObject();
+    if (!dao)
+        return -1;
+    stage::Array<QTrainingLog>* logs = dao->getAllTrainingLogs();
+    return logs ? int(logs->count()) : 0;
 }
 
 // Frames handed to the canvas so far.

@@ -152,3 +152,5 @@ window.velora = {
   flush: () => veloraPage.flush(),
   ready: () => typeof Module._velora_frames_shown === "function" && !document.getElementById("status"),
 };
+window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(seconds) === 1;
+window.velora.storedWorkouts = () => Module._velora_stored_workouts();
