@@ -72,9 +72,10 @@ function desktopShots(frame, script) {
 }
 
 // Share of pixels that differ, and the largest difference in a channel, between
-// the page's picture of a shot and the desktop's.
+// the page's picture of a shot (its canvas when webShot is null) and the desktop's.
 async function compare(page, webShot, desktopUrl) {
-  const png = Buffer.from(await page.evaluate((name) => Array.from(window.velora.shot(name)), webShot));
+  const png = webShot === null ? null
+    : await page.evaluate((name) => Array.from(window.velora.shot(name)), webShot);
   return page.evaluate(async ([webBytes, url]) => {
     const pixels = async (blob) => {
       const bitmap = await createImageBitmap(blob);
@@ -83,7 +84,9 @@ async function compare(page, webShot, desktopUrl) {
       context.drawImage(bitmap, 0, 0);
       return context.getImageData(0, 0, bitmap.width, bitmap.height);
     };
-    const web = await pixels(new Blob([new Uint8Array(webBytes)], { type: "image/png" }));
+    const screen = document.getElementById("screen");
+    const web = webBytes ? await pixels(new Blob([new Uint8Array(webBytes)], { type: "image/png" }))
+      : screen.getContext("2d").getImageData(0, 0, screen.width, screen.height);
     const desk = await pixels(await (await fetch(url)).blob());
     if (web.width !== desk.width || web.height !== desk.height)
       return { sizes: [web.width, web.height, desk.width, desk.height] };
@@ -99,22 +102,40 @@ async function compare(page, webShot, desktopUrl) {
       differing += any ? 1 : 0;
     }
     return { share: differing / (web.width * web.height), largest };
-  }, [Array.from(png), desktopUrl]);
+  }, [png, desktopUrl]);
 }
 
-const frames = ["320x480", "480x800", "720x1280"];
+// Each walk runs in the page and in `velora script`; every shot is compared, and
+// the page's canvas at the end too (what the browser actually shows).
+const walks = [
+  { frame: "320x480", script: "shot menu\n", shots: ["menu"] },
+  { frame: "720x1280", script: "shot menu\n", shots: ["menu"] },
+  {
+    frame: "480x800",
+    // The welcome skipped, day 1 started, its countdown, the run screen and the results.
+    script: "shot menu\ntap 375 110\nwait 0.5\nshot menu-skipped\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\n"
+      + "shot run-settings\ntap 240 60\nwait 1\nshot countdown\nwait 600\nshot running\nwait 1300\nshot results\n",
+    shots: ["menu", "menu-skipped", "run-settings", "countdown", "running", "results"],
+  },
+];
 
-for (const frame of frames) {
-  test(`the main menu in ${frame} is drawn as the desktop draws it`, async () => {
-    const script = "shot menu\n";
-    const desktop = desktopShots(frame, script);
-    const { page, context } = await openPage(`frame=${frame}&lang=en`);
+function assertAlike(result, what) {
+  assert.equal(result.sizes, undefined, `${what}: frame sizes ${result.sizes}`);
+  console.log(`${what}: ${(result.share * 100).toFixed(3)} % of pixels differ, by ${result.largest} at most`);
+  assert.ok(result.share <= 0.01, `${what}: ${(result.share * 100).toFixed(2)} % of pixels differ`);
+  assert.ok(result.largest <= 8, `${what}: a channel differs by ${result.largest}`);
+}
+
+for (const walk of walks) {
+  test(`from the main menu in ${walk.frame} the page draws what the desktop draws`, async () => {
+    const desktop = desktopShots(walk.frame, walk.script);
+    const { page, context } = await openPage(`frame=${walk.frame}&lang=en`);
     assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true, "main menu reached");
-    assert.equal(await page.evaluate((s) => window.velora.script(s), script), "");
-    const result = await compare(page, "menu", `${desktop}/menu.png`);
-    assert.equal(result.sizes, undefined, `frame sizes ${result.sizes}`);
-    assert.ok(result.share <= 0.01, `${(result.share * 100).toFixed(2)} % of pixels differ`);
-    assert.ok(result.largest <= 8 || result.share === 0, `a channel differs by ${result.largest}`);
+    assert.equal(await page.evaluate((s) => window.velora.script(s), walk.script), "");
+    for (const shot of walk.shots)
+      assertAlike(await compare(page, shot, `${desktop}/${shot}.png`), `${walk.frame} ${shot}`);
+    const last = walk.shots[walk.shots.length - 1];
+    assertAlike(await compare(page, null, `${desktop}/${last}.png`), `${walk.frame} canvas`);
     await context.close();
   });
 }
