@@ -154,3 +154,25 @@ window.velora = {
 };
 window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(seconds) === 1;
 window.velora.storedWorkouts = () => Module._velora_stored_workouts();
+
+// The resource packages this page needs, then the program: the common one, the
+// pictures of the frame's screen class (the core's rule: narrower than 400
+// pixels class 1, than 600 class 2, else 3) and the CJK face for those languages.
+(() => {
+  const [width] = (() => {
+    const asked = /^(\d+)x(\d+)$/.exec(veloraPage.params.get("frame") || "");
+    return asked ? [Number(asked[1])] : [Math.round(window.innerWidth * (window.devicePixelRatio || 1))];
+  })();
+  const screenClass = width < 400 ? 1 : width < 600 ? 2 : 3;
+  const language = veloraPage.params.get("lang") || navigator.language.slice(0, 2);
+  const files = ["velora-common.js", `velora-class${screenClass}.js`];
+  if (["zh", "ja", "ko"].includes(language))
+    files.push("velora-cjk.js");
+  files.push("velora.js");
+  for (const file of files) {
+    const script = document.createElement("script");
+    script.src = file;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+})();

@@ -62,13 +62,13 @@ async function openPage(query, context) {
   return { page, context: own };
 }
 
-function desktopShots(frame, script) {
-  const dir = join(work, frame);
-  const file = join(work, `${frame}.txt`);
+function desktopShots(frame, lang, script) {
+  const name = `${frame}-${lang}`;
+  const file = join(work, `${name}.txt`);
   writeFileSync(file, script);
-  execFileSync(velora, ["script", file, "--shots", dir, "--frame", frame, "--headless", "--lang", "en",
-                        "--data", join(work, `data-${frame}`)], { stdio: "inherit" });
-  return `/desktop/${frame}`;
+  execFileSync(velora, ["script", file, "--shots", join(work, name), "--frame", frame, "--headless", "--lang", lang,
+                        "--data", join(work, `data-${name}`)], { stdio: "inherit" });
+  return `/desktop/${name}`;
 }
 
 // Share of pixels that differ, and the largest difference in a channel, between
@@ -110,6 +110,8 @@ async function compare(page, webShot, desktopUrl) {
 const walks = [
   { frame: "320x480", script: "shot menu\n", shots: ["menu"] },
   { frame: "720x1280", script: "shot menu\n", shots: ["menu"] },
+  // The CJK face comes in a package of its own.
+  { frame: "480x800", lang: "ja", script: "shot menu\n", shots: ["menu"] },
   {
     frame: "480x800",
     // The welcome skipped, day 1 started, its countdown, the run screen and the results.
@@ -127,15 +129,16 @@ function assertAlike(result, what) {
 }
 
 for (const walk of walks) {
-  test(`from the main menu in ${walk.frame} the page draws what the desktop draws`, async () => {
-    const desktop = desktopShots(walk.frame, walk.script);
-    const { page, context } = await openPage(`frame=${walk.frame}&lang=en`);
+  const lang = walk.lang || "en";
+  test(`from the main menu in ${walk.frame} (${lang}) the page draws what the desktop draws`, async () => {
+    const desktop = desktopShots(walk.frame, lang, walk.script);
+    const { page, context } = await openPage(`frame=${walk.frame}&lang=${lang}`);
     assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true, "main menu reached");
     assert.equal(await page.evaluate((s) => window.velora.script(s), walk.script), "");
     for (const shot of walk.shots)
-      assertAlike(await compare(page, shot, `${desktop}/${shot}.png`), `${walk.frame} ${shot}`);
+      assertAlike(await compare(page, shot, `${desktop}/${shot}.png`), `${walk.frame} ${lang} ${shot}`);
     const last = walk.shots[walk.shots.length - 1];
-    assertAlike(await compare(page, null, `${desktop}/${last}.png`), `${walk.frame} canvas`);
+    assertAlike(await compare(page, null, `${desktop}/${last}.png`), `${walk.frame} ${lang} canvas`);
     await context.close();
   });
 }
