@@ -128,6 +128,8 @@ build_freetype() {
   cmake --install web-build >/dev/null
 }
 
+# Every frame is composited by pixman: its plain C paths vectorised for
+# WebAssembly's SIMD, which every current browser runs.
 build_pixman() {
   fresh_config_sub
   settle_autotools
@@ -135,7 +137,7 @@ build_pixman() {
     --disable-shared --enable-static --disable-openmp --disable-loongson-mmi --disable-mmx \
     --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon \
     --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-gtk \
-    --disable-libpng --disable-timers CFLAGS="$emu_flags"
+    --disable-libpng --disable-timers CFLAGS="$emu_flags -O3 -msimd128"
   emmake make -j"$jobs" -C pixman
   emmake make -C pixman install
   emmake make install-pkgconfigDATA

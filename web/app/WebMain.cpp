@@ -206,6 +206,24 @@ EMSCRIPTEN_KEEPALIVE int velora_stored_workouts()
     return logs ? int(logs->count()) : 0;
 }
 
+// What one run-screen refresh and drawn frame costs in the page, in ms, as the
+// native run-screen benchmark measures it (a 0.1 s main-loop step and the frame
+// drawn every time), over `iterations` steps of the running scene.
+EMSCRIPTEN_KEEPALIVE double velora_frame_cost(int iterations)
+{
+    if (!page().started || iterations <= 0)
+        return -1;
+    stage::Renderer renderer;
+    renderer.setDrawEveryFrame(true);
+    auto* director = stage::Director::sharedDirector();
+    double start = emscripten_get_now();
+    for (int i = 0; i < iterations; ++i) {
+        director->mainLoop(0.1f);
+        renderer.renderRunningScene();
+    }
+    return (emscripten_get_now() - start) / iterations;
+}
+
 // Frames handed to the canvas so far.
 EMSCRIPTEN_KEEPALIVE double velora_frames_shown() { return double(page().framesShown); }
 

@@ -176,3 +176,4 @@ window.velora.storedWorkouts = () => Module._velora_stored_workouts();
     document.body.appendChild(script);
   }
 })();
+window.velora.frameCost = (iterations = 200) => Module._velora_frame_cost(iterations);
