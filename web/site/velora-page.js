@@ -88,6 +88,10 @@ const veloraPage = (() => {
     // The databases and the journal: written through every second, and at once
     // when the page is hidden or closed.
     setInterval(sync, 1000);
+    // The tips' pictures are not on the first screen: they come after it.
+    const tips = document.createElement("script");
+    tips.src = "velora-tips.js";
+    document.body.appendChild(tips);
     document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
     window.addEventListener("pagehide", sync);
   }

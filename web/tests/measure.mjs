@@ -57,6 +57,10 @@ const error = await page.evaluate(() => window.velora.script(
   "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\ntap 240 60\nwait 5\n"));
 if (error)
   throw new Error(error);
-console.log(`run screen refresh and frame in the page: ${(await page.evaluate(() => window.velora.frameCost(300))).toFixed(3)} ms`);
+// The best of five rounds: the machine may be busy with other work.
+const costs = [];
+for (let i = 0; i < 5; ++i)
+  costs.push(await page.evaluate(() => window.velora.frameCost(300)));
+console.log(`run screen refresh and frame in the page: ${Math.min(...costs).toFixed(3)} ms (best of 5 rounds of 300)`);
 await browser.close();
 server.close();
