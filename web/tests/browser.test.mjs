@@ -62,8 +62,10 @@ async function openPage(query, context) {
   return { page, context: own };
 }
 
+let desktopRuns = 0;
+// Each run in a fresh data folder of its own, as each page opens a fresh profile.
 function desktopShots(frame, lang, script) {
-  const name = `${frame}-${lang}`;
+  const name = `${frame}-${lang}-${++desktopRuns}`;
   const file = join(work, `${name}.txt`);
   writeFileSync(file, script);
   execFileSync(velora, ["script", file, "--shots", join(work, name), "--frame", frame, "--headless", "--lang", lang,
@@ -119,6 +121,14 @@ const walks = [
       + "shot run-settings\ntap 240 60\nwait 1\nshot countdown\nwait 600\nshot running\nwait 1300\nshot results\n",
     shots: ["menu", "menu-skipped", "run-settings", "countdown", "running", "results"],
   },
+  {
+    frame: "480x800",
+    // The side menu, the tips (their pictures come after the first screen) and the settings.
+    script: "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\nexpect Facebook Login\nshot side-menu\ntap 190 499\n"
+      + "wait 0.5\nexpect TIPS\nshot tips\ntap 48 730\nwait 0.5\ntap 48 730\nwait 0.5\ntap 190 421\nwait 0.5\n"
+      + "expect Voice volume\nshot settings\n",
+    shots: ["side-menu", "tips", "settings"],
+  },
 ];
 
 function assertAlike(result, what) {
@@ -134,6 +144,7 @@ for (const walk of walks) {
     const desktop = desktopShots(walk.frame, lang, walk.script);
     const { page, context } = await openPage(`frame=${walk.frame}&lang=${lang}`);
     assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true, "main menu reached");
+    await page.waitForFunction(() => window.velora.tipsLoaded(), null, { timeout: 30000 });
     assert.equal(await page.evaluate((s) => window.velora.script(s), walk.script), "");
     for (const shot of walk.shots)
       assertAlike(await compare(page, shot, `${desktop}/${shot}.png`), `${walk.frame} ${lang} ${shot}`);
@@ -142,6 +153,24 @@ for (const walk of walks) {
     await context.close();
   });
 }
+
+test("the side menu's invitation, rating and support open as the browser opens links", async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    window.opened = [];
+    window.open = (address) => { window.opened.push(address); return null; };
+  });
+  const { page } = await openPage("frame=480x800&lang=en", context);
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  const script = "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\ntap 190 265\nwait 0.2\ntap 190 187\nwait 0.2\n"
+    + "tap 190 109\nwait 0.2\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), script), "");
+  const opened = await page.evaluate(() => window.opened);
+  assert.equal(opened.length, 3, `opened: ${opened}`);
+  assert.ok(opened[0].startsWith("mailto:"), opened[0]);
+  assert.ok(opened.slice(1).every((a) => a.startsWith("https://")), `${opened}`);
+  await context.close();
+});
 
 test("a bad script line is refused before any step runs", async () => {
   const { page, context } = await openPage("frame=480x800&lang=en");
