@@ -23,6 +23,7 @@
 #include "stage/Application.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
+#include "stage/IMEDispatcher.h"
 #include "stage/LanguageType.h"
 #include "stage/Log.h"
 #include "stage/Renderer.h"
@@ -134,6 +135,9 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     Screens::registerAll();
     AppStart::install();
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
+    // A text field with the keyboard (the share message): the page's own text box.
+    stage::IMEDispatcher::shared().setKeyboardListener(
+        [](bool shown) { EM_ASM({ veloraPage.keyboard($0 !== 0); }, shown ? 1 : 0); });
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
     exports::PlatformUtils::applicationBecameActive();
@@ -153,6 +157,18 @@ EMSCRIPTEN_KEEPALIVE void velora_touch(int phase, int id, float x, float y)
     case 2: exports::StageRenderer::nativeTouchesEnd(id, x, y); break;
     default: exports::StageRenderer::nativeTouchesCancel(id, x, y); break;
     }
+}
+
+// What the page's text box gives the field that has the keyboard, then its done
+// key; 0 when no field has it.
+EMSCRIPTEN_KEEPALIVE int velora_type(const char* text)
+{
+    auto& ime = stage::IMEDispatcher::shared();
+    if (!ime.attached())
+        return 0;
+    bool taken = ime.insertText(text ? text : "");
+    ime.closeKeyboard();
+    return taken ? 1 : 0;
 }
 
 // Runs `seconds` of simulated time at once (the script API's wait), then shows

@@ -53,10 +53,10 @@ after(async () => {
 });
 
 // A fresh profile each time (its own IndexedDB); `context` keeps one across reloads.
-async function openPage(query, context) {
+async function openPage(query, context, answer = "no") {
   const own = context || (await browser.newContext());
   const page = await own.newPage();
-  page.on("dialog", (dialog) => dialog.dismiss());
+  page.on("dialog", (dialog) => (answer === "yes" ? dialog.accept() : dialog.dismiss()));
   await page.goto(`${base}/?${query}`);
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
   return { page, context: own };
@@ -169,6 +169,21 @@ test("the side menu's invitation, rating and support open as the browser opens l
   assert.equal(opened.length, 3, `opened: ${opened}`);
   assert.ok(opened[0].startsWith("mailto:"), opened[0]);
   assert.ok(opened.slice(1).every((a) => a.startsWith("https://")), `${opened}`);
+  await context.close();
+});
+
+test("the share message is typed in the page's text box", async () => {
+  // The host's login question is answered yes, as velora script --confirm yes does.
+  const { page, context } = await openPage("frame=480x800&lang=en", null, "yes");
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  const toShare = "tap 240 330\nwait 1\ntap 240 280\nwait 1\ntap 240 60\nwait 1\nwait 1900\nexpect WEEK 1 DAY 1\n"
+    + "tap 240 45\nwait 1\ntap 240 130\nwait 0.2\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), toShare), "");
+  const box = page.locator("#keyboard textarea");
+  await box.fill("Easy pace, \"happy\" legs!");
+  await page.locator("#keyboard button[type=submit]").click();
+  assert.equal(await page.locator("#keyboard").count(), 0, "the text box closes");
+  assert.equal(await page.evaluate(() => window.velora.script('wait 0.2\nexpect Easy pace, "happy" legs!')), "");
   await context.close();
 });
 
