@@ -208,6 +208,14 @@ test("day 1 run at speed is stored and still there after a reload", async () => 
   const run = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\nwait 2400\n";
   assert.equal(await page.evaluate((s) => window.velora.script(s), run), "");
   assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1);
+  // Written through by itself: a second tab, opened while the first stays, finds it.
+  await page.waitForTimeout(1000);
+  const second = await context.newPage();
+  await second.goto(`${base}/?frame=480x800&lang=en`);
+  await second.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
+  assert.equal(await second.evaluate(() => window.velora.waitForMainMenu(30)), true);
+  assert.equal(await second.evaluate(() => window.velora.storedWorkouts()), 1, "seen from a second tab");
+  await second.close();
   await page.evaluate(() => window.velora.flush());
   await page.reload();
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
