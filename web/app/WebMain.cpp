@@ -82,6 +82,15 @@ void present()
     EM_ASM({ veloraPage.show($0, $1, $2); }, rgba.data(), p.renderer->width(), p.renderer->height());
 }
 
+// After steps run at once (script, wait): the real time they took is not owed
+// to the clock again by the next animation frame.
+void presentAfterSteps()
+{
+    present();
+    page().lastTime = -1;
+    page().owed = 0;
+}
+
 EM_BOOL animationFrame(double time, void*)
 {
     Page& p = page();
@@ -179,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE void velora_run(double seconds)
         return;
     for (double done = 0; done < seconds - FrameInterval / 2; done += FrameInterval)
         simulateFrame();
-    present();
+    presentAfterSteps();
 }
 
 EMSCRIPTEN_KEEPALIVE void velora_set_speed(double speed)
@@ -197,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE const char* velora_script(const char* text)
         return "the app has not started";
     PageScript::Result result = PageScript::run(text ? text : "");
     message = result.ok ? "" : result.message;
-    present();
+    presentAfterSteps();
     return message.c_str();
 }
 
@@ -208,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE int velora_wait_main_menu(double seconds)
         return 0;
     ScriptPlayer player(nullptr, PageScript::ShotsFolder);
     bool shown = player.waitForMainMenu(seconds);
-    present();
+    presentAfterSteps();
     return shown ? 1 : 0;
 }
 
