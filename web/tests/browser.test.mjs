@@ -187,6 +187,18 @@ test("the share message is typed in the page's text box", async () => {
   await context.close();
 });
 
+test("a click on the canvas is a finger: Skip closes the welcome", async () => {
+  const desktop = desktopShots("480x800", "en", "tap 375 110\nwait 1\nshot skipped\n");
+  const { page, context } = await openPage("frame=480x800&lang=en");
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  // Skip sits at (375, 670) of the 480 x 800 frame; the canvas is shown scaled.
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + box.width * 375 / 480, box.y + box.height * 670 / 800);
+  assert.equal(await page.evaluate(() => window.velora.script("wait 1")), "");
+  assertAlike(await compare(page, null, `${desktop}/skipped.png`), "480x800 clicked Skip");
+  await context.close();
+});
+
 test("a bad script line is refused before any step runs", async () => {
   const { page, context } = await openPage("frame=480x800&lang=en");
   await page.evaluate(() => window.velora.waitForMainMenu(30));
