@@ -4,7 +4,9 @@
 #include "stage/FontLibrary.h"
 #include "stage/Log.h"
 
+#if VELORA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdlib>
 #include <ft2build.h>
@@ -46,6 +48,8 @@ struct Match {
     std::string file;
     int index = 0;
 };
+
+#if VELORA_FONTCONFIG
 
 // The best installed face for a pattern, optionally one that has a character.
 bool bestMatch(FcPattern* pattern, char32_t needed, Match& out)
@@ -94,6 +98,20 @@ bool bestMatch(FcPattern* pattern, char32_t needed, Match& out)
     FcFontSetDestroy(set);
     return found;
 }
+#else
+// No installed faces (the browser): the packaged fonts stand in, the Latin
+// ones by weight and the CJK face for every other character.
+std::string packagedFace(const std::string& name)
+{
+    bool bold = name.find("Bold") != std::string::npos;
+    bool italic = name.find("Italic") != std::string::npos;
+    if (bold && italic)
+        return "fonts/Arial Bold Italic.ttf";
+    if (bold)
+        return "fonts/Arial Bold.ttf";
+    return italic ? "fonts/Arial Italic.ttf" : "fonts/Arial.ttf";
+}
+#endif
 
 } // namespace
 
@@ -120,6 +138,11 @@ Font* FontCache::loadPath(const std::string& path, int index, bool syntheticBold
 
 Font* FontCache::matchByName(const std::string& name)
 {
+#if !VELORA_FONTCONFIG
+    auto& files = FileUtils::shared();
+    std::string face = packagedFace(name);
+    return files.isFileExist(face) ? loadPath(files.fullPathForFilename(face), 0) : nullptr;
+#else
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(familyFromName(name).c_str()));
     if (!pattern)
         return nullptr;
@@ -127,6 +150,7 @@ Font* FontCache::matchByName(const std::string& name)
     bool found = bestMatch(pattern, 0, match);
     FcPatternDestroy(pattern);
     return found ? loadPath(match.file, match.index) : nullptr;
+#endif
 }
 
 Font* FontCache::fontForFile(const std::string& name)
@@ -166,6 +190,15 @@ Font* FontCache::fallbackFor(char32_t codePoint, bool bold)
             font = candidate;
             break;
         }
+#if !VELORA_FONTCONFIG
+    if (!font && FileUtils::shared().isFileExist("fonts/CJK.ttc")) {
+        font = loadPath(FileUtils::shared().fullPathForFilename("fonts/CJK.ttc"), 0);
+        if (font && font->hasGlyph(codePoint))
+            m_fallbacks.emplace_back(font);
+        else
+            font = nullptr;
+    }
+#else
     if (!font) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
@@ -179,6 +212,7 @@ Font* FontCache::fallbackFor(char32_t codePoint, bool bold)
         }
         FcPatternDestroy(pattern);
     }
+#endif
     m_fallbackFor[codePoint] = font;
     return font;
 }

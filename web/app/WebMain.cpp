@@ -1,0 +1,255 @@
+// The page's program: the app started as a phone's host starts it, then driven
+// by the browser's animation frames. The page (web/site/velora-page.js) mounts the
+// stored data and calls velora_start; everything here runs on the page's one
+// thread, which is also the frame loop's.
+
+#include "PageScript.h"
+
+#include "app/AppStart.h"
+#include "data/DAO.h"
+#include "data/QTrainingLog.h"
+#include "desktop/app/ScriptPlayer.h"
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/DesktopHostConfig.h"
+#include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/HostTimeline.h"
+#include "desktop/host/SoundsAndroidMusic.h"
+#include "desktop/host/WebViewOverlay.h"
+#include "host/Bridge.h"
+#include "host/Registry.h"
+#include "host/exports/Callbacks.h"
+#include "host/exports/StageRenderer.h"
+#include "screens/Screens.h"
+#include "stage/Application.h"
+#include "stage/Director.h"
+#include "stage/FileUtils.h"
+#include "stage/IMEDispatcher.h"
+#include "stage/LanguageType.h"
+#include "stage/Log.h"
+#include "stage/Renderer.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr double FrameInterval = 1.0 / 60;
+// A hidden tab gets no frames; on its return the engine's catch-up handles the
+// gap, so one callback never runs more than this many frames.
+constexpr int MaxFramesPerCallback = 3600;
+
+struct Page {
+    desktop::DesktopHostConfig config;
+    stage::RefPtr<host::Registry> registry;
+    std::unique_ptr<stage::Renderer> renderer;
+    double speed = 1;
+    double lastTime = -1;
+    double owed = 0;
+    uint64_t shownFrame = 0;
+    uint64_t framesShown = 0;
+    bool started = false;
+};
+
+Page& page()
+{
+    static Page p;
+    return p;
+}
+
+void simulateFrame()
+{
+    exports::StageRenderer::nativeRender();
+    desktop::HostTimeline::shared().pump();
+    desktop::SoundsAndroidMusic::shared().pump();
+}
+
+// Draws the running scene and hands it to the canvas, only when it changed.
+void present()
+{
+    Page& p = page();
+    desktop::WebViewOverlay::renderRunningScene(*p.renderer);
+    if (p.renderer->frameCount() == p.shownFrame)
+        return;
+    p.shownFrame = p.renderer->frameCount();
+    ++p.framesShown;
+    std::vector<uint8_t> rgba = p.renderer->copyRGBA();
+    EM_ASM({ veloraPage.show($0, $1, $2); }, rgba.data(), p.renderer->width(), p.renderer->height());
+}
+
+// After steps run at once (script, wait): the real time they took is not owed
+// to the clock again by the next animation frame.
+void presentAfterSteps()
+{
+    present();
+    page().lastTime = -1;
+    page().owed = 0;
+}
+
+EM_BOOL animationFrame(double time, void*)
+{
+    Page& p = page();
+    if (p.lastTime >= 0)
+        p.owed += std::clamp((time - p.lastTime) / 1000.0, 0.0, 60.0) * p.speed;
+    p.lastTime = time;
+    int frames = 0;
+    while (p.owed >= FrameInterval - 1e-9 && frames < MaxFramesPerCallback) {
+        simulateFrame();
+        p.owed -= FrameInterval;
+        ++frames;
+    }
+    if (frames >= MaxFramesPerCallback)
+        p.owed = 0;
+    present();
+    return stage::Director::sharedDirector()->isEnded() ? EM_FALSE : EM_TRUE;
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts the app at a frame of width x height pixels, in a language ("" for
+// English), with simulated time running `speed` times as fast as real time.
+EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* language, double speed)
+{
+    Page& p = page();
+    if (p.started)
+        return 0;
+    p.started = true;
+    p.speed = speed > 0 ? speed : 1;
+    setenv("VELORA_RESOURCES", "/app", 1);
+    p.config.setLocale(language && *language ? language : "en");
+    p.config.dataDirectory = "/data";
+    // Links and mail open as the browser opens them.
+    p.config.openLinks = true;
+    stage::FileUtils::shared().setWritablePath(p.config.dataDirectory);
+    if (auto lang = stage::parseLanguageCode(p.config.language))
+        stage::Application::setCurrentLanguage(*lang);
+    // The browser's own modal question; no answer counts as no.
+    p.config.ask = [](const std::string& title, const std::string& confirm,
+                      const std::string& cancel) -> std::optional<bool> {
+        return EM_ASM_INT({ return veloraPage.ask(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
+                          title.c_str(), confirm.c_str(), cancel.c_str()) != 0;
+    };
+    p.registry = host::Registry::create();
+    desktop::registerDesktopHost(*p.registry, p.config);
+    host::setBackend(p.registry);
+    desktop::GpsUtilsHost::shared().setMetricSource(
+        [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
+    Screens::registerAll();
+    AppStart::install();
+    exports::StageRenderer::setFixedFrameInterval(FrameInterval);
+    // A text field with the keyboard (the share message): the page's own text box.
+    stage::IMEDispatcher::shared().setKeyboardListener(
+        [](bool shown) { EM_ASM({ veloraPage.keyboard($0 !== 0); }, shown ? 1 : 0); });
+    p.renderer = std::make_unique<stage::Renderer>();
+    exports::StageRenderer::nativeInit(width, height);
+    exports::PlatformUtils::applicationBecameActive();
+    emscripten_request_animation_frame_loop(animationFrame, nullptr);
+    return 1;
+}
+
+// A finger (the mouse is finger 0): phase 0 down, 1 moved, 2 up, 3 cancelled;
+// frame pixels, origin top left.
+EMSCRIPTEN_KEEPALIVE void velora_touch(int phase, int id, float x, float y)
+{
+    if (!page().started)
+        return;
+    switch (phase) {
+    case 0: exports::StageRenderer::nativeTouchesBegin(id, x, y); break;
+    case 1: exports::StageRenderer::nativeTouchesMove(id, x, y); break;
+    case 2: exports::StageRenderer::nativeTouchesEnd(id, x, y); break;
+    default: exports::StageRenderer::nativeTouchesCancel(id, x, y); break;
+    }
+}
+
+// What the page's text box gives the field that has the keyboard, then its done
+// key; 0 when no field has it.
+EMSCRIPTEN_KEEPALIVE int velora_type(const char* text)
+{
+    auto& ime = stage::IMEDispatcher::shared();
+    if (!ime.attached())
+        return 0;
+    bool taken = ime.insertText(text ? text : "");
+    ime.closeKeyboard();
+    return taken ? 1 : 0;
+}
+
+// Runs `seconds` of simulated time at once (the script API's wait), then shows
+// the frame.
+EMSCRIPTEN_KEEPALIVE void velora_run(double seconds)
+{
+    if (!page().started)
+        return;
+    for (double done = 0; done < seconds - FrameInterval / 2; done += FrameInterval)
+        simulateFrame();
+    presentAfterSteps();
+}
+
+EMSCRIPTEN_KEEPALIVE void velora_set_speed(double speed)
+{
+    if (speed > 0)
+        page().speed = speed;
+}
+
+// Runs script steps (the desktop's velora script language); "" when every step
+// held, else the first failure. The frame is shown afterwards either way.
+EMSCRIPTEN_KEEPALIVE const char* velora_script(const char* text)
+{
+    static std::string message;
+    if (!page().started)
+        return "the app has not started";
+    PageScript::Result result = PageScript::run(text ? text : "");
+    message = result.ok ? "" : result.message;
+    presentAfterSteps();
+    return message.c_str();
+}
+
+// Runs frames until the main menu shows, at most `seconds`; 1 when it does.
+EMSCRIPTEN_KEEPALIVE int velora_wait_main_menu(double seconds)
+{
+    if (!page().started)
+        return 0;
+    ScriptPlayer player(nullptr, PageScript::ShotsFolder);
+    bool shown = player.waitForMainMenu(seconds);
+    presentAfterSteps();
+    return shown ? 1 : 0;
+}
+
+// How many workouts the store holds (-1 before it opens).
+EMSCRIPTEN_KEEPALIVE int velora_stored_workouts()
+{
+    DAO* dao = DAO::sharedObject();
+    if (!dao)
+        return -1;
+    stage::Array<QTrainingLog>* logs = dao->getAllTrainingLogs();
+    return logs ? int(logs->count()) : 0;
+}
+
+// What one run-screen refresh and drawn frame costs in the page, in ms, as the
+// native run-screen benchmark measures it (a 0.1 s main-loop step and the frame
+// drawn every time), over `iterations` steps of the running scene.
+EMSCRIPTEN_KEEPALIVE double velora_frame_cost(int iterations)
+{
+    if (!page().started || iterations <= 0)
+        return -1;
+    stage::Renderer renderer;
+    renderer.setDrawEveryFrame(true);
+    auto* director = stage::Director::sharedDirector();
+    double start = emscripten_get_now();
+    for (int i = 0; i < iterations; ++i) {
+        director->mainLoop(0.1f);
+        renderer.renderRunningScene();
+    }
+    return (emscripten_get_now() - start) / iterations;
+}
+
+// Frames handed to the canvas so far.
+EMSCRIPTEN_KEEPALIVE double velora_frames_shown() { return double(page().framesShown); }
+
+} // extern "C"

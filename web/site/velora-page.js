@@ -1,0 +1,243 @@
+// The page's side of the host: the canvas, fingers, the stored data kept in
+// IndexedDB, and window.velora, the API for tests and power users.
+// Address options: ?speed=60 (simulated time 60x), ?frame=480x800, ?lang=de.
+"use strict";
+
+const veloraPage = (() => {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById("screen");
+  let context = null;
+  let syncing = false;
+  let syncAgain = false;
+  let ready = false;
+
+  function frameSize() {
+    const asked = /^(\d+)x(\d+)$/.exec(params.get("frame") || "");
+    if (asked)
+      return [Number(asked[1]), Number(asked[2])];
+    const ratio = window.devicePixelRatio || 1;
+    return [Math.round(window.innerWidth * ratio), Math.round(window.innerHeight * ratio)];
+  }
+
+  // Shown at the largest size that fits the window, in CSS pixels.
+  function fitCanvas() {
+    const scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+    canvas.style.width = Math.floor(canvas.width * scale) + "px";
+    canvas.style.height = Math.floor(canvas.height * scale) + "px";
+  }
+
+  // Writes what changed under /data to IndexedDB; a request during a write runs after it.
+  function sync() {
+    if (!ready)
+      return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error)
+        console.error("velora: storing data failed", error);
+      if (syncAgain) {
+        syncAgain = false;
+        sync();
+      }
+    });
+  }
+
+  // Names, sizes and times of every file below a folder: cheap for the few the app keeps.
+  function signature(folder) {
+    let text = "";
+    const walk = (path) => {
+      for (const name of Module.FS.readdir(path)) {
+        if (name === "." || name === "..")
+          continue;
+        const child = path + "/" + name;
+        const stat = Module.FS.stat(child);
+        text += child + ":" + stat.size + ":" + stat.mtime.getTime() + "\n";
+        if (Module.FS.isDir(stat.mode))
+          walk(child);
+      }
+    };
+    walk(folder);
+    return text;
+  }
+
+  function fingers() {
+    const toFrame = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [(event.clientX - box.left) * canvas.width / box.width,
+              (event.clientY - box.top) * canvas.height / box.height];
+    };
+    const down = new Set();
+    const send = (phase) => (event) => {
+      if (phase !== 0 && !down.has(event.pointerId))
+        return;
+      event.preventDefault();
+      if (phase === 0) {
+        down.add(event.pointerId);
+        canvas.setPointerCapture(event.pointerId);
+      } else if (phase >= 2) {
+        down.delete(event.pointerId);
+      }
+      const [x, y] = toFrame(event);
+      Module._velora_touch(phase, event.isPrimary ? 0 : event.pointerId, x, y);
+    };
+    canvas.addEventListener("pointerdown", send(0));
+    canvas.addEventListener("pointermove", send(1));
+    canvas.addEventListener("pointerup", send(2));
+    canvas.addEventListener("pointercancel", send(3));
+  }
+
+  function start() {
+    const [width, height] = frameSize();
+    canvas.width = width;
+    canvas.height = height;
+    context = canvas.getContext("2d");
+    fitCanvas();
+    window.addEventListener("resize", fitCanvas);
+    fingers();
+    ready = true;
+    document.getElementById("status").remove();
+    // The databases and the journal: a change under /data (a save, a journal
+    // checkpoint, a deletion) is written through to IndexedDB after the frame
+    // that made it, and everything again when the page is hidden or closed.
+    let seen = "";
+    const watch = () => {
+      const now = signature("/data");
+      if (now !== seen) {
+        seen = now;
+        sync();
+      }
+      requestAnimationFrame(watch);
+    };
+    document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
+    window.addEventListener("pagehide", sync);
+    const speed = Number(params.get("speed") || "1");
+    Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
+                 [width, height, params.get("lang") || navigator.language.slice(0, 2), speed]);
+    requestAnimationFrame(watch);
+    // The tips' pictures are not on the first screen: they come after it.
+    const tips = document.createElement("script");
+    tips.src = "velora-tips.js";
+    document.body.appendChild(tips);
+  }
+
+  return {
+    params,
+    show(pointer, width, height) {
+      const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
+      context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    },
+    // The keyboard of a text field: a text box over the canvas; Done types its
+    // text into the field, Cancel leaves the field as it was.
+    keyboard(shown) {
+      let box = document.getElementById("keyboard");
+      if (!shown) {
+        box?.remove();
+        return;
+      }
+      if (box)
+        return;
+      box = document.createElement("form");
+      box.id = "keyboard";
+      box.innerHTML = '<textarea rows="3" maxlength="500"></textarea><button type="submit">Done</button>'
+        + '<button type="button">Cancel</button>';
+      box.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:8px;background:#223;display:flex;gap:8px";
+      const text = box.querySelector("textarea");
+      text.style.cssText = "flex:1;font:16px sans-serif";
+      box.addEventListener("submit", (event) => {
+        event.preventDefault();
+        const value = text.value;
+        box.remove();
+        Module.ccall("velora_type", "number", ["string"], [value]);
+      });
+      box.querySelector("button[type=button]").addEventListener("click", () => {
+        box.remove();
+        Module.ccall("velora_type", "number", ["string"], [""]);
+      });
+      document.body.appendChild(box);
+      text.focus();
+    },
+    ask(title, confirm, cancel) {
+      return window.confirm(title + "\n\n" + confirm + " / " + cancel) ? 1 : 0;
+    },
+    sync,
+    start,
+    // Resolves once everything stored has reached IndexedDB.
+    flush() {
+      return new Promise((resolve, reject) => {
+        const wait = () => (syncing ? setTimeout(wait, 20)
+          : Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve())));
+        wait();
+      });
+    },
+  };
+})();
+
+var Module = {
+  canvas: document.getElementById("screen"),
+  preRun: [() => {
+    // The stored data comes back from IndexedDB before the app starts.
+    FS.mkdir("/data");
+    FS.mount(IDBFS, {}, "/data");
+    addRunDependency("stored-data");
+    FS.syncfs(true, (error) => {
+      if (error)
+        console.error("velora: reading stored data failed", error);
+      removeRunDependency("stored-data");
+    });
+  }],
+  onRuntimeInitialized: () => veloraPage.start(),
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+};
+
+// The API for tests and power users: the steps of velora script.
+//   velora.script("tap 375 110\nwait 0.3\nshot menu")  -> "" or the first failure
+//   velora.shot("menu")                                -> PNG bytes of a shot step
+//   await velora.flush()                               -> stored data in IndexedDB
+window.velora = {
+  script(text) {
+    return Module.ccall("velora_script", "string", ["string"], [String(text)]);
+  },
+  shot(name) {
+    return Module.FS.readFile("/shots/" + name + ".png");
+  },
+  setSpeed(speed) {
+    Module._velora_set_speed(Number(speed));
+  },
+  framesShown() {
+    return Module._velora_frames_shown();
+  },
+  flush: () => veloraPage.flush(),
+  ready: () => typeof Module._velora_frames_shown === "function" && !document.getElementById("status"),
+};
+window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(seconds) === 1;
+window.velora.storedWorkouts = () => Module._velora_stored_workouts();
+// The tips' pictures, which come after the first screen, are there.
+window.velora.tipsLoaded = () => Module.FS.analyzePath("/app/Velora/1.jpg").exists;
+
+// The resource packages this page needs, then the program: the common one, the
+// pictures of the frame's screen class (the core's rule: narrower than 400
+// pixels class 1, than 600 class 2, else 3) and the CJK face for those languages.
+(() => {
+  const [width] = (() => {
+    const asked = /^(\d+)x(\d+)$/.exec(veloraPage.params.get("frame") || "");
+    return asked ? [Number(asked[1])] : [Math.round(window.innerWidth * (window.devicePixelRatio || 1))];
+  })();
+  const screenClass = width < 400 ? 1 : width < 600 ? 2 : 3;
+  const language = veloraPage.params.get("lang") || navigator.language.slice(0, 2);
+  const files = ["velora-common.js", `velora-class${screenClass}.js`];
+  if (["zh", "ja", "ko"].includes(language))
+    files.push("velora-cjk.js");
+  files.push("velora.js");
+  for (const file of files) {
+    const script = document.createElement("script");
+    script.src = file;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+})();
+window.velora.frameCost = (iterations = 200) => Module._velora_frame_cost(iterations);
