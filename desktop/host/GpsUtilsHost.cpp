@@ -40,6 +40,8 @@ void GpsUtilsHost::reset()
 {
     HostTimeline::shared().cancel(DeliveryKey);
     m_track.reset();
+    m_live.reset();
+    m_liveLost = false;
     m_route = std::make_unique<BuiltInRoute>();
     m_speedSource = nullptr;
     m_enabled = true;
@@ -79,6 +81,31 @@ void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
     m_lastFileTime.reset();
 }
 
+void GpsUtilsHost::setLiveSource(std::optional<LiveSource> source)
+{
+    stopDelivery();
+    m_live = std::move(source);
+    m_liveLost = false;
+}
+
+bool GpsUtilsHost::pushLiveFix(GpxFix fix)
+{
+    if (!m_live || !m_delivering)
+        return false;
+    if (!std::isfinite(fix.latitude) || !std::isfinite(fix.longitude) || std::fabs(fix.latitude) > 90
+        || std::fabs(fix.longitude) > 180 || !std::isfinite(fix.time))
+        return false;
+    if (m_last && fix.time < m_last->time)
+        return false;
+    if (!std::isfinite(fix.altitude))
+        fix.altitude = 0;
+    m_liveLost = false;
+    deliver(fix);
+    return true;
+}
+
+void GpsUtilsHost::liveFixLost() { m_liveLost = true; }
+
 float GpsUtilsHost::geodesicDistance(double lat1, double lon1, double lat2, double lon2)
 {
     if (!std::isfinite(lat1) || !std::isfinite(lon1) || !std::isfinite(lat2) || !std::isfinite(lon2)
@@ -94,6 +121,11 @@ void GpsUtilsHost::startDelivery()
     if (m_delivering)
         return;
     m_delivering = true;
+    if (m_live) {
+        if (m_live->start)
+            m_live->start();
+        return;
+    }
     if (m_track && !m_replayStarted) {
         m_replayStarted = true;
         m_replayStart = now();
@@ -113,6 +145,8 @@ void GpsUtilsHost::startDelivery()
 
 void GpsUtilsHost::stopDelivery()
 {
+    if (m_delivering && m_live && m_live->stop)
+        m_live->stop();
     m_delivering = false;
     HostTimeline::shared().cancel(DeliveryKey);
 }
@@ -178,7 +212,7 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
     });
     registry.add(cls, "GPSEnabled", "()Z", [this](const auto&) { return host::Value(m_enabled); });
     registry.add(cls, "getLocationAccuracy", "()F", [this](const auto&) {
-        return host::Value(m_last ? m_last->accuracy : -1.0f);
+        return host::Value(m_last && !m_liveLost ? m_last->accuracy : -1.0f);
     });
     registry.add(cls, "getLastLocation", "()Landroid/location/Location;", [this](const auto&) {
         if (!m_last)
@@ -188,6 +222,10 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
         location->addValue("getLongitude", "()D", m_last->longitude);
         location->addValue("getAltitude", "()D", m_last->altitude);
         location->addValue("getTime", "()J", static_cast<int64_t>(std::llround(m_last->time * 1000.0)));
+        if (m_last->speed >= 0) {
+            location->addValue("hasSpeed", "()Z", true);
+            location->addValue("getSpeed", "()F", m_last->speed);
+        }
         return host::Value(stage::RefPtr<host::HostObject>(location.get()));
     });
     registry.add(cls, "calculateDistance", "(DDDD)F", [](const std::vector<host::Value>& args) {

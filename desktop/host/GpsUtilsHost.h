@@ -7,7 +7,8 @@
 // without a file, from a runner on the built-in park loop, one fix a second at the
 // speed the speed source gives. Every delivered fix becomes the last location and
 // is announced through the exported locationChanged callback, as a phone's host
-// would. Distances are WGS84 geodesics (GeographicLib), answered as float.
+// would. A live source (a receiver, the browser's position) replaces both: it is
+// started and stopped with delivery and hands its fixes to pushLiveFix. Distances are WGS84 geodesics (GeographicLib), answered as float.
 //
 //   auto& gps = desktop::GpsUtilsHost::shared();
 //   gps.setTrack(std::move(track));                 // or leave unset: the park loop
@@ -49,6 +50,23 @@ public:
     // The device's location switch (GPSEnabled).
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
+
+    // A receiver that reports fixes as they come. start runs when the core asks
+    // for positions (a phone asks the runner for permission then), stop when it
+    // no longer wants them.
+    struct LiveSource {
+        std::function<void()> start;
+        std::function<void()> stop;
+    };
+    void setLiveSource(std::optional<LiveSource> source);
+    bool hasLiveSource() const { return m_live.has_value(); }
+    // A fix from the live source, its time on the simulation clock: delivered while
+    // delivery is on, unless it is older than the last one (a receiver may hand
+    // a cached fix late). False when it was not delivered.
+    bool pushLiveFix(GpxFix fix);
+    // The live source has no fix any more (refused, lost): the accuracy reads as
+    // none until the next fix; the last location stays for the core's resume.
+    void liveFixLost();
 
     void startDelivery();
     void stopDelivery();
@@ -93,6 +111,8 @@ private:
     void mapChanged();
 
     std::optional<GpxTrack> m_track;
+    std::optional<LiveSource> m_live;
+    bool m_liveLost = false;
     std::unique_ptr<BuiltInRoute> m_route;
     std::function<double()> m_speedSource;
     bool m_enabled = true;

@@ -23,6 +23,8 @@ struct GpxFix {
     double time = 0;
     // Horizontal accuracy in metres when the file says (from <hdop>), else -1.
     float accuracy = -1;
+    // Metres per second when the receiver says, else -1.
+    float speed = -1;
 };
 
 class GpxTrack {
