@@ -4,6 +4,7 @@
 // thread, which is also the frame loop's.
 
 #include "PageScript.h"
+#include "PhonePage.h"
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
@@ -132,6 +133,10 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
+    PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
+                            page().lastTime = -1;
+                            page().owed = 0;
+                        }});
     exports::PlatformUtils::applicationBecameActive();
     emscripten_request_animation_frame_loop(animationFrame, nullptr);
     return 1;
