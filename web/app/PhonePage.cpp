@@ -81,6 +81,8 @@ void PhonePage::hide()
         app->enterBackground();
 }
 
+bool PhonePage::isHidden() { return hidden(); }
+
 void PhonePage::show(double seconds)
 {
     if (!hidden())

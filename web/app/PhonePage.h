@@ -25,4 +25,6 @@ public:
     // Shown again after `seconds` of real time: the host's own timers run through
     // the gap on the simulation clock, then the app comes to the foreground.
     static void show(double seconds);
+    // While hidden the animation frames run nothing: the gap is run on return.
+    static bool isHidden();
 };

@@ -5,6 +5,7 @@
 
 #include "PageScript.h"
 #include "PhonePage.h"
+#include "PhonePage.h"
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
@@ -83,6 +84,10 @@ void present()
 EM_BOOL animationFrame(double time, void*)
 {
     Page& p = page();
+    if (PhonePage::isHidden()) {
+        p.lastTime = -1;
+        return EM_TRUE;
+    }
     if (p.lastTime >= 0)
         p.owed += std::clamp((time - p.lastTime) / 1000.0, 0.0, 60.0) * p.speed;
     p.lastTime = time;
@@ -133,6 +138,10 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
+    PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
+                            page().lastTime = -1;
+                            page().owed = 0;
+                        }});
     PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
                             page().lastTime = -1;
                             page().owed = 0;

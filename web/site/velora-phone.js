@@ -25,6 +25,7 @@ const veloraPhone = (() => {
           lost(null);
           return;
         }
+        log.position.push({ watching: true, at: Date.now() });
         watch = navigator.geolocation.watchPosition((fix) => {
           const c = fix.coords;
           const altitude = typeof c.altitude === "number" && isFinite(c.altitude);
@@ -108,7 +109,8 @@ const veloraPhone = (() => {
       window.addEventListener(name, unlock, { capture: true, passive: true });
     return {
       play(file, volume, simulationTime) {
-        const entry = { sound: url(file), volume, at: simulationTime, started: null };
+        const entry = { sound: url(file), volume, at: simulationTime, workout: Module._velora_workout_seconds(),
+                        started: null };
         log.audio.push(entry);
         const c = ensure();
         if (!c)
