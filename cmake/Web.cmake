@@ -13,3 +13,6 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # Without it every catch in the core would be dead code and a throw an abort.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Emscripten 3.1.6's libc++ 13 lacks a few C++20 pieces the core uses.
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/LibraryGaps.h>")

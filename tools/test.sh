@@ -28,6 +28,10 @@ stage asan
 stage tsan
 # The fuzzers run side by side, each for VELORA_FUZZ_SECONDS (20 s).
 stage fuzz
+# The browser build and its tests in headless chromium; the WebAssembly libraries
+# are cached outside the checkout, so only a new machine builds them.
+/usr/bin/time -a -o "$times" -f "web: %e s wall, %U s user, %S s system" \
+  bash -c "set -o pipefail; VELORA_JOBS=$jobs bash tools/web.sh test 2>&1 | tee build/test-web.log"
 
 cat "$times"
 # One closing line over every stage, from ctest's own summaries.
@@ -40,4 +44,9 @@ for log in build/ctest-release.log build/ctest-asan.log build/ctest-tsan.log bui
   passed=$((passed + total - bad))
   failed=$((failed + bad))
 done
+# node's test runner closes with "# pass N" and "# fail N".
+web_passed="$(sed -n 's/^# pass \([0-9]*\)$/\1/p' build/test-web.log | tail -1)"
+web_failed="$(sed -n 's/^# fail \([0-9]*\)$/\1/p' build/test-web.log | tail -1)"
+passed=$((passed + ${web_passed:-0}))
+failed=$((failed + ${web_failed:-0}))
 echo "tests: $passed passed, $failed failed"

@@ -21,7 +21,7 @@ packages=(
   # SQLite's amalgamation is generated with tclsh; ICU's data cut with icupkg.
   tcl icu-devtools
   # Header-only libraries copied into the prefix from Debian's packages.
-  nlohmann-json3-dev libstb-dev
+  nlohmann-json3-dev libstb-dev libutfcpp-dev
   chromium python3
 )
 
@@ -128,6 +128,8 @@ build_freetype() {
   cmake --install web-build >/dev/null
 }
 
+# Every frame is composited by pixman: its plain C paths vectorised for
+# WebAssembly's SIMD, which every current browser runs.
 build_pixman() {
   fresh_config_sub
   settle_autotools
@@ -135,7 +137,7 @@ build_pixman() {
     --disable-shared --enable-static --disable-openmp --disable-loongson-mmi --disable-mmx \
     --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon \
     --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-gtk \
-    --disable-libpng --disable-timers CFLAGS="$emu_flags"
+    --disable-libpng --disable-timers CFLAGS="$emu_flags -O3 -msimd128"
   emmake make -j"$jobs" -C pixman
   emmake make -C pixman install
   emmake make install-pkgconfigDATA
@@ -145,7 +147,7 @@ build_cairo() {
   fresh_config_sub
   settle_autotools
   # A cross build cannot run its float order probe; WebAssembly is little-endian.
-  ax_cv_c_float_words_bigendian=no PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" \
+  ax_cv_c_float_words_bigendian=no \
     emconfigure ./configure --host=wasm32-unknown-emscripten \
     --prefix="$prefix" --disable-shared --enable-static \
     --disable-xlib --disable-xlib-xrender --disable-xcb --disable-xlib-xcb --disable-xcb-shm \
@@ -201,15 +203,19 @@ build_icu() {
   emar rcs "$prefix/lib/libicuuc.a" web-obj/*.o
   mkdir -p "$prefix/include/unicode"
   cp $src/unicode/*.h "$prefix/include/unicode/"
-  # The data: the break iterators' rules, without the dictionaries.
   local dat
   dat="$(find source/data/in -name 'icudt*l.dat' | head -1)"
-  icupkg -l "$dat" | grep -E '^brkitr/' | grep -v '\.dict$' >web-obj/keep
+  # The core breaks text into characters only: the locales' tables and the
+  # character rules; the other rules and the dictionaries are left out on
+  # purpose. icupkg reads a list only from a file named .txt.
+  icupkg -l "$dat" | grep -E '^brkitr/(.*\.res|char\.brk)$' >web-obj/keep.txt
   rm -rf web-obj/data && mkdir -p web-obj/data
-  icupkg -x web-obj/keep -d web-obj/data "$dat"
-  icupkg -a web-obj/keep -s web-obj/data new "web-obj/icudt${major}l.dat"
-  genccode -e "icudt${major}" -d web-obj "web-obj/icudt${major}l.dat"
-  emcc $emu_flags -c "web-obj/icudt${major}l_dat.c" -o web-obj/icudata.o
+  icupkg -x web-obj/keep.txt -d web-obj/data "$dat"
+  icupkg --ignore-deps -a web-obj/keep.txt -s web-obj/data new "web-obj/icudt${major}l.dat"
+  # The array under the name ICU's loader looks for.
+  genccode -d web-obj "web-obj/icudt${major}l.dat"
+  sed -i "s/icudt${major}l_dat/icudt${major}_dat/" "web-obj/icudt${major}l_dat.c"
+  emcc $emu_flags -I$src -c "web-obj/icudt${major}l_dat.c" -o web-obj/icudata.o
   emar rcs "$prefix/lib/libicudata.a" web-obj/icudata.o
   cat > "$prefix/lib/pkgconfig/icu-uc.pc" <<EOF
 prefix=$prefix
@@ -222,7 +228,10 @@ EOF
 }
 
 build_expat() {
-  cd expat 2>/dev/null || true
+  cd expat
+  # Its config header defines XML_DTD empty, which its own "#if XML_DTD == 1"
+  # cannot read: give the flags a value.
+  sed -i 's/^#cmakedefine XML_DTD$/#cmakedefine XML_DTD 1/; s/^#cmakedefine XML_NS$/#cmakedefine XML_NS 1/' expat_config.h.cmake
   emcmake cmake -S . -B web-build "${cmake_cross[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
     -DEXPAT_BUILD_DOCS=OFF -DCMAKE_C_FLAGS="$emu_flags" >/dev/null
@@ -234,11 +243,12 @@ build_geographiclib() {
   emcmake cmake -S . -B web-build "${cmake_cross[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DGEOGRAPHICLIB_LIB_TYPE=STATIC -DBUILD_DOCUMENTATION=OFF -DBUILD_MANPAGES=OFF \
     -DCMAKE_CXX_FLAGS="$emu_flags -fexceptions" >/dev/null
-  cmake --build web-build --parallel "$jobs" --target GeographicLib_STATIC 2>/dev/null \
-    || cmake --build web-build --parallel "$jobs" --target src/all
-  cmake --install web-build >/dev/null || true
-  [ -f "$prefix/lib/pkgconfig/geographiclib.pc" ] || cp web-build/geographiclib.pc "$prefix/lib/pkgconfig/" 2>/dev/null || true
-  ls "$prefix"/lib/libGeographic*.a >/dev/null
+  # The library alone: its command-line tools are of no use in a page.
+  cmake --build web-build --parallel "$jobs" --target GeographicLib_STATIC
+  mkdir -p "$prefix/include/GeographicLib"
+  cp include/GeographicLib/*.hpp web-build/include/GeographicLib/Config.h "$prefix/include/GeographicLib/"
+  cp web-build/src/libGeographicLib.a "$prefix/lib/"
+  sed "s|^prefix=.*|prefix=$prefix|" web-build/cmake/geographiclib.pc >"$prefix/lib/pkgconfig/geographiclib.pc"
 }
 
 build_pugixml() {
@@ -253,16 +263,22 @@ build_taglib() {
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
     -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_BINDINGS=OFF \
-    -DCMAKE_CXX_FLAGS="$emu_flags -fexceptions" >/dev/null
+    -DHAVE_SIZEOF_WCHAR_T=TRUE -DSIZEOF_WCHAR_T=4 \
+    -DCMAKE_CXX_FLAGS="$emu_flags -fexceptions -I/usr/include/utf8cpp" >/dev/null
   cmake --build web-build --parallel "$jobs"
   cmake --install web-build >/dev/null
 }
 
 build_headers() {
   cp -r /usr/include/nlohmann /usr/include/stb "$prefix/include/"
+  # Debian builds stb's implementations into a library; so do we, from its headers.
+  printf '#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb_image_resize.h>\n' >"$prefix/stb.c"
+  emcc $emu_flags -I"$prefix/include/stb" -c "$prefix/stb.c" -o "$prefix/stb.o"
+  emar rcs "$prefix/lib/libstb.a" "$prefix/stb.o"
+  rm "$prefix/stb.c" "$prefix/stb.o"
   cp /usr/lib/x86_64-linux-gnu/pkgconfig/stb.pc "$prefix/lib/pkgconfig/" 2>/dev/null \
     || printf 'Name: stb\nDescription: stb\nVersion: 0\nCflags: -I%s/include/stb\n' "$prefix" >"$prefix/lib/pkgconfig/stb.pc"
-  sed -i "s|^prefix=.*|prefix=$prefix|; s|/usr/include|$prefix/include|g" "$prefix/lib/pkgconfig/stb.pc"
+  sed -i "s|^prefix=.*|prefix=$prefix|; s|^libdir=.*|libdir=$prefix/lib|; s|/usr/include|$prefix/include|g" "$prefix/lib/pkgconfig/stb.pc"
 }
 
 build_deps() {
@@ -271,6 +287,8 @@ build_deps() {
   key="$(cache_key)"
   cache="${VELORA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velora-web}/$key"
   prefix="$cache/prefix"
+  # emconfigure sets its own pkg-config folders and adds this one.
+  export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
   mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$cache/src" "$cache/logs"
   local s dir
   for s in "${sources[@]}"; do
@@ -295,8 +313,10 @@ build_deps() {
     fi
     recipe_hash "$s" >"$cache/done-$s"
   done
-  if [ ! -f "$cache/done-headers" ]; then
-    (build_headers) && touch "$cache/done-headers"
+  if [ "$(cat "$cache/done-headers" 2>/dev/null)" != "$(recipe_hash headers)" ]; then
+    (set -e; build_headers) >"$cache/logs/headers.log" 2>&1 &
+    wait $! || { cat "$cache/logs/headers.log"; exit 1; }
+    recipe_hash headers >"$cache/done-headers"
   fi
   export VELORA_WEB_DEPS="$prefix"
 }

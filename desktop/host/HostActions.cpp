@@ -8,10 +8,14 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace desktop {
 
@@ -62,6 +66,11 @@ bool HostActions::open(const std::string& address)
         stage::log("HostActions: not opening %s", address.c_str());
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The page: a new tab for a web page, the mail program for mailto:, as a link would.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, address.c_str());
+    return true;
+#else
     // An argument vector: the address reaches xdg-open as one argument whatever it holds.
     char program[] = "xdg-open";
     std::string argument = address;
@@ -75,6 +84,7 @@ bool HostActions::open(const std::string& address)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 std::optional<std::filesystem::path> HostActions::record(const DesktopHostConfig& config, const std::string& action,

@@ -5,10 +5,11 @@
 
 #include "PageScript.h"
 #include "PhonePage.h"
-#include "PhonePage.h"
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
+#include "data/QTrainingLog.h"
+#include "desktop/app/ScriptPlayer.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/DesktopHostConfig.h"
 #include "desktop/host/GpsUtilsHost.h"
@@ -119,6 +120,8 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     setenv("VELORA_RESOURCES", "/app", 1);
     p.config.setLocale(language && *language ? language : "en");
     p.config.dataDirectory = "/data";
+    // Links and mail open as the browser opens them.
+    p.config.openLinks = true;
     stage::FileUtils::shared().setWritablePath(p.config.dataDirectory);
     if (auto lang = stage::parseLanguageCode(p.config.language))
         stage::Application::setCurrentLanguage(*lang);
@@ -138,10 +141,6 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
-    PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
-                            page().lastTime = -1;
-                            page().owed = 0;
-                        }});
     PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
                             page().lastTime = -1;
                             page().owed = 0;
@@ -193,6 +192,45 @@ EMSCRIPTEN_KEEPALIVE const char* velora_script(const char* text)
     message = result.ok ? "" : result.message;
     present();
     return message.c_str();
+}
+
+// Runs frames until the main menu shows, at most `seconds`; 1 when it does.
+EMSCRIPTEN_KEEPALIVE int velora_wait_main_menu(double seconds)
+{
+    if (!page().started)
+        return 0;
+    ScriptPlayer player(nullptr, PageScript::ShotsFolder);
+    bool shown = player.waitForMainMenu(seconds);
+    present();
+    return shown ? 1 : 0;
+}
+
+// How many workouts the store holds (-1 before it opens).
+EMSCRIPTEN_KEEPALIVE int velora_stored_workouts()
+{
+    DAO* dao = DAO::sharedObject();
+    if (!dao)
+        return -1;
+    stage::Array<QTrainingLog>* logs = dao->getAllTrainingLogs();
+    return logs ? int(logs->count()) : 0;
+}
+
+// What one run-screen refresh and drawn frame costs in the page, in ms, as the
+// native run-screen benchmark measures it (a 0.1 s main-loop step and the frame
+// drawn every time), over `iterations` steps of the running scene.
+EMSCRIPTEN_KEEPALIVE double velora_frame_cost(int iterations)
+{
+    if (!page().started || iterations <= 0)
+        return -1;
+    stage::Renderer renderer;
+    renderer.setDrawEveryFrame(true);
+    auto* director = stage::Director::sharedDirector();
+    double start = emscripten_get_now();
+    for (int i = 0; i < iterations; ++i) {
+        director->mainLoop(0.1f);
+        renderer.renderRunningScene();
+    }
+    return (emscripten_get_now() - start) / iterations;
 }
 
 // Frames handed to the canvas so far.

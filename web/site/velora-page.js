@@ -46,6 +46,24 @@ const veloraPage = (() => {
     });
   }
 
+  // Names, sizes and times of every file below a folder: cheap for the few the app keeps.
+  function signature(folder) {
+    let text = "";
+    const walk = (path) => {
+      for (const name of Module.FS.readdir(path)) {
+        if (name === "." || name === "..")
+          continue;
+        const child = path + "/" + name;
+        const stat = Module.FS.stat(child);
+        text += child + ":" + stat.size + ":" + stat.mtime.getTime() + "\n";
+        if (Module.FS.isDir(stat.mode))
+          walk(child);
+      }
+    };
+    walk(folder);
+    return text;
+  }
+
   function fingers() {
     const toFrame = (event) => {
       const box = canvas.getBoundingClientRect();
@@ -82,14 +100,28 @@ const veloraPage = (() => {
     fingers();
     ready = true;
     document.getElementById("status").remove();
+    // The databases and the journal: a change under /data (a save, a journal
+    // checkpoint, a deletion) is written through to IndexedDB after the frame
+    // that made it, and everything again when the page is hidden or closed.
+    let seen = "";
+    const watch = () => {
+      const now = signature("/data");
+      if (now !== seen) {
+        seen = now;
+        sync();
+      }
+      requestAnimationFrame(watch);
+    };
+    document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
+    window.addEventListener("pagehide", sync);
     const speed = Number(params.get("speed") || "1");
     Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
                  [width, height, params.get("lang") || navigator.language.slice(0, 2), speed]);
-    // The databases and the journal: written through every second, and at once
-    // when the page is hidden or closed.
-    setInterval(sync, 1000);
-    document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
-    window.addEventListener("pagehide", sync);
+    requestAnimationFrame(watch);
+    // The tips' pictures are not on the first screen: they come after it.
+    const tips = document.createElement("script");
+    tips.src = "velora-tips.js";
+    document.body.appendChild(tips);
   }
 
   return {
@@ -152,3 +184,30 @@ window.velora = {
   flush: () => veloraPage.flush(),
   ready: () => typeof Module._velora_frames_shown === "function" && !document.getElementById("status"),
 };
+window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(seconds) === 1;
+window.velora.storedWorkouts = () => Module._velora_stored_workouts();
+// The tips' pictures, which come after the first screen, are there.
+window.velora.tipsLoaded = () => Module.FS.analyzePath("/app/Velora/1.jpg").exists;
+
+// The resource packages this page needs, then the program: the common one, the
+// pictures of the frame's screen class (the core's rule: narrower than 400
+// pixels class 1, than 600 class 2, else 3) and the CJK face for those languages.
+(() => {
+  const [width] = (() => {
+    const asked = /^(\d+)x(\d+)$/.exec(veloraPage.params.get("frame") || "");
+    return asked ? [Number(asked[1])] : [Math.round(window.innerWidth * (window.devicePixelRatio || 1))];
+  })();
+  const screenClass = width < 400 ? 1 : width < 600 ? 2 : 3;
+  const language = veloraPage.params.get("lang") || navigator.language.slice(0, 2);
+  const files = ["velora-common.js", `velora-class${screenClass}.js`];
+  if (["zh", "ja", "ko"].includes(language))
+    files.push("velora-cjk.js");
+  files.push("velora.js");
+  for (const file of files) {
+    const script = document.createElement("script");
+    script.src = file;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+})();
+window.velora.frameCost = (iterations = 200) => Module._velora_frame_cost(iterations);

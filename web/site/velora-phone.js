@@ -196,7 +196,12 @@ const veloraPhone = (() => {
   }
 
   if ("serviceWorker" in navigator && location.protocol !== "file:" && params.get("worker") !== "off")
-    navigator.serviceWorker.register("service-worker.js").catch((error) => console.warn("velora: no offline copy", error));
+    navigator.serviceWorker.register("service-worker.js").then(() => navigator.serviceWorker.ready).then((registration) => {
+      // What this page loaded before the worker ran, so that it opens offline as it is.
+      const keep = performance.getEntriesByType("resource").map((e) => e.name)
+        .filter((u) => u.startsWith(location.origin + "/"));
+      registration.active.postMessage({ keep });
+    }).catch((error) => console.warn("velora: no offline copy", error));
 
   return { params, log, position, audio, screen, started };
 })();

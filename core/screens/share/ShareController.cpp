@@ -90,7 +90,8 @@ void ShareController::onEnter()
         {FB_SHARE_LOG_FAILED, &ShareController::failedShareToFB},
     };
     for (auto [name, handler] : observed)
-        centre.addObserver(this, name, [this, handler](stage::Ref*) { (this->*handler)(); });
+        // Captured by copy under its own name: clang before 16 cannot capture a binding.
+        centre.addObserver(this, name, [this, method = handler](stage::Ref*) { (this->*method)(); });
 
     m_view->getShareMapSwitch()->setOn(dao && dao->isMapShare(), false);
     layoutButtons();

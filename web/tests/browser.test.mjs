@@ -1,0 +1,202 @@
+// The page in headless chromium against the desktop program: the same screens,
+// pixel for pixel, and a workout stored across a reload.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { join, extname } from "node:path";
+import { chromium } from "playwright-core";
+
+const root = process.env.VELORA_ROOT;
+const site = join(root, "build-web/site");
+const velora = join(root, "build/bin/velora");
+const work = mkdtempSync(join(tmpdir(), "velora-web-"));
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".png": "image/png", ".data": "application/octet-stream" };
+let server;
+let base;
+let browser;
+
+function chromiumPath() {
+  if (process.env.VELORA_CHROMIUM)
+    return process.env.VELORA_CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+}
+
+before(async () => {
+  // The site, and the desktop's pictures under /desktop/.
+  server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.startsWith("/desktop/") ? join(work, path.slice(9)) : join(site, path === "/" ? "index.html" : path);
+    if (!file.startsWith(site) && !file.startsWith(work) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+    response.end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  base = `http://127.0.0.1:${server.address().port}`;
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// A fresh profile each time (its own IndexedDB); `context` keeps one across reloads.
+async function openPage(query, context) {
+  const own = context || (await browser.newContext());
+  const page = await own.newPage();
+  page.on("dialog", (dialog) => dialog.dismiss());
+  await page.goto(`${base}/?${query}`);
+  await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
+  return { page, context: own };
+}
+
+let desktopRuns = 0;
+// Each run in a fresh data folder of its own, as each page opens a fresh profile.
+function desktopShots(frame, lang, script) {
+  const name = `${frame}-${lang}-${++desktopRuns}`;
+  const file = join(work, `${name}.txt`);
+  writeFileSync(file, script);
+  execFileSync(velora, ["script", file, "--shots", join(work, name), "--frame", frame, "--headless", "--lang", lang,
+                        "--data", join(work, `data-${name}`)], { stdio: "inherit" });
+  return `/desktop/${name}`;
+}
+
+// Share of pixels that differ, and the largest difference in a channel, between
+// the page's picture of a shot (its canvas when webShot is null) and the desktop's.
+async function compare(page, webShot, desktopUrl) {
+  const png = webShot === null ? null
+    : await page.evaluate((name) => Array.from(window.velora.shot(name)), webShot);
+  return page.evaluate(async ([webBytes, url]) => {
+    const pixels = async (blob) => {
+      const bitmap = await createImageBitmap(blob);
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const screen = document.getElementById("screen");
+    const web = webBytes ? await pixels(new Blob([new Uint8Array(webBytes)], { type: "image/png" }))
+      : screen.getContext("2d").getImageData(0, 0, screen.width, screen.height);
+    const desk = await pixels(await (await fetch(url)).blob());
+    if (web.width !== desk.width || web.height !== desk.height)
+      return { sizes: [web.width, web.height, desk.width, desk.height] };
+    let differing = 0;
+    let largest = 0;
+    for (let i = 0; i < web.data.length; i += 4) {
+      let any = false;
+      for (let c = 0; c < 4; ++c) {
+        const d = Math.abs(web.data[i + c] - desk.data[i + c]);
+        largest = Math.max(largest, d);
+        any ||= d > 0;
+      }
+      differing += any ? 1 : 0;
+    }
+    return { share: differing / (web.width * web.height), largest };
+  }, [png, desktopUrl]);
+}
+
+// Each walk runs in the page and in `velora script`; every shot is compared, and
+// the page's canvas at the end too (what the browser actually shows).
+const walks = [
+  { frame: "320x480", script: "shot menu\n", shots: ["menu"] },
+  { frame: "720x1280", script: "shot menu\n", shots: ["menu"] },
+  // The CJK face comes in a package of its own.
+  { frame: "480x800", lang: "ja", script: "shot menu\n", shots: ["menu"] },
+  {
+    frame: "480x800",
+    // The welcome skipped, day 1 started, its countdown, the run screen and the results.
+    script: "shot menu\ntap 375 110\nwait 0.5\nshot menu-skipped\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\n"
+      + "shot run-settings\ntap 240 60\nwait 1\nshot countdown\nwait 600\nshot running\nwait 1300\nshot results\n",
+    shots: ["menu", "menu-skipped", "run-settings", "countdown", "running", "results"],
+  },
+  {
+    frame: "480x800",
+    // The side menu, the tips (their pictures come after the first screen) and the settings.
+    script: "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\nexpect Facebook Login\nshot side-menu\ntap 190 499\n"
+      + "wait 0.5\nexpect TIPS\nshot tips\ntap 48 730\nwait 0.5\ntap 48 730\nwait 0.5\ntap 190 421\nwait 0.5\n"
+      + "expect Voice volume\nshot settings\n",
+    shots: ["side-menu", "tips", "settings"],
+  },
+];
+
+function assertAlike(result, what) {
+  assert.equal(result.sizes, undefined, `${what}: frame sizes ${result.sizes}`);
+  console.log(`${what}: ${(result.share * 100).toFixed(3)} % of pixels differ, by ${result.largest} at most`);
+  assert.ok(result.share <= 0.01, `${what}: ${(result.share * 100).toFixed(2)} % of pixels differ`);
+  assert.ok(result.largest <= 8, `${what}: a channel differs by ${result.largest}`);
+}
+
+for (const walk of walks) {
+  const lang = walk.lang || "en";
+  test(`from the main menu in ${walk.frame} (${lang}) the page draws what the desktop draws`, async () => {
+    const desktop = desktopShots(walk.frame, lang, walk.script);
+    const { page, context } = await openPage(`frame=${walk.frame}&lang=${lang}`);
+    assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true, "main menu reached");
+    await page.waitForFunction(() => window.velora.tipsLoaded(), null, { timeout: 30000 });
+    assert.equal(await page.evaluate((s) => window.velora.script(s), walk.script), "");
+    for (const shot of walk.shots)
+      assertAlike(await compare(page, shot, `${desktop}/${shot}.png`), `${walk.frame} ${lang} ${shot}`);
+    const last = walk.shots[walk.shots.length - 1];
+    assertAlike(await compare(page, null, `${desktop}/${last}.png`), `${walk.frame} ${lang} canvas`);
+    await context.close();
+  });
+}
+
+test("the side menu's invitation, rating and support open as the browser opens links", async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    window.opened = [];
+    window.open = (address) => { window.opened.push(address); return null; };
+  });
+  const { page } = await openPage("frame=480x800&lang=en", context);
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  const script = "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\ntap 190 265\nwait 0.2\ntap 190 187\nwait 0.2\n"
+    + "tap 190 109\nwait 0.2\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), script), "");
+  const opened = await page.evaluate(() => window.opened);
+  assert.equal(opened.length, 3, `opened: ${opened}`);
+  assert.ok(opened[0].startsWith("mailto:"), opened[0]);
+  assert.ok(opened.slice(1).every((a) => a.startsWith("https://")), `${opened}`);
+  await context.close();
+});
+
+test("a bad script line is refused before any step runs", async () => {
+  const { page, context } = await openPage("frame=480x800&lang=en");
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  for (const [script, expected] of [
+    ["tap 10", /line 1: tap/],
+    ["wait 1\nfly 3", /line 2: unknown step "fly"/],
+    ["wait -1", /line 1: wait/],
+  ])
+    assert.match(await page.evaluate((s) => window.velora.script(s), script), expected);
+  await context.close();
+});
+
+test("day 1 run at speed is stored and still there after a reload", async () => {
+  const context = await browser.newContext();
+  const { page } = await openPage("frame=480x800&lang=en&speed=60", context);
+  assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true);
+  assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 0);
+  // Skip the welcome, start the due day 1, begin, then the whole workout.
+  const run = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\nwait 2400\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), run), "");
+  assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1);
+  await page.evaluate(() => window.velora.flush());
+  await page.reload();
+  await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true);
+  assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1);
+  await context.close();
+});
