@@ -127,7 +127,9 @@ function trackFixes() {
 
 test("a track fed as the browser's position is stored as the desktop stores its replay", async () => {
   const desktop = desktopRun("gps", ["--gpx", track]);
-  const speed = 30;
+  // Fixes that arrive late bunch up, and the engine refuses a jump faster than a
+  // runner: a speed the page's clock and this feed keep to within a frame.
+  const speed = 20;
   const context = await newContext({ permissions: ["geolocation"] });
   const page = await openPage(context, `frame=480x800&lang=en&speed=${speed}`);
   // Not asked at page load: only when the workout starts.
@@ -139,14 +141,15 @@ test("a track fed as the browser's position is stored as the desktop stores its 
   // from the moment the page asked, as the desktop replays from the start of delivery.
   const fixes = trackFixes();
   const started = await page.evaluate(() => window.velora.positionLog().find((e) => e.watching).at);
-  for (const fix of fixes) {
+  const offset = (await page.evaluate(() => Date.now())) - Date.now();
+  for (const [i, fix] of fixes.entries()) {
     const due = started + (fix.time - fixes[0].time) / speed;
-    const wait = due - (await page.evaluate(() => Date.now()));
+    const wait = due - (Date.now() + offset);
     if (wait > 0)
       await new Promise((resolve) => setTimeout(resolve, wait));
     await cdp.send("Emulation.setGeolocationOverride", { latitude: fix.latitude, longitude: fix.longitude,
                                                          altitude: fix.altitude, accuracy: 5 });
-    if (await workoutSeconds(page) < 0 && fix.time - fixes[0].time > 60000)
+    if (i % 60 === 59 && (await workoutSeconds(page)) < 0)
       break;
   }
   const [run] = await waitForStored(page, 1);
