@@ -10,7 +10,7 @@
 #include "data/DAO.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
-#include "desktop/host/GpsdSource.h"
+#include "desktop/host/GpsdFeed.h"
 #include "desktop/host/SoundsAndroidMusic.h"
 #include "host/Bridge.h"
 #include "host/exports/Callbacks.h"
@@ -39,7 +39,7 @@ AppSession::~AppSession()
     if (m_started)
         AppStart::shutdown();
     if (m_live) {
-        desktop::GpsUtilsHost::shared().setLiveSource(nullptr);
+        desktop::GpsUtilsHost::shared().setLiveSource(std::nullopt);
         DesktopLoop::setRealTime(false);
     }
     m_music.reset();
@@ -79,9 +79,8 @@ void AppSession::start(const SessionOptions& options)
         if (!source->waitForAnswer(GpsdAnswerSeconds))
             std::fprintf(stderr, "velora: gpsd at %s does not answer: workouts run without positions until it does\n",
                          gpsd->text().c_str());
-        desktop::GpsUtilsHost::shared().setLiveSource(std::move(source));
-        desktop::GpsUtilsHost::shared().setNoticeListener(
-            [](const std::string& line) { std::fprintf(stderr, "velora: %s\n", line.c_str()); });
+        desktop::GpsdFeed::install(std::make_shared<desktop::GpsdFeed>(
+            std::move(source), [](const std::string& line) { std::fprintf(stderr, "velora: %s\n", line.c_str()); }));
         // A receiver reports where the runner is now, so even headless the app
         // keeps to real time.
         DesktopLoop::setRealTime(true);

@@ -26,7 +26,7 @@
 #include "desktop/host/BuiltInRoute.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/GpsUtilsHost.h"
-#include "desktop/host/GpsdSource.h"
+#include "desktop/host/GpsdFeed.h"
 #include "desktop/host/GpxTrack.h"
 #include "desktop/host/HostLog.h"
 #include "desktop/host/HostTimeline.h"
@@ -479,9 +479,9 @@ void WorkoutRun::startHost()
             std::fprintf(stderr,
                          "velora run: gpsd at %s does not answer: the workout runs without positions until it does\n",
                          m_gpsd->text().c_str());
-        gps.setLiveSource(std::move(source));
         // The diagnostic log is quiet by default; the runner hears of the receiver.
-        gps.setNoticeListener([](const std::string& line) { std::fprintf(stderr, "velora run: %s\n", line.c_str()); });
+        desktop::GpsdFeed::install(std::make_shared<desktop::GpsdFeed>(
+            std::move(source), [](const std::string& line) { std::fprintf(stderr, "velora run: %s\n", line.c_str()); }));
     }
     gps.setMetricSource(&ConvertingUtils::isMetric);
     gps.setSpeedSource([] {

@@ -41,6 +41,8 @@ void GpsUtilsHost::reset()
 {
     HostTimeline::shared().cancel(DeliveryKey);
     m_track.reset();
+    m_live.reset();
+    m_liveLost = false;
     m_route = std::make_unique<BuiltInRoute>();
     m_speedSource = nullptr;
     m_enabled = true;
@@ -51,14 +53,8 @@ void GpsUtilsHost::reset()
     m_lastFileTime.reset();
     m_lastRouteTime = 0;
     m_last.reset();
-    m_lastHasAltitude = true;
     m_delivered.clear();
-    m_live.reset();
-    m_liveSearching = true;
-    m_liveLost = false;
-    m_lastLiveTime.reset();
     m_staleDropped = 0;
-    m_notice = nullptr;
     m_map = MapState();
     mapChanged();
 }
@@ -87,78 +83,46 @@ void GpsUtilsHost::setTrack(std::optional<GpxTrack> track)
     m_lastFileTime.reset();
 }
 
-void GpsUtilsHost::setLiveSource(std::shared_ptr<GpsdSource> source)
+void GpsUtilsHost::setLiveSource(std::optional<LiveSource> source)
 {
     stopDelivery();
     m_live = std::move(source);
-    m_liveSearching = true;
     m_liveLost = false;
-    m_lastLiveTime.reset();
-}
-
-void GpsUtilsHost::notice(const std::string& line)
-{
-    stage::log("%s", line.c_str());
-    if (m_notice)
-        m_notice(line);
 }
 
 void GpsUtilsHost::pump()
 {
-    if (!m_live)
-        return;
-    for (const GpsdReport& report : m_live->take())
-        receiveLive(report);
+    if (m_live && m_live->pump)
+        m_live->pump();
 }
 
-void GpsUtilsHost::receiveLive(const GpsdReport& report)
+bool GpsUtilsHost::pushLiveFix(GpxFix fix)
 {
     if (!m_live)
-        return;
-    const std::string where = m_live->endpoint().text();
-    switch (report.kind) {
-    case GpsdReport::Kind::Connected:
-        if (m_liveLost)
-            notice("gpsd at " + where + " is back");
-        m_liveLost = false;
-        return;
-    case GpsdReport::Kind::Lost:
-        // Once a loss: the daemon is tried again every second until it answers.
-        if (!m_liveLost)
-            notice("gpsd at " + where + " went away (" + report.detail
-                   + "): the workout goes on, positions come back with it");
-        m_liveLost = true;
-        m_liveSearching = true;
-        return;
-    case GpsdReport::Kind::Unreachable:
-        if (!m_liveLost)
-            notice("gpsd at " + where + " cannot be reached (" + report.detail + "): no positions until it answers");
-        m_liveLost = true;
-        m_liveSearching = true;
-        return;
-    case GpsdReport::Kind::NoFix:
-        if (!m_liveSearching)
-            notice("GPS: the receiver lost its fix (" + (report.detail.empty() ? std::string("no fix") : report.detail)
-                   + ")");
-        m_liveSearching = true;
-        return;
-    case GpsdReport::Kind::Fix:
-        break;
-    }
-    // A fix no newer than the last one (a receiver's repeat, a clock stepped back)
-    // would measure a route backwards in time.
-    if (m_lastLiveTime && report.fix.time <= *m_lastLiveTime) {
+        return false;
+    if (!std::isfinite(fix.latitude) || !std::isfinite(fix.longitude) || std::fabs(fix.latitude) > 90
+        || std::fabs(fix.longitude) > 180 || !std::isfinite(fix.time))
+        return false;
+    // A fix older than the last one (a cached fix handed late, a clock stepped
+    // back) would measure a route backwards in time.
+    if (m_last && fix.time < m_last->time) {
         ++m_staleDropped;
-        return;
+        return false;
     }
-    m_lastLiveTime = report.fix.time;
-    m_liveSearching = false;
-    m_lastHasAltitude = report.hasAltitude;
-    if (m_delivering)
-        deliver(report.fix);
-    else
-        m_last = report.fix; // the phone's last known location, for the start
+    if (!std::isfinite(fix.altitude)) {
+        fix.altitude = 0;
+        fix.hasAltitude = false;
+    }
+    m_liveLost = false;
+    if (!m_delivering) {
+        m_last = fix; // the phone's last known location, for the start
+        return false;
+    }
+    deliver(fix);
+    return true;
 }
+
+void GpsUtilsHost::liveFixLost() { m_liveLost = true; }
 
 float GpsUtilsHost::geodesicDistance(double lat1, double lon1, double lat2, double lon2)
 {
@@ -175,6 +139,11 @@ void GpsUtilsHost::startDelivery()
     if (m_delivering)
         return;
     m_delivering = true;
+    if (m_live) {
+        if (m_live->start)
+            m_live->start();
+        return;
+    }
     if (m_track && !m_replayStarted) {
         m_replayStarted = true;
         m_replayStart = now();
@@ -194,6 +163,8 @@ void GpsUtilsHost::startDelivery()
 
 void GpsUtilsHost::stopDelivery()
 {
+    if (m_delivering && m_live && m_live->stop)
+        m_live->stop();
     m_delivering = false;
     HostTimeline::shared().cancel(DeliveryKey);
 }
@@ -260,9 +231,7 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
     });
     registry.add(cls, "GPSEnabled", "()Z", [this](const auto&) { return host::Value(m_enabled); });
     registry.add(cls, "getLocationAccuracy", "()F", [this](const auto&) {
-        if (m_live && m_liveSearching)
-            return host::Value(-1.0f);
-        return host::Value(m_last ? m_last->accuracy : -1.0f);
+        return host::Value(m_last && !liveSearching() ? m_last->accuracy : -1.0f);
     });
     registry.add(cls, "getLastLocation", "()Landroid/location/Location;", [this](const auto&) {
         if (!m_last)
@@ -272,12 +241,16 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
         location->addValue("getLongitude", "()D", m_last->longitude);
         location->addValue("getAltitude", "()D", m_last->altitude);
         location->addValue("getTime", "()J", static_cast<int64_t>(std::llround(m_last->time * 1000.0)));
-        location->addValue("hasAltitude", "()Z", m_lastHasAltitude);
+        location->addValue("hasAltitude", "()Z", m_last->hasAltitude);
         location->addValue("getAccuracy", "()F", m_last->accuracy);
-        if (m_last->speed >= 0)
+        if (m_last->speed >= 0) {
+            location->addValue("hasSpeed", "()Z", true);
             location->addValue("getSpeed", "()F", m_last->speed);
-        if (m_last->course >= 0)
+        }
+        if (m_last->course >= 0) {
+            location->addValue("hasBearing", "()Z", true);
             location->addValue("getBearing", "()F", m_last->course);
+        }
         return host::Value(stage::RefPtr<host::HostObject>(location.get()));
     });
     registry.add(cls, "calculateDistance", "(DDDD)F", [](const std::vector<host::Value>& args) {

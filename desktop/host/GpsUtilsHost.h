@@ -7,8 +7,9 @@
 // without a file, from a runner on the built-in park loop, one fix a second at the
 // speed the speed source gives. Every delivered fix becomes the last location and
 // is announced through the exported locationChanged callback, as a phone's host
-// would. A live source (gpsd) replaces both: its fixes are delivered as they come,
-// taken from its queue on the frame thread by pump(). Distances are WGS84 geodesics (GeographicLib), answered as float.
+// would. A live source (gpsd, the browser's position) replaces both: it is started
+// and stopped with delivery and hands its fixes to pushLiveFix on the frame thread.
+// Distances are WGS84 geodesics (GeographicLib), answered as float.
 //
 //   auto& gps = desktop::GpsUtilsHost::shared();
 //   gps.setTrack(std::move(track));                 // or leave unset: the park loop
@@ -16,7 +17,6 @@
 //   gps.registerIn(*registry);
 
 #include "desktop/host/BuiltInRoute.h"
-#include "desktop/host/GpsdSource.h"
 #include "desktop/host/GpxTrack.h"
 #include "stage/CairoForward.h"
 
@@ -47,26 +47,37 @@ public:
 
     void setTrack(std::optional<GpxTrack> track);
     bool hasTrack() const { return m_track.has_value(); }
-    // Positions from a receiver instead of the file or the park loop; nullptr: none.
-    void setLiveSource(std::shared_ptr<GpsdSource> source);
-    bool hasLiveSource() const { return m_live != nullptr; }
-    // Takes what the live source heard; the frame loops call it every frame.
-    void pump();
-    // One report of the live source, on the frame thread (pump hands each over).
-    void receiveLive(const GpsdReport& report);
-    // True while the receiver has no fix (never had one, lost it, or its daemon
-    // is gone): the accuracy then answers -1, the run screen's searching state.
-    bool liveSearching() const { return m_liveSearching; }
-    // Hears what the runner should be told about the receiver (a lost fix, the
-    // daemon gone or back), besides the diagnostic log.
-    void setNoticeListener(std::function<void(const std::string&)> listener) { m_notice = std::move(listener); }
-    // Live fixes dropped for being no newer than the one before.
-    size_t staleFixesDropped() const { return m_staleDropped; }
     // Metres per second of the park-loop runner at each fix; 0 stands still.
     void setSpeedSource(std::function<double()> source) { m_speedSource = std::move(source); }
     // The device's location switch (GPSEnabled).
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
+
+    // A receiver that reports fixes as they come, instead of the file or the park
+    // loop. start runs when the core asks for positions (a phone asks the runner
+    // for permission then), stop when it no longer wants them; pump, every frame on
+    // the frame thread, for a source that queues what it heard on a thread of its own.
+    struct LiveSource {
+        std::function<void()> start;
+        std::function<void()> stop;
+        std::function<void()> pump;
+    };
+    void setLiveSource(std::optional<LiveSource> source);
+    bool hasLiveSource() const { return m_live.has_value(); }
+    // The frame loops call it every frame.
+    void pump();
+    // A fix from the live source, its own time: delivered while delivery is on,
+    // else kept as the last known location (the core asks for it at the start).
+    // Dropped when older than the last one (a receiver may hand a cached fix late)
+    // or its place is impossible. False when it was not delivered.
+    bool pushLiveFix(GpxFix fix);
+    // The live source has no fix any more (refused, lost, its daemon gone): the
+    // accuracy reads as none, the run screen's searching state, until the next
+    // fix; the last location stays for the core's resume.
+    void liveFixLost();
+    bool liveSearching() const { return m_live && (m_liveLost || !m_last); }
+    // Live fixes dropped for being older than the one before.
+    size_t staleFixesDropped() const { return m_staleDropped; }
 
     void startDelivery();
     void stopDelivery();
@@ -109,9 +120,10 @@ private:
     void scheduleNext();
     void deliver(GpxFix fix);
     void mapChanged();
-    void notice(const std::string& line);
 
     std::optional<GpxTrack> m_track;
+    std::optional<LiveSource> m_live;
+    bool m_liveLost = false;
     std::unique_ptr<BuiltInRoute> m_route;
     std::function<double()> m_speedSource;
     bool m_enabled = true;
@@ -123,14 +135,8 @@ private:
     std::optional<double> m_lastFileTime;
     double m_lastRouteTime = 0;
     std::optional<GpxFix> m_last;
-    bool m_lastHasAltitude = true;
     std::vector<GpxFix> m_delivered;
-    std::shared_ptr<GpsdSource> m_live;
-    bool m_liveSearching = true;
-    bool m_liveLost = false;
-    std::optional<double> m_lastLiveTime;
     size_t m_staleDropped = 0;
-    std::function<void(const std::string&)> m_notice;
     MapState m_map;
     uint64_t m_mapRevision = 0;
     std::function<void()> m_mapChanged;

@@ -26,6 +26,8 @@ struct GpxFix {
     // Metres per second and degrees from north when a live receiver says, else -1.
     float speed = -1;
     float course = -1;
+    // False for a receiver's 2D fix: its altitude is no height.
+    bool hasAltitude = true;
 };
 
 class GpxTrack {

@@ -4,6 +4,7 @@
 // thread, which is also the frame loop's.
 
 #include "PageScript.h"
+#include "PhonePage.h"
 
 #include "app/AppStart.h"
 #include "data/DAO.h"
@@ -94,6 +95,10 @@ void presentAfterSteps()
 EM_BOOL animationFrame(double time, void*)
 {
     Page& p = page();
+    if (PhonePage::isHidden()) {
+        p.lastTime = -1;
+        return EM_TRUE;
+    }
     if (p.lastTime >= 0)
         p.owed += std::clamp((time - p.lastTime) / 1000.0, 0.0, 60.0) * p.speed;
     p.lastTime = time;
@@ -149,6 +154,10 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
         [](bool shown) { EM_ASM({ veloraPage.keyboard($0 !== 0); }, shown ? 1 : 0); });
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
+    PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
+                            page().lastTime = -1;
+                            page().owed = 0;
+                        }});
     exports::PlatformUtils::applicationBecameActive();
     emscripten_request_animation_frame_loop(animationFrame, nullptr);
     return 1;

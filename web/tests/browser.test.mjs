@@ -57,7 +57,8 @@ async function openPage(query, context, answer = "no") {
   const own = context || (await browser.newContext());
   const page = await own.newPage();
   page.on("dialog", (dialog) => (answer === "yes" ? dialog.accept() : dialog.dismiss()));
-  await page.goto(`${base}/?${query}`);
+  // The desktop runs the park loop when it has no track: so does the page here.
+  await page.goto(`${base}/?${query}&gps=park`);
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
   return { page, context: own };
 }

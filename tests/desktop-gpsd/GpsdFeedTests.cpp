@@ -1,7 +1,9 @@
-// What the desktop's location service makes of a live receiver's reports, without
-// a daemon: the searching state, fixes out of order, the last known location.
+// What the desktop's location service makes of a gpsd receiver's reports, without
+// a daemon: the searching state, fixes out of order, the last known location, and
+// each change told once.
 
 #include "desktop/host/GpsUtilsHost.h"
+#include "desktop/host/GpsdFeed.h"
 #include "host/Bridge.h"
 #include "host/HostObject.h"
 #include "host/Registry.h"
@@ -29,7 +31,7 @@ GpsdReport fixAt(double time, double latitude, float accuracy = 4.0f, bool hasAl
 
 GpsdReport said(Kind kind) { return {kind, {}, false, "test"}; }
 
-class LiveSource : public ::testing::Test {
+class GpsdFeedTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -38,7 +40,9 @@ protected:
         gps().registerIn(*m_registry);
         host::setBackend(m_registry);
         // Never started: the test hands the reports over itself.
-        gps().setLiveSource(std::make_shared<desktop::GpsdSource>(desktop::GpsdEndpoint{"127.0.0.1", "1"}));
+        m_feed = std::make_shared<desktop::GpsdFeed>(
+            std::make_shared<desktop::GpsdSource>(desktop::GpsdEndpoint{"127.0.0.1", "1"}), nullptr);
+        desktop::GpsdFeed::install(m_feed);
     }
     void TearDown() override
     {
@@ -52,25 +56,26 @@ protected:
     }
 
     stage::RefPtr<host::Registry> m_registry;
+    std::shared_ptr<desktop::GpsdFeed> m_feed;
 };
 
-TEST_F(LiveSource, SearchingUntilAFixAndAgainWhenTheFixOrTheDaemonIsLost)
+TEST_F(GpsdFeedTest, SearchingUntilAFixAndAgainWhenTheFixOrTheDaemonIsLost)
 {
     stage::Log::Capture log;
     EXPECT_FLOAT_EQ(accuracy(), -1.0f) << "no fix yet";
-    gps().receiveLive(fixAt(100, 53.1, 7.5f));
+    m_feed->receive(fixAt(100, 53.1, 7.5f));
     EXPECT_FLOAT_EQ(accuracy(), 7.5f);
-    gps().receiveLive(said(Kind::NoFix));
+    m_feed->receive(said(Kind::NoFix));
     EXPECT_FLOAT_EQ(accuracy(), -1.0f);
-    gps().receiveLive(said(Kind::NoFix));
-    gps().receiveLive(fixAt(101, 53.1));
+    m_feed->receive(said(Kind::NoFix));
+    m_feed->receive(fixAt(101, 53.1));
     EXPECT_FALSE(gps().liveSearching());
-    gps().receiveLive(said(Kind::Lost));
-    gps().receiveLive(said(Kind::Unreachable));
-    gps().receiveLive(said(Kind::Unreachable));
+    m_feed->receive(said(Kind::Lost));
+    m_feed->receive(said(Kind::Unreachable));
+    m_feed->receive(said(Kind::Unreachable));
     EXPECT_FLOAT_EQ(accuracy(), -1.0f);
-    gps().receiveLive(said(Kind::Connected));
-    gps().receiveLive(fixAt(140, 53.2));
+    m_feed->receive(said(Kind::Connected));
+    m_feed->receive(fixAt(140, 53.2));
     EXPECT_FLOAT_EQ(accuracy(), 4.0f);
 
     // Each change is said once, however often the receiver repeats it.
@@ -86,37 +91,37 @@ TEST_F(LiveSource, SearchingUntilAFixAndAgainWhenTheFixOrTheDaemonIsLost)
     EXPECT_EQ(count("is back"), 1);
 }
 
-TEST_F(LiveSource, AFixNoNewerThanTheLastIsDroppedAndOnlyDeliveredFixesCount)
+TEST_F(GpsdFeedTest, AFixOlderThanTheLastIsDroppedAndOnlyDeliveredFixesCount)
 {
     // Before delivery a fix is the last known location, not a point.
-    gps().receiveLive(fixAt(100, 53.0));
+    m_feed->receive(fixAt(100, 53.0));
     EXPECT_TRUE(gps().delivered().empty());
     ASSERT_TRUE(gps().lastFix());
     gps().startDelivery();
-    gps().receiveLive(fixAt(101, 53.1));
-    gps().receiveLive(fixAt(101, 53.9)); // a repeat of the same second
-    gps().receiveLive(fixAt(99, 52.0));  // from before the last one
-    gps().receiveLive(fixAt(102, 53.2));
+    m_feed->receive(fixAt(101, 53.1));
+    m_feed->receive(fixAt(99, 52.0));  // from before the last one
+    m_feed->receive(fixAt(98, 52.1));
+    m_feed->receive(fixAt(102, 53.2));
     ASSERT_EQ(gps().delivered().size(), 2u);
     EXPECT_DOUBLE_EQ(gps().delivered()[0].latitude, 53.1);
     EXPECT_DOUBLE_EQ(gps().delivered()[1].latitude, 53.2);
     EXPECT_EQ(gps().staleFixesDropped(), 2u);
     gps().stopDelivery();
-    gps().receiveLive(fixAt(103, 53.3));
+    m_feed->receive(fixAt(103, 53.3));
     EXPECT_EQ(gps().delivered().size(), 2u) << "no delivery after stop";
     EXPECT_DOUBLE_EQ(gps().lastFix()->latitude, 53.3);
 }
 
-TEST_F(LiveSource, TheLocationSaysWhetherItHasAHeight)
+TEST_F(GpsdFeedTest, TheLocationSaysWhetherItHasAHeight)
 {
-    gps().receiveLive(fixAt(100, 53.0, 4.0f, false));
+    m_feed->receive(fixAt(100, 53.0, 4.0f, false));
     stage::RefPtr<host::HostObject> location =
         host::callStatic(desktop::GpsUtilsHost::HostClass, "getLastLocation", "()Landroid/location/Location;").asObject();
     ASSERT_TRUE(location);
     EXPECT_FALSE(host::callMethod(location.get(), "hasAltitude", "()Z").asBool(true));
     EXPECT_DOUBLE_EQ(host::callMethod(location.get(), "getAltitude", "()D").asDouble(), 0.0);
     EXPECT_EQ(host::callMethod(location.get(), "getTime", "()J").asLong(), 100000);
-    gps().receiveLive(fixAt(101, 53.0, 4.0f, true));
+    m_feed->receive(fixAt(101, 53.0, 4.0f, true));
     location = host::callStatic(desktop::GpsUtilsHost::HostClass, "getLastLocation", "()Landroid/location/Location;")
                    .asObject();
     EXPECT_TRUE(host::callMethod(location.get(), "hasAltitude", "()Z").asBool());
