@@ -53,6 +53,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # A real gpsd fed recorded NMEA by gpsfake, for the live GPS tests.
   gpsd gpsd-clients
+  # The format check of every source file.
+  clang-format
 )
 
 packages=("${run_packages[@]}")

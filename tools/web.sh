@@ -205,10 +205,10 @@ build_icu() {
   cp $src/unicode/*.h "$prefix/include/unicode/"
   local dat
   dat="$(find source/data/in -name 'icudt*l.dat' | head -1)"
-  # The core breaks text into characters only: the locales' tables and the
-  # character rules; the other rules and the dictionaries are left out on
-  # purpose. icupkg reads a list only from a file named .txt.
-  icupkg -l "$dat" | grep -E '^brkitr/(.*\.res|char\.brk)$' >web-obj/keep.txt
+  # The core breaks text into characters and lines: the locales' tables, the
+  # character and the line rules; the other rules and the dictionaries are left
+  # out on purpose. icupkg reads a list only from a file named .txt.
+  icupkg -l "$dat" | grep -E '^brkitr/(.*\.res|char\.brk|line\.brk)$' >web-obj/keep.txt
   rm -rf web-obj/data && mkdir -p web-obj/data
   icupkg -x web-obj/keep.txt -d web-obj/data "$dat"
   icupkg --ignore-deps -a web-obj/keep.txt -s web-obj/data new "web-obj/icudt${major}l.dat"

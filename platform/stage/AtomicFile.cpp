@@ -88,12 +88,19 @@ std::optional<std::string> AtomicFile::write(const std::string& path, std::strin
     if (!why && existing == Existing::Keep) {
         // link() never replaces: the first file at the target stays.
         if (::link(aside.c_str(), path.c_str()) != 0 && errno != EEXIST) {
-            // A file system without hard links: the small window of a check.
+            // A file system without hard links (a browser's says EMLINK): the small
+            // window of a check, and a file already there stays as with a link.
+            const int failed = errno;
+            const bool noLinks = failed == EPERM || failed == EOPNOTSUPP || failed == ENOTSUP || failed == EMLINK
+                                 || failed == ENOSYS;
             std::error_code ec;
-            if ((errno != EPERM && errno != EOPNOTSUPP) || std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+            if (!noLinks) {
+                errno = failed;
                 why = systemError("cannot put it in place");
-            else if (::rename(aside.c_str(), path.c_str()) != 0)
+            } else if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))
+                       && ::rename(aside.c_str(), path.c_str()) != 0) {
                 why = systemError("cannot put it in place");
+            }
         }
     } else if (!why && ::rename(aside.c_str(), path.c_str()) != 0) {
         why = systemError("cannot put it in place");

@@ -3,6 +3,7 @@
 
 #include "desktop/app/DesktopLoop.h"
 
+#include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostTimeline.h"
 #include "desktop/host/SoundsAndroidMusic.h"
 #include "host/exports/StageRenderer.h"
@@ -18,10 +19,15 @@ DesktopLoop::DesktopLoop(stage::Window* window)
 
 DesktopLoop::~DesktopLoop() = default;
 
-bool DesktopLoop::frame()
+// The page keeps its own time (animation frames); a script's loop never waits.
+void DesktopLoop::setRealTime(bool) {}
+bool DesktopLoop::realTime() { return false; }
+
+bool DesktopLoop::frame(double)
 {
     exports::StageRenderer::nativeRender();
     desktop::HostTimeline::shared().pump();
+    desktop::GpsUtilsHost::shared().pump();
     desktop::SoundsAndroidMusic::shared().pump();
     return !stage::Director::sharedDirector()->isEnded();
 }

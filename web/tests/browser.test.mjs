@@ -204,9 +204,9 @@ test("a bad script line is refused before any step runs", async () => {
   const { page, context } = await openPage("frame=480x800&lang=en");
   await page.evaluate(() => window.velora.waitForMainMenu(30));
   for (const [script, expected] of [
-    ["tap 10", /line 1: tap/],
-    ["wait 1\nfly 3", /line 2: unknown step "fly"/],
-    ["wait -1", /line 1: wait/],
+    ["tap 10", /script:1: tap/],
+    ["wait 1\nfly 3", /script:2: unknown step "fly"/],
+    ["wait -1", /script:1: wait/],
   ])
     assert.match(await page.evaluate((s) => window.velora.script(s), script), expected);
   await context.close();
