@@ -312,6 +312,8 @@ build_deps() {
       exit 1
     fi
     recipe_hash "$s" >"$cache/done-$s"
+    # Built and installed: its sources are no longer needed (most of the cache's size).
+    rm -rf "$cache/src/$s"
   done
   if [ "$(cat "$cache/done-headers" 2>/dev/null)" != "$(recipe_hash headers)" ]; then
     (set -e; build_headers) >"$cache/logs/headers.log" 2>&1 &

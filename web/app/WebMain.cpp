@@ -24,6 +24,7 @@
 #include "stage/Application.h"
 #include "stage/Director.h"
 #include "stage/FileUtils.h"
+#include "stage/IMEDispatcher.h"
 #include "stage/LanguageType.h"
 #include "stage/Log.h"
 #include "stage/Renderer.h"
@@ -80,6 +81,15 @@ void present()
     ++p.framesShown;
     std::vector<uint8_t> rgba = p.renderer->copyRGBA();
     EM_ASM({ veloraPage.show($0, $1, $2); }, rgba.data(), p.renderer->width(), p.renderer->height());
+}
+
+// After steps run at once (script, wait): the real time they took is not owed
+// to the clock again by the next animation frame.
+void presentAfterSteps()
+{
+    present();
+    page().lastTime = -1;
+    page().owed = 0;
 }
 
 EM_BOOL animationFrame(double time, void*)
@@ -139,6 +149,9 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     Screens::registerAll();
     AppStart::install();
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
+    // A text field with the keyboard (the share message): the page's own text box.
+    stage::IMEDispatcher::shared().setKeyboardListener(
+        [](bool shown) { EM_ASM({ veloraPage.keyboard($0 !== 0); }, shown ? 1 : 0); });
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
     PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
@@ -164,6 +177,18 @@ EMSCRIPTEN_KEEPALIVE void velora_touch(int phase, int id, float x, float y)
     }
 }
 
+// What the page's text box gives the field that has the keyboard, then its done
+// key; 0 when no field has it.
+EMSCRIPTEN_KEEPALIVE int velora_type(const char* text)
+{
+    auto& ime = stage::IMEDispatcher::shared();
+    if (!ime.attached())
+        return 0;
+    bool taken = ime.insertText(text ? text : "");
+    ime.closeKeyboard();
+    return taken ? 1 : 0;
+}
+
 // Runs `seconds` of simulated time at once (the script API's wait), then shows
 // the frame.
 EMSCRIPTEN_KEEPALIVE void velora_run(double seconds)
@@ -172,7 +197,7 @@ EMSCRIPTEN_KEEPALIVE void velora_run(double seconds)
         return;
     for (double done = 0; done < seconds - FrameInterval / 2; done += FrameInterval)
         simulateFrame();
-    present();
+    presentAfterSteps();
 }
 
 EMSCRIPTEN_KEEPALIVE void velora_set_speed(double speed)
@@ -190,7 +215,7 @@ EMSCRIPTEN_KEEPALIVE const char* velora_script(const char* text)
         return "the app has not started";
     PageScript::Result result = PageScript::run(text ? text : "");
     message = result.ok ? "" : result.message;
-    present();
+    presentAfterSteps();
     return message.c_str();
 }
 
@@ -201,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE int velora_wait_main_menu(double seconds)
         return 0;
     ScriptPlayer player(nullptr, PageScript::ShotsFolder);
     bool shown = player.waitForMainMenu(seconds);
-    present();
+    presentAfterSteps();
     return shown ? 1 : 0;
 }
 

@@ -130,6 +130,36 @@ const veloraPage = (() => {
       const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
       context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
     },
+    // The keyboard of a text field: a text box over the canvas; Done types its
+    // text into the field, Cancel leaves the field as it was.
+    keyboard(shown) {
+      let box = document.getElementById("keyboard");
+      if (!shown) {
+        box?.remove();
+        return;
+      }
+      if (box)
+        return;
+      box = document.createElement("form");
+      box.id = "keyboard";
+      box.innerHTML = '<textarea rows="3" maxlength="500"></textarea><button type="submit">Done</button>'
+        + '<button type="button">Cancel</button>';
+      box.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:8px;background:#223;display:flex;gap:8px";
+      const text = box.querySelector("textarea");
+      text.style.cssText = "flex:1;font:16px sans-serif";
+      box.addEventListener("submit", (event) => {
+        event.preventDefault();
+        const value = text.value;
+        box.remove();
+        Module.ccall("velora_type", "number", ["string"], [value]);
+      });
+      box.querySelector("button[type=button]").addEventListener("click", () => {
+        box.remove();
+        Module.ccall("velora_type", "number", ["string"], [""]);
+      });
+      document.body.appendChild(box);
+      text.focus();
+    },
     ask(title, confirm, cancel) {
       return window.confirm(title + "\n\n" + confirm + " / " + cancel) ? 1 : 0;
     },

@@ -53,10 +53,10 @@ after(async () => {
 });
 
 // A fresh profile each time (its own IndexedDB); `context` keeps one across reloads.
-async function openPage(query, context) {
+async function openPage(query, context, answer = "no") {
   const own = context || (await browser.newContext());
   const page = await own.newPage();
-  page.on("dialog", (dialog) => dialog.dismiss());
+  page.on("dialog", (dialog) => (answer === "yes" ? dialog.accept() : dialog.dismiss()));
   // The desktop runs the park loop when it has no track: so does the page here.
   await page.goto(`${base}/?${query}&gps=park`);
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
@@ -173,6 +173,33 @@ test("the side menu's invitation, rating and support open as the browser opens l
   await context.close();
 });
 
+test("the share message is typed in the page's text box", async () => {
+  // The host's login question is answered yes, as velora script --confirm yes does.
+  const { page, context } = await openPage("frame=480x800&lang=en", null, "yes");
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  const toShare = "tap 240 330\nwait 1\ntap 240 280\nwait 1\ntap 240 60\nwait 1\nwait 1900\nexpect WEEK 1 DAY 1\n"
+    + "tap 240 45\nwait 1\ntap 240 130\nwait 0.2\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), toShare), "");
+  const box = page.locator("#keyboard textarea");
+  await box.fill("Easy pace, \"happy\" legs!");
+  await page.locator("#keyboard button[type=submit]").click();
+  assert.equal(await page.locator("#keyboard").count(), 0, "the text box closes");
+  assert.equal(await page.evaluate(() => window.velora.script('wait 0.2\nexpect Easy pace, "happy" legs!')), "");
+  await context.close();
+});
+
+test("a click on the canvas is a finger: Skip closes the welcome", async () => {
+  const desktop = desktopShots("480x800", "en", "tap 375 110\nwait 1\nshot skipped\n");
+  const { page, context } = await openPage("frame=480x800&lang=en");
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  // Skip sits at (375, 670) of the 480 x 800 frame; the canvas is shown scaled.
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + box.width * 375 / 480, box.y + box.height * 670 / 800);
+  assert.equal(await page.evaluate(() => window.velora.script("wait 1")), "");
+  assertAlike(await compare(page, null, `${desktop}/skipped.png`), "480x800 clicked Skip");
+  await context.close();
+});
+
 test("a bad script line is refused before any step runs", async () => {
   const { page, context } = await openPage("frame=480x800&lang=en");
   await page.evaluate(() => window.velora.waitForMainMenu(30));
@@ -194,6 +221,14 @@ test("day 1 run at speed is stored and still there after a reload", async () => 
   const run = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\nwait 2400\n";
   assert.equal(await page.evaluate((s) => window.velora.script(s), run), "");
   assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1);
+  // Written through by itself: a second tab, opened while the first stays, finds it.
+  await page.waitForTimeout(1000);
+  const second = await context.newPage();
+  await second.goto(`${base}/?frame=480x800&lang=en`);
+  await second.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
+  assert.equal(await second.evaluate(() => window.velora.waitForMainMenu(30)), true);
+  assert.equal(await second.evaluate(() => window.velora.storedWorkouts()), 1, "seen from a second tab");
+  await second.close();
   await page.evaluate(() => window.velora.flush());
   await page.reload();
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
