@@ -13,9 +13,15 @@ const veloraPhone = (() => {
   // for permission when a workout with GPS starts, never at page load.
   const position = (() => {
     let watch = null;
+    let lastFix = 0;
+    // Refused: no GPS at once. A receiver's passing error (no fix this moment, a
+    // timeout) only once no fix has come for a while, or the run screen would
+    // warn of a weak signal at every hiccup.
+    const StaleFix = 10000;
     const lost = (error) => {
       log.position.push({ error: error ? error.code : 0 });
-      Module._velora_position_lost();
+      if (!error || error.code === 1 || Date.now() - lastFix > StaleFix)
+        Module._velora_position_lost();
     };
     return {
       start() {
@@ -28,6 +34,7 @@ const veloraPhone = (() => {
         log.position.push({ watching: true, at: Date.now() });
         watch = navigator.geolocation.watchPosition((fix) => {
           const c = fix.coords;
+          lastFix = Date.now();
           const altitude = typeof c.altitude === "number" && isFinite(c.altitude);
           const speed = typeof c.speed === "number" && isFinite(c.speed) ? c.speed : -1;
           const delivered = Module._velora_position(c.latitude, c.longitude, altitude ? c.altitude : 0,

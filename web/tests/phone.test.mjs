@@ -277,3 +277,31 @@ test("the cues are played on the seconds the desktop plays them", async () => {
     assert.ok(scheduled[i].started >= scheduled[i - 1].started + scheduled[i - 1].duration - 1e-6, scheduled[i].sound);
   await context.close();
 });
+
+test("the outbox's posts are listed on the runs page and downloaded as they were kept", async () => {
+  const context = await newContext();
+  const page = await openPage(context, "frame=480x800&lang=en");
+  const kept = [["runkeeper/2027-01-02_0730_log1.json", '{"distance": 3871}'],
+                ["twitter/post-1.json", '{"text": "Week 1 Day 1 done \u2713"}']];
+  await page.evaluate((files) => {
+    for (const [name, text] of files) {
+      const path = "/data/outbox/" + name;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, text);
+    }
+  }, kept);
+  assert.deepEqual((await page.evaluate(() => window.velora.outbox())).sort(), kept.map(([n]) => n).sort());
+  await page.evaluate(() => window.velora.openRuns());
+  for (const [name, text] of kept) {
+    const row = page.locator("#runs li", { hasText: name });
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          row.getByRole("button", { name: "Download" }).click()]);
+    assert.equal(download.suggestedFilename(), name.split("/").pop());
+    const file = join(work, "outbox-" + download.suggestedFilename());
+    await download.saveAs(file);
+    assert.equal(readFileSync(file, "utf8"), text);
+  }
+  // With nothing stored the runs list says so rather than showing nothing.
+  await page.locator("#runs", { hasText: "No runs stored yet" }).waitFor();
+  await context.close();
+});
