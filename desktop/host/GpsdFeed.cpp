@@ -71,6 +71,12 @@ void GpsdFeed::receive(const GpsdReport& report)
     }
     GpxFix fix = report.fix;
     fix.hasAltitude = report.hasAltitude;
+    // gpsd may report one cycle of the receiver more than once: the same fix is
+    // no new point.
+    if (m_lastPushed && m_lastPushed->time == fix.time && m_lastPushed->latitude == fix.latitude
+        && m_lastPushed->longitude == fix.longitude)
+        return;
+    m_lastPushed = fix;
     gps.pushLiveFix(fix);
     m_fixLost = gps.liveSearching();
 }

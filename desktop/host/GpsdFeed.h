@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -39,6 +40,7 @@ private:
     Notice m_notice;
     bool m_daemonGone = false;
     bool m_fixLost = true; // no fix yet
+    std::optional<GpxFix> m_lastPushed;
 };
 
 } // namespace desktop

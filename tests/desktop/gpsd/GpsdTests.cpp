@@ -354,6 +354,7 @@ TEST_F(LiveGps, AWorkoutOnAReceiverStoresTheDistanceOfTheSameTrackReplayedFromGp
     EXPECT_NEAR(got.metres, want.metres, want.metres * 0.005) << "live " << got.points << " points, replayed "
                                                               << want.points;
     EXPECT_EQ(got.duration, finish);
+    // In time order, each fix once.
     for (size_t i = 1; i < got.times.size(); ++i)
         EXPECT_GT(got.times[i], got.times[i - 1]) << "point " << i;
     // A 3D fix keeps its height.

@@ -17,6 +17,8 @@ done
 printf '#!/bin/sh\nexit 1\n' >"$work/stubs/dpkg-query"
 printf '#!/bin/sh\necho "ctest $*" >>"%s"\necho "100%% tests passed, 0 tests failed out of 1"\n' "$calls" >"$work/stubs/ctest"
 printf '#!/bin/sh\necho "velora $*" >>"%s"\n' "$calls" >"$work/checkout/build/bin/velora"
+# The browser stage builds its own libraries: a stand-in too.
+printf '#!/bin/sh\necho "web.sh $* VELORA_JOBS=$VELORA_JOBS" >>"%s"\n' "$calls" >"$work/checkout/tools/web.sh"
 chmod +x "$work"/stubs/* "$work/checkout/build/bin/velora"
 export PATH="$work/stubs:$PATH"
 
@@ -48,4 +50,5 @@ for preset in release asan tsan fuzz; do
   grep -q -- "^cmake --build --preset $preset --parallel 2" "$calls" || fail "test.sh builds $preset without VELORA_JOBS"
   grep -q -- "^ctest --preset $preset --parallel 2" "$calls" || fail "test.sh tests $preset without VELORA_JOBS"
 done
+grep -qx "web.sh test VELORA_JOBS=2" "$calls" || fail "test.sh runs the browser stage without VELORA_JOBS"
 echo "velora.sh installs what running needs, test.sh the test tools too; both take VELORA_JOBS"
