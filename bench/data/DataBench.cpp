@@ -122,10 +122,11 @@ void rawSave(sqlite3* db, QTrainingLog* log, RawSave mode)
     if (oneTransaction)
         exec(db, "BEGIN;");
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, competedPercent, "
-                       "sequenceNum) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                       -1, &insert, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO traininglog(training_id, timestamp,distance,duration, training_type, competedPercent, "
+        "sequenceNum) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+        -1, &insert, nullptr);
     sqlite3_bind_int64(insert, 1, log->gettrainingId());
     sqlite3_bind_double(insert, 2, log->getTimeStamp());
     sqlite3_bind_int64(insert, 3, log->getDistance());
@@ -145,10 +146,11 @@ void rawSave(sqlite3* db, QTrainingLog* log, RawSave mode)
     for (auto& stage : *log->getExersises()) {
         stage->setTrainingId(log->getId());
         sqlite3_stmt* stageInsert = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, duration, distance, repeats) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                           -1, &stageInsert, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, duration, distance, repeats) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            -1, &stageInsert, nullptr);
         sqlite3_bind_int64(stageInsert, 1, stage->getTrainingId());
         sqlite3_bind_int64(stageInsert, 2, stage->getExerciseId());
         sqlite3_bind_int(stageInsert, 3, stage->getExerciseType());
@@ -165,7 +167,7 @@ void rawSave(sqlite3* db, QTrainingLog* log, RawSave mode)
             sqlite3_reset(point);
             sqlite3_bind_int64(point, 1, p->getExerciseLogId());
             double values[] = {p->getLongitude(), p->getLatitude(), p->getTimeStamp(), p->getDistanceFromPrevious(),
-                               p->getSpeed(), p->getAltitude()};
+                               p->getSpeed(),     p->getAltitude()};
             for (int i = 0; i < 6; ++i) {
                 if (pointsAsText)
                     bindSixDecimals(point, i + 2, values[i], buffers[i]);
@@ -184,9 +186,9 @@ void rawSave(sqlite3* db, QTrainingLog* log, RawSave mode)
 QTrainingLog* rawFull(sqlite3* db, int id)
 {
     sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT id, training_id, timestamp, competedPercent, distance, duration FROM traininglog WHERE id=?1",
-                       -1, &query, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT id, training_id, timestamp, competedPercent, distance, duration FROM traininglog WHERE id=?1", -1,
+        &query, nullptr);
     sqlite3_bind_int64(query, 1, id);
     QTrainingLog* log = nullptr;
     while (sqlite3_step(query) == SQLITE_ROW) {
@@ -222,10 +224,11 @@ QTrainingLog* rawFull(sqlite3* db, int id)
     sqlite3_finalize(query);
     if (!log->getExersises())
         return log;
-    sqlite3_prepare_v2(db,
-                       "SELECT id, exerciselogid, longitude,latitude,timestamp,distancefromprevious,speed, atitude FROM "
-                       "gpslog WHERE exerciselogid=?1 ORDER BY timestamp ASC",
-                       -1, &query, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT id, exerciselogid, longitude,latitude,timestamp,distancefromprevious,speed, atitude FROM "
+        "gpslog WHERE exerciselogid=?1 ORDER BY timestamp ASC",
+        -1, &query, nullptr);
     for (auto& stage : *log->getExersises()) {
         sqlite3_reset(query);
         sqlite3_bind_int64(query, 1, stage->getId());
@@ -252,10 +255,11 @@ stage::Array<QTrainingLog>* rawAll(sqlite3* db)
 {
     auto* logs = stage::Array<QTrainingLog>::create();
     sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT id, training_id, timestamp, duration, distance FROM traininglog WHERE deleted=0 ORDER BY "
-                       "timestamp DESC",
-                       -1, &query, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT id, training_id, timestamp, duration, distance FROM traininglog WHERE deleted=0 ORDER BY "
+        "timestamp DESC",
+        -1, &query, nullptr);
     while (sqlite3_step(query) == SQLITE_ROW) {
         auto* log = QTrainingLog::create();
         log->setId(static_cast<int>(sqlite3_column_int64(query, 0)));
@@ -280,10 +284,11 @@ void fillThousandWorkouts(const std::string& file)
 {
     sqlite3* db = openRaw(file);
     exec(db, "BEGIN;");
-    exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-             "INSERT INTO traininglog(training_id, timestamp, distance, duration, training_type, competedPercent, "
-             "sequenceNum, deleted) SELECT i % 27 + 1, 1700000000.0 + ((i * 7919) % 1000) * 86400.0, 3000 + i, 1800, 1, "
-             "100.0, i % 27, i % 50 = 0 FROM n;");
+    exec(db,
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+         "INSERT INTO traininglog(training_id, timestamp, distance, duration, training_type, competedPercent, "
+         "sequenceNum, deleted) SELECT i % 27 + 1, 1700000000.0 + ((i * 7919) % 1000) * 86400.0, 3000 + i, 1800, 1, "
+         "100.0, i % 27, i % 50 = 0 FROM n;");
     exec(db, "COMMIT;");
     sqlite3_close(db);
 }
@@ -378,8 +383,16 @@ void BM_GetAllTrainingLogs_Sqlite3(benchmark::State& state)
     sqlite3_close(db);
 }
 
-BENCHMARK(BM_SaveTraining_DAO)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveTraining_Sqlite3)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveTraining_DAO)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveTraining_Sqlite3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveTraining_Sqlite3DoublesUnrounded)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
@@ -399,7 +412,10 @@ BENCHMARK(BM_GetAllTrainingLogs_Sqlite3)->Unit(benchmark::kMillisecond)->Repetit
 // sqlite3 median, their ratio and the budget.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
-    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+    SummaryReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -61,14 +61,18 @@ bool stretchedDayOne(const fs::path& data, int factor)
         return false;
     sqlite3* db = nullptr;
     bool ok = sqlite3_open(plan.c_str(), &db) == SQLITE_OK;
-    const std::string sql = "UPDATE exercises SET duration = duration * " + std::to_string(factor)
-                            + " WHERE training_id = (SELECT id FROM workingdays WHERE trainingtype = 1 AND sequencenum = 0)";
+    const std::string sql
+        = "UPDATE exercises SET duration = duration * " + std::to_string(factor)
+          + " WHERE training_id = (SELECT id FROM workingdays WHERE trainingtype = 1 AND sequencenum = 0)";
     ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
 
-std::vector<std::string> dayOne(const fs::path& data) { return {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()}; }
+std::vector<std::string> dayOne(const fs::path& data)
+{
+    return {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()};
+}
 
 void workout(benchmark::State& state, bool gpx, const std::string& program = VELORA_PROGRAM)
 {
@@ -194,7 +198,11 @@ void tour(benchmark::State& state, const std::string& program)
 
 } // namespace
 
-BENCHMARK_CAPTURE(tour, this, std::string(VELORA_PROGRAM))->Name("BM_Tour")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(tour, this, std::string(VELORA_PROGRAM))
+    ->Name("BM_Tour")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_HeadlessToTheMenuAndOut)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ThirtyMinuteWorkoutRecordedRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ThirtyMinuteWorkoutParkRoute)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -202,10 +210,9 @@ BENCHMARK(BM_FourHoursAgainstThirtyMinutes)->Unit(benchmark::kMillisecond)->UseR
 int main(int argc, char** argv)
 {
     if (const char* baseline = std::getenv("VELORA_BASELINE_PROGRAM"); baseline && *baseline) {
-        benchmark::RegisterBenchmark("BM_ThirtyMinuteWorkoutParkRoute/baseline",
-                                     [program = std::string(baseline)](benchmark::State& state) {
-                                         workout(state, false, program);
-                                     })
+        benchmark::RegisterBenchmark(
+            "BM_ThirtyMinuteWorkoutParkRoute/baseline",
+            [program = std::string(baseline)](benchmark::State& state) { workout(state, false, program); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(5);

@@ -27,8 +27,7 @@ void* counted(size_t size)
     *static_cast<size_t*>(block) = size;
     size_t now = g_live += size;
     size_t peak = g_peak.load();
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-    }
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) { }
     return static_cast<char*>(block) + sizeof(std::max_align_t);
 }
 
@@ -53,19 +52,23 @@ namespace {
 
 std::string writeTrack(size_t fixes)
 {
-    std::string path = (std::filesystem::temp_directory_path() / ("velora-bench-" + std::to_string(getpid()) + "-" + std::to_string(fixes) + ".gpx")).string();
+    std::string path = (std::filesystem::temp_directory_path()
+                        / ("velora-bench-" + std::to_string(getpid()) + "-" + std::to_string(fixes) + ".gpx"))
+                           .string();
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return {};
-    std::fputs("<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n", out);
+    std::fputs(
+        "<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n", out);
     // All within one day: 1 Hz up to a day's worth, closer together beyond.
     const double step = fixes > 86400 ? 86400.0 / static_cast<double>(fixes) : 1.0;
     for (size_t i = 0; i < fixes; ++i) {
         long ms = static_cast<long>(static_cast<double>(i) * step * 1000);
-        std::fprintf(out,
-                     "<trkpt lat=\"%.8f\" lon=\"%.8f\"><ele>%.1f</ele><time>2020-10-26T%02ld:%02ld:%02ld.%03ldZ</time></trkpt>\n",
-                     53.1 + static_cast<double>(i % 1000) * 1e-5, 8.8 + static_cast<double>(i % 777) * 1e-5,
-                     -2.0 + static_cast<double>(i % 7), ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+        std::fprintf(
+            out,
+            "<trkpt lat=\"%.8f\" lon=\"%.8f\"><ele>%.1f</ele><time>2020-10-26T%02ld:%02ld:%02ld.%03ldZ</time></trkpt>\n",
+            53.1 + static_cast<double>(i % 1000) * 1e-5, 8.8 + static_cast<double>(i % 777) * 1e-5,
+            -2.0 + static_cast<double>(i % 7), ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
     }
     std::fputs("</trkseg></trk></gpx>\n", out);
     std::fclose(out);
@@ -98,7 +101,8 @@ void BM_LoadGpx(benchmark::State& state)
     state.counters["file_MB"] = fileBytes / 1e6;
     state.counters["peak_heap_MB"] = peak / 1e6;
     state.counters["peak_per_file_byte"] = peak / fileBytes;
-    state.counters["fixes_per_s"] = benchmark::Counter(static_cast<double>(fixes), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["fixes_per_s"]
+        = benchmark::Counter(static_cast<double>(fixes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 } // namespace

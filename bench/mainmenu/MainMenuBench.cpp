@@ -50,7 +50,6 @@ struct Menu {
         else
             app.view->handleTouchesEnd(1, &id, &p.x, &p.y);
     }
-
 };
 
 void BM_CarouselDragFrame(benchmark::State& state)

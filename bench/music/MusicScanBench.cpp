@@ -162,7 +162,8 @@ void BM_FramesWhileScanning(benchmark::State& state)
             director->mainLoop(1.0f / 60);
             music.pump();
             panel.renderer.renderRunningScene();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             longest = std::max(longest, ms);
             ++frames;
         }

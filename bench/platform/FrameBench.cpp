@@ -45,7 +45,8 @@ Action* makeAction(int i)
     case 3: return RotateTo::create(kLong, 180);
     case 4: return EaseOut::create(MoveBy::create(kLong, {100, 0}), 2.0f);
     default:
-        return Sequence::create({MoveBy::create(0.5f, {1, 0}), CallFunc::create([] {}), MoveBy::create(kLong, {-1, 0})});
+        return Sequence::create(
+            {MoveBy::create(0.5f, {1, 0}), CallFunc::create([] {}), MoveBy::create(kLong, {-1, 0})});
     }
 }
 

@@ -127,8 +127,8 @@ Screen& screen()
             button->setPosition(float(i % 2 ? 360 : 120), float(60 + (i / 2) * 130));
             s.scene->addChild(button);
         }
-        const char* texts[] = {"WEEK 1 DAY 1", "Left", "GPS", "12:34", "of", "Warm up", "MIN/KM", "KM",
-                               "slide to unlock", "\xe7\x83\xad\xe8\xba\xab"};
+        const char* texts[] = {"WEEK 1 DAY 1", "Left",   "GPS", "12:34",           "of",
+                               "Warm up",      "MIN/KM", "KM",  "slide to unlock", "\xe7\x83\xad\xe8\xba\xab"};
         for (int i = 0; i < 25; ++i) {
             bool bold = i % 2 == 0;
             auto* label = Label::create(texts[i % 10], bold ? "fonts/Arial Bold.ttf" : "fonts/Arial.ttf",
@@ -161,13 +161,18 @@ void BM_RenderScreen(benchmark::State& state)
     uint64_t measured = Label::measureCount();
     for (auto _ : state)
         renderer.render(s.scene, *s.view);
-    state.counters["measures_per_frame"] =
-        benchmark::Counter(double(Label::measureCount() - measured) / double(state.iterations()));
+    state.counters["measures_per_frame"]
+        = benchmark::Counter(double(Label::measureCount() - measured) / double(state.iterations()));
     state.counters["textures"] = renderer.lastStats().textures;
     state.counters["glyph_runs"] = renderer.lastStats().glyphRuns;
 }
-BENCHMARK(BM_RenderScreen)->ArgName("filter")->Arg(int(Canvas::Filter::Bilinear))->Arg(int(Canvas::Filter::Good))
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderScreen)
+    ->ArgName("filter")
+    ->Arg(int(Canvas::Filter::Bilinear))
+    ->Arg(int(Canvas::Filter::Good))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The run screen's clock changes every refresh: one label measured a frame.
 void BM_RenderScreenWithTickingClock(benchmark::State& state)
@@ -183,8 +188,8 @@ void BM_RenderScreenWithTickingClock(benchmark::State& state)
         s.clock->setString(text);
         renderer.render(s.scene, *s.view);
     }
-    state.counters["measures_per_frame"] =
-        benchmark::Counter(double(Label::measureCount() - measured) / double(state.iterations()));
+    state.counters["measures_per_frame"]
+        = benchmark::Counter(double(Label::measureCount() - measured) / double(state.iterations()));
 }
 BENCHMARK(BM_RenderScreenWithTickingClock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

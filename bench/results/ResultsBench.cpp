@@ -47,7 +47,6 @@ struct Store {
             return false;
         return true;
     }
-
 };
 
 // Four hours in 16 stages of 15 minutes, running and walking by turns, a fix a

@@ -60,7 +60,6 @@ struct Screen {
                 controller = found;
         return controller != nullptr;
     }
-
 };
 
 void refreshAndFrame(benchmark::State& state, bool newDegree, bool drawEveryTime = false)
@@ -80,7 +79,8 @@ void refreshAndFrame(benchmark::State& state, bool newDegree, bool drawEveryTime
         screen.renderer.renderRunningScene();
         benchmark::DoNotOptimize(screen.renderer.data());
     }
-    state.counters["drawn_share"] = static_cast<double>(screen.renderer.frameCount()) / static_cast<double>(state.iterations());
+    state.counters["drawn_share"]
+        = static_cast<double>(screen.renderer.frameCount()) / static_cast<double>(state.iterations());
 }
 
 void BM_RunScreenRefreshAndFrame(benchmark::State& state) { refreshAndFrame(state, false); }

@@ -45,7 +45,8 @@ struct Store {
             sqlite3_exec(db, "DELETE FROM ru", nullptr, nullptr, nullptr);
             sqlite3_close(db);
         };
-        if (!app.open("velora-side-bench", withoutRussian ? BenchApp::Preparation(dropRussian) : BenchApp::Preparation()))
+        if (!app.open("velora-side-bench",
+                      withoutRussian ? BenchApp::Preparation(dropRussian) : BenchApp::Preparation()))
             return false;
         stage::Application::setCurrentLanguage(stage::LanguageType::Russian);
         return true;

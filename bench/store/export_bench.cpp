@@ -48,7 +48,9 @@ void BM_ExportThousandWorkouts(benchmark::State& state, const char* format)
     fs::path out = folder.path / "out";
     for (auto _ : state) {
         fs::remove_all(out);
-        if (runProgram(VELORA_PROGRAM, {"export", "--all", "--format", format, "--out", out.string(), "--data", folder.path.string()}) != 0)
+        if (runProgram(VELORA_PROGRAM,
+                       {"export", "--all", "--format", format, "--out", out.string(), "--data", folder.path.string()})
+            != 0)
             state.SkipWithError("velora export failed");
     }
     size_t files = 0;
@@ -57,9 +59,21 @@ void BM_ExportThousandWorkouts(benchmark::State& state, const char* format)
     state.counters["files"] = static_cast<double>(files);
 }
 
-BENCHMARK_CAPTURE(BM_ExportThousandWorkouts, gpx, "gpx")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportThousandWorkouts, tcx, "tcx")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportThousandWorkouts, csv, "csv")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportThousandWorkouts, gpx, "gpx")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportThousandWorkouts, tcx, "tcx")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportThousandWorkouts, csv, "csv")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 } // namespace
 

@@ -23,12 +23,18 @@ void bareSave(sqlite3* db, QTrainingLog* log)
 {
     sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
     sqlite3_stmt *workout = nullptr, *stage = nullptr, *point = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO traininglog(training_id, timestamp, distance, duration, training_type, "
-                           "competedPercent, sequenceNum) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1, &workout, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, duration, distance, "
-                           "repeats) VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &stage, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO gpslog(exerciselogid, longitude, latitude, timestamp, distancefromprevious, "
-                           "speed, atitude) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1, &point, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO traininglog(training_id, timestamp, distance, duration, training_type, "
+                       "competedPercent, sequenceNum) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                       -1, &workout, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO exerciselog(traininglogid, exerciseid, exercisetype, duration, distance, "
+                       "repeats) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                       -1, &stage, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO gpslog(exerciselogid, longitude, latitude, timestamp, distancefromprevious, "
+                       "speed, atitude) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                       -1, &point, nullptr);
     sqlite3_bind_int64(workout, 1, log->gettrainingId());
     sqlite3_bind_double(workout, 2, log->getTimeStamp());
     sqlite3_bind_int64(workout, 3, log->getDistance());
@@ -109,8 +115,9 @@ public:
         double store = m_medians["BM_SaveTraining"], bare = m_medians["BM_BarePreparedInsertDoubles"];
         if (store > 0 && bare > 0) {
             char line[160];
-            std::snprintf(line, sizeof line, "\nsaveTraining %.3f ms, bare insert %.3f ms: ratio %.2f (budget 1.20) %s\n",
-                          store, bare, store / bare, store / bare <= 1.2 ? "ok" : "OVER");
+            std::snprintf(line, sizeof line,
+                          "\nsaveTraining %.3f ms, bare insert %.3f ms: ratio %.2f (budget 1.20) %s\n", store, bare,
+                          store / bare, store / bare <= 1.2 ? "ok" : "OVER");
             GetOutputStream() << line;
         }
     }

@@ -25,7 +25,10 @@ namespace {
 // Rows like the history's: a cell with a dozen parts to refill.
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
-    explicit Rows(unsigned count) : m_count(count) {}
+    explicit Rows(unsigned count)
+        : m_count(count)
+    {
+    }
     unsigned numberOfCellsInTableView(TableView*) override { return m_count; }
     Size cellSizeForTable(TableView*) override { return {480, 130}; }
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override
@@ -40,7 +43,7 @@ public:
             cell->getChildByTag(i)->setPosition(float(idx % 7 + i), 65);
         return cell;
     }
-    void tableCellTouched(TableView*, TableViewCell*) override {}
+    void tableCellTouched(TableView*, TableViewCell*) override { }
 
 private:
     unsigned m_count;

@@ -29,7 +29,6 @@
 
 #include <ctime>
 
-
 namespace {
 
 constexpr const char* FacebookHost = "com/korvane/utils/FacebookHelper";
@@ -74,11 +73,14 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::isStoreUsable() const
 {
-    return m_report.store != StoreStatus::Unreadable && m_report.store != StoreStatus::NoWritableFolder &&
-           m_report.store != StoreStatus::NotProvisioned;
+    return m_report.store != StoreStatus::Unreadable && m_report.store != StoreStatus::NoWritableFolder
+           && m_report.store != StoreStatus::NotProvisioned;
 }
 
-AppDelegate* AppDelegate::sharedAppDelegate() { return dynamic_cast<AppDelegate*>(stage::Application::sharedApplication()); }
+AppDelegate* AppDelegate::sharedAppDelegate()
+{
+    return dynamic_cast<AppDelegate*>(stage::Application::sharedApplication());
+}
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
@@ -184,12 +186,12 @@ void AppDelegate::provisionDatabases()
 
     if (!m_report.missingFiles.empty()) {
         m_report.store = StoreStatus::NotProvisioned;
-        m_report.storeMessage = "The database files (" + joined(m_report.missingFiles) + ") could not be copied into " +
-                                *folder + " (" + DatabaseFiles::lastProblem() + "): the app runs without its store";
+        m_report.storeMessage = "The database files (" + joined(m_report.missingFiles) + ") could not be copied into "
+                                + *folder + " (" + DatabaseFiles::lastProblem() + "): the app runs without its store";
     } else if (DAO* dao = DAO::sharedObject(); !dao || !storeReadable(*dao)) {
         m_report.store = StoreStatus::Unreadable;
-        m_report.storeMessage = "A database file in " + *folder +
-                                " cannot be read: the app runs without its store and leaves the files as they are";
+        m_report.storeMessage = "A database file in " + *folder
+                                + " cannot be read: the app runs without its store and leaves the files as they are";
     } else {
         m_report.store = StoreStatus::Ready;
         storeInterruptedWorkout(*dao, *folder);

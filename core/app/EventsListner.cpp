@@ -11,7 +11,6 @@
 #include "stage/SpriteFrameCache.h"
 #include "stage/TextureCache.h"
 
-
 EventsListner* EventsListner::getInstance()
 {
     // Never destroyed: it observes until the process ends.
@@ -28,7 +27,8 @@ bool EventsListner::init()
 {
     auto& centre = stage::NotificationCenter::shared();
     centre.addObserver(this, START_TRAINING_NOTIFICATION, [this](stage::Ref*) { startTraining(); });
-    centre.addObserver(this, APPLICATION_DID_ENTER_FOREGROUND, [this](stage::Ref*) { applicationDidEnterForeground(); });
+    centre.addObserver(this, APPLICATION_DID_ENTER_FOREGROUND,
+                       [this](stage::Ref*) { applicationDidEnterForeground(); });
     centre.addObserver(this, RELOAD_TEXTURES_NOTIFICATION, [this](stage::Ref*) { reloadTextures(); });
     centre.addObserver(this, FULL_SCREEN_ADVERT_CLOSED, [this](stage::Ref*) { fullScreenAdvertClosed(); });
     return true;

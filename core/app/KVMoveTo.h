@@ -11,7 +11,10 @@
 class KVMoveTo : public stage::MoveTo {
     STAGE_CREATABLE
 public:
-    static KVMoveTo* create(float duration, stage::Point position) { return stage::create<KVMoveTo>(duration, position); }
+    static KVMoveTo* create(float duration, stage::Point position)
+    {
+        return stage::create<KVMoveTo>(duration, position);
+    }
 
     void update(float t) override;
 

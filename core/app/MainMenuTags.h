@@ -17,14 +17,16 @@ struct MainMenuTags {
     static constexpr int RatePopup = 20;
 };
 
-static_assert([] {
-    const int tags[] = {MainMenuTags::WelcomePopup,    MainMenuTags::RecoveredWorkoutNotice,
-                        MainMenuTags::RepairedLogNotice, MainMenuTags::MainMenuLayer,
-                        MainMenuTags::CongratsPopup,   MainMenuTags::TipsLockedPopup,
-                        MainMenuTags::MissedWorkoutPopup, MainMenuTags::RatePopup};
-    for (int i = 0; i < 8; ++i)
-        for (int j = i + 1; j < 8; ++j)
-            if (tags[i] == tags[j])
-                return false;
-    return true;
-}(), "two of the main menu's tags share a number");
+static_assert(
+    [] {
+        const int tags[] = {MainMenuTags::WelcomePopup,       MainMenuTags::RecoveredWorkoutNotice,
+                            MainMenuTags::RepairedLogNotice,  MainMenuTags::MainMenuLayer,
+                            MainMenuTags::CongratsPopup,      MainMenuTags::TipsLockedPopup,
+                            MainMenuTags::MissedWorkoutPopup, MainMenuTags::RatePopup};
+        for (int i = 0; i < 8; ++i)
+            for (int j = i + 1; j < 8; ++j)
+                if (tags[i] == tags[j])
+                    return false;
+        return true;
+    }(),
+    "two of the main menu's tags share a number");

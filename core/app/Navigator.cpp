@@ -26,7 +26,9 @@ Navigator& Navigator::current()
 
 void Navigator::install(Navigator* navigator) { appNavigator = navigator; }
 
-Navigator::Scope::Scope(Navigator& navigator) : m_navigator(&navigator), m_previous(scopedNavigator)
+Navigator::Scope::Scope(Navigator& navigator)
+    : m_navigator(&navigator)
+    , m_previous(scopedNavigator)
 {
     scopedNavigator = &navigator;
 }
@@ -69,11 +71,11 @@ stage::Scene* Navigator::resultsScene(long) { return nullptr; }
 stage::Scene* Navigator::tipScene(QTip*) { return nullptr; }
 stage::Scene* Navigator::shareScene(long, stage::Array<QGPSLog>*) { return nullptr; }
 stage::Node* Navigator::sharingPopup(const std::string&) { return nullptr; }
-void Navigator::setSharingPopupTitle(stage::Node*, const std::string&) {}
+void Navigator::setSharingPopupTitle(stage::Node*, const std::string&) { }
 void Navigator::showSideMenu(stage::Layer*) { unavailable("the side menu"); }
-void Navigator::removeSideMenu(stage::Node*) {}
+void Navigator::removeSideMenu(stage::Node*) { }
 void Navigator::facebookLogin() { unavailable("the Facebook login"); }
 void Navigator::rateApp() { unavailable("the store page"); }
-void Navigator::postTrainingEnd(QTrainingLog*) {}
-void Navigator::publishPreauthorized(SocialNetworksTypes, QTrainingLog*) {}
-void Navigator::postAchievment(const std::string&, const std::string&, const std::string&) {}
+void Navigator::postTrainingEnd(QTrainingLog*) { }
+void Navigator::publishPreauthorized(SocialNetworksTypes, QTrainingLog*) { }
+void Navigator::postAchievment(const std::string&, const std::string&, const std::string&) { }

@@ -102,9 +102,9 @@ public:
     virtual std::optional<std::string> facebookAvatar() { return std::nullopt; }
     virtual void rateApp();
     // Hands the stored music choice to the device player as a workout begins.
-    virtual void handMusicOver() {}
+    virtual void handMusicOver() { }
     // Reads which fitness services are connected.
-    virtual void readConnectedSystems() {}
+    virtual void readConnectedSystems() { }
     // Auto-posting of a just-finished workout (no message).
     virtual void postTrainingEnd(QTrainingLog* log);
     // Publishing to a connected fitness service (Runkeeper, Fitbit, MapMyRun).

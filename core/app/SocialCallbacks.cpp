@@ -20,7 +20,7 @@ std::function<void()> post(const char* name)
 }
 
 // Marks the workout, then tells whoever waits.
-template <class Id>
+template<class Id>
 std::function<void(Id)> markAndPost(SocialNetworksTypes network, const char* name, const char* event = nullptr)
 {
     return [network, name, event](Id id) {
@@ -57,8 +57,8 @@ void SocialCallbacks::install()
     h.notifyFBUpdated = post(FB_PROFILE_UPDATED_NOTIFICATION);
     h.notifySuccessShareAchieve = post(FB_SHARE_ACHIEVMENT_SUCCESS);
     h.notifyFailedToShareAchieve = post(FB_SHARE_ACHIEVMENT_FAILED);
-    h.notifySuccessShareTrainingLog =
-        markAndPost<int32_t>(SocialNetworkFacebook, FB_SHARE_LOG_SUCCESS, "FACEBOOK_SHARED_EVENT");
+    h.notifySuccessShareTrainingLog
+        = markAndPost<int32_t>(SocialNetworkFacebook, FB_SHARE_LOG_SUCCESS, "FACEBOOK_SHARED_EVENT");
     h.notifyFailedToShareTrainingLog = post(FB_SHARE_LOG_FAILED);
     h.getFBIdentifyer = [] { return SharingSettings::facebookAppId(); };
     h.getFBPostAction = [] { return std::string(FacebookWorker::PostAction); };

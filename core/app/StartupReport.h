@@ -10,11 +10,11 @@
 #include <vector>
 
 enum class StoreStatus {
-    NotChecked,       // the post-start sequence has not run yet
-    Ready,            // all three files are in place and open
+    NotChecked, // the post-start sequence has not run yet
+    Ready, // all three files are in place and open
     NoWritableFolder, // the host has no writable folder
-    NotProvisioned,   // a file could not be copied (folder not writable, packaged file missing)
-    Unreadable,       // the files are there but one cannot be opened or read
+    NotProvisioned, // a file could not be copied (folder not writable, packaged file missing)
+    Unreadable, // the files are there but one cannot be opened or read
 };
 
 const char* storeStatusName(StoreStatus status);
@@ -31,8 +31,8 @@ struct StartupReport {
     // Post-start sequence.
     bool postProcessFinished = false;
     std::string writableFolder;
-    std::vector<std::string> copiedFiles;  // copied from the package by this start
-    std::vector<std::string> keptFiles;    // already there, left alone
+    std::vector<std::string> copiedFiles; // copied from the package by this start
+    std::vector<std::string> keptFiles; // already there, left alone
     std::vector<std::string> missingFiles; // still missing afterwards
     StoreStatus store = StoreStatus::NotChecked;
     // One line for the user when the store is not available; empty otherwise.

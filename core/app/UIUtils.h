@@ -13,7 +13,7 @@
 namespace stage {
 class Node;
 class Sprite;
-}
+} // namespace stage
 
 class UIUtils {
 public:

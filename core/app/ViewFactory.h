@@ -20,7 +20,6 @@ class ViewFactory : public ViewIds {
 public:
     ViewFactory() = delete;
 
-
     // Makes one view, autoreleased; nullptr when its init fails.
     using Creator = std::function<stage::Node*()>;
 
@@ -35,17 +34,12 @@ public:
     static stage::Node* createViewForClass(view_id id, int screenClass);
 
     // createView, as the view's base class; nullptr when it is not one.
-    template <class T>
-    static T* createViewAs(view_id id)
-    {
-        return dynamic_cast<T*>(createView(id));
-    }
+    template<class T> static T* createViewAs(view_id id) { return dynamic_cast<T*>(createView(id)); }
 
     // Replaces what an id gives in one screen class.
     static void registerView(view_id id, int screenClass, Creator creator);
     // The three variants of an id, each made by its static create().
-    template <class IPhone, class HDPI, class XHDPI>
-    static void registerViews(view_id id)
+    template<class IPhone, class HDPI, class XHDPI> static void registerViews(view_id id)
     {
         registerView(id, ScreenClass::MDPI, [] { return static_cast<stage::Node*>(IPhone::create()); });
         registerView(id, ScreenClass::HDPI, [] { return static_cast<stage::Node*>(HDPI::create()); });

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <limits>
 
-
 namespace {
 
 // Above 9 as is, 1 to 9 with a leading zero, anything else "00".

@@ -73,10 +73,10 @@ std::unique_ptr<DAO> DAO::open(const std::string& folder)
     // on every screen.
     static std::string lastFailure;
     try {
-        auto plan = std::make_unique<SQLite::Database>(DatabaseFiles::pathInFolder(folder, DatabaseFiles::kPlanDatabase),
-                                                       SQLite::OPEN_READONLY);
-        auto tips = std::make_unique<SQLite::Database>(DatabaseFiles::pathInFolder(folder, DatabaseFiles::kTipsDatabase),
-                                                       SQLite::OPEN_READONLY);
+        auto plan = std::make_unique<SQLite::Database>(
+            DatabaseFiles::pathInFolder(folder, DatabaseFiles::kPlanDatabase), SQLite::OPEN_READONLY);
+        auto tips = std::make_unique<SQLite::Database>(
+            DatabaseFiles::pathInFolder(folder, DatabaseFiles::kTipsDatabase), SQLite::OPEN_READONLY);
         // Read-write without create: the log is provisioned, never made empty here.
         auto log = std::make_unique<SQLite::Database>(DatabaseFiles::pathInFolder(folder, DatabaseFiles::kLogDatabase),
                                                       SQLite::OPEN_READWRITE);
@@ -102,20 +102,24 @@ std::unique_ptr<DAO> DAO::open(const std::string& folder)
 bool DAO::readFlag(const char* sql, bool fallback, std::source_location where)
 {
     int value = fallback ? 1 : 0;
-    store::guarded([&] {
-        SQLite::Statement query(*m_log, sql);
-        while (query.executeStep())
-            value = query.getColumn(0).getInt();
-    }, where);
+    store::guarded(
+        [&] {
+            SQLite::Statement query(*m_log, sql);
+            while (query.executeStep())
+                value = query.getColumn(0).getInt();
+        },
+        where);
     return value == 1;
 }
 
 void DAO::execLog(const char* sql, std::source_location where)
 {
-    store::guarded([&] {
-        SQLite::Statement statement(*m_log, sql);
-        statement.exec();
-    }, where);
+    store::guarded(
+        [&] {
+            SQLite::Statement statement(*m_log, sql);
+            statement.exec();
+        },
+        where);
 }
 
 std::optional<std::string> DAO::checkWritable()

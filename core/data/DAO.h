@@ -127,13 +127,13 @@ public:
     // Workout log.
     // Guarded; returns what it stored of the workout.
     SaveOutcome saveTraining(QTrainingLog* log);
-    stage::Array<QTrainingLog>* getAllTrainingLogs();         // not guarded
-    QTrainingLog* getShortQTrainingLog(int logId);            // guarded
-    QTrainingLog* getFullQTrainingLog(int logId);             // guarded
+    stage::Array<QTrainingLog>* getAllTrainingLogs(); // not guarded
+    QTrainingLog* getShortQTrainingLog(int logId); // guarded
+    QTrainingLog* getFullQTrainingLog(int logId); // guarded
     stage::Array<QTrainingLog>* getNotSharedLogsForNetwork(SocialNetworksTypes network); // guarded
-    int getSumDistanceForAllLogs();                           // guarded
-    int getSumDurationForAllLogs();                           // guarded
-    std::vector<int> getCompletedExercises();                 // guarded
+    int getSumDistanceForAllLogs(); // guarded
+    int getSumDurationForAllLogs(); // guarded
+    std::vector<int> getCompletedExercises(); // guarded
     int getLastCompletedSequenceNumForTrainingWithType(int trainingType); // -1 when none
     int getNumberOfCompletedTrainings(int trainingType);
     int getNumberOfCompletedTrainings();
@@ -160,11 +160,11 @@ public:
     bool hasJournaledWorkout(const std::string& journalKey);
     // True for a workout hidden by deleteTrainingLogWithId or deleteAllAchievments (guarded).
     bool isTrainingLogDeleted(int logId);
-    void deleteTrainingLogWithId(int logId);                  // guarded
+    void deleteTrainingLogWithId(int logId); // guarded
     // Removes every achievement (the workouts stay).
-    void deleteAllTrainingLogs();                             // guarded
+    void deleteAllTrainingLogs(); // guarded
     // Hides every workout (the achievements stay).
-    void deleteAllAchievments();                              // guarded
+    void deleteAllAchievments(); // guarded
 
     // Achievements, keyed by plan day id (guarded).
     int getAchievmentForTraining(int trainingId);

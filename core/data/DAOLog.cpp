@@ -53,7 +53,7 @@ void reportLostStagePoints(const SQLite::Exception& e, const std::source_locatio
 
 // Thrown when SQLite itself rolled back the workout's whole transaction (a full disk,
 // an I/O error): the rows this save inserted are gone.
-struct WorkoutTransactionLost {};
+struct WorkoutTransactionLost { };
 
 // The points of one stage are stored all or none: a savepoint inside the workout's
 // transaction, rolled back alone when one point fails. Outside a transaction the
@@ -72,8 +72,9 @@ void saveStagePoints(SQLite::Database& db, QTrainingExerciseLog* stage, std::opt
         if (points) {
             for (auto& point : *points) {
                 point->setExerciseLogId(stage->getId());
-                const double values[] = {point->getLongitude(), point->getLatitude(), point->getTimeStamp(),
-                                         point->getDistanceFromPrevious(), point->getSpeed(), point->getAltitude()};
+                const double values[] = {point->getLongitude(), point->getLatitude(),
+                                         point->getTimeStamp(), point->getDistanceFromPrevious(),
+                                         point->getSpeed(),     point->getAltitude()};
                 // tryReset: after a failed step reset() would throw that old error again.
                 insert->tryReset();
                 insert->bind(1, static_cast<int64_t>(point->getExerciseLogId()));
@@ -133,11 +134,13 @@ QTrainingLog* readLogRow(SQLite::Statement& query)
 int64_t readSum(SQLite::Database& db, const char* sql, std::source_location where)
 {
     int64_t sum = 0;
-    store::guarded([&] {
-        SQLite::Statement query(db, sql);
-        while (query.executeStep())
-            sum = query.getColumn(0).getInt64();
-    }, where);
+    store::guarded(
+        [&] {
+            SQLite::Statement query(db, sql);
+            while (query.executeStep())
+                sum = query.getColumn(0).getInt64();
+        },
+        where);
     return sum;
 }
 
@@ -359,14 +362,14 @@ stage::Array<QTrainingLog>* DAO::getNotSharedLogsForNetwork(SocialNetworksTypes 
 
 int DAO::getSumDistanceForAllLogs()
 {
-    return static_cast<int>(readSum(*m_log, "SELECT SUM(distance) FROM traininglog WHERE deleted=0",
-                                    std::source_location::current()));
+    return static_cast<int>(
+        readSum(*m_log, "SELECT SUM(distance) FROM traininglog WHERE deleted=0", std::source_location::current()));
 }
 
 int DAO::getSumDurationForAllLogs()
 {
-    return static_cast<int>(readSum(*m_log, "SELECT SUM(duration) FROM traininglog WHERE deleted=0",
-                                    std::source_location::current()));
+    return static_cast<int>(
+        readSum(*m_log, "SELECT SUM(duration) FROM traininglog WHERE deleted=0", std::source_location::current()));
 }
 
 std::vector<int> DAO::getCompletedExercises()
@@ -424,8 +427,9 @@ std::vector<int> DAO::getTrainingLogIds(std::optional<double> since, bool includ
     std::vector<int> ids;
     bool ok = store::guarded([&] {
         // A workout without a time stamp is in "all" (as the history lists it), never after a date.
-        SQLite::Statement query(*m_log, "SELECT id FROM traininglog WHERE (timestamp >= ?1 OR (?3 AND timestamp IS "
-                                        "NULL)) AND (deleted=0 OR ?2) ORDER BY timestamp IS NULL, timestamp ASC, id ASC");
+        SQLite::Statement query(*m_log,
+                                "SELECT id FROM traininglog WHERE (timestamp >= ?1 OR (?3 AND timestamp IS "
+                                "NULL)) AND (deleted=0 OR ?2) ORDER BY timestamp IS NULL, timestamp ASC, id ASC");
         query.bind(1, since.value_or(-INFINITY));
         query.bind(2, includeDeleted ? 1 : 0);
         query.bind(3, since ? 0 : 1);
@@ -450,9 +454,8 @@ std::vector<int> DAO::getUndatedTrainingLogIds()
     return ids;
 }
 
-void DAO::forEachHistoryTrainingLog(
-    const std::function<void(int id, int trainingId, double timeStamp, int duration, int distance,
-                             double percentCompleted)>& visit)
+void DAO::forEachHistoryTrainingLog(const std::function<void(int id, int trainingId, double timeStamp, int duration,
+                                                             int distance, double percentCompleted)>& visit)
 {
     store::unguarded([&] {
         SQLite::Statement query(*m_log, "SELECT id, training_id, timestamp, duration, distance, competedPercent FROM "

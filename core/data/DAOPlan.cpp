@@ -111,7 +111,8 @@ stage::Array<QTrainingExercise>* DAO::getExercisesForTraining(int trainingId)
 int DAO::getSoundIdForType(int soundType)
 {
     return store::unguarded([&] {
-        SQLite::Statement query(*m_plan, "SELECT sound_id FROM sounds WHERE action_id=@actId ORDER BY RANDOM() LIMIT 1;");
+        SQLite::Statement query(*m_plan,
+                                "SELECT sound_id FROM sounds WHERE action_id=@actId ORDER BY RANDOM() LIMIT 1;");
         query.bind(1, soundType);
         int id = 0;
         while (query.executeStep())
@@ -152,11 +153,11 @@ stage::Array<QTraining>* DAO::tipsExercises(int trainingType, bool available)
     });
     store::guarded([&] {
         // The day right after the last completed one is open too.
-        SQLite::Statement query(*m_plan,
-                                available ? "select id,week,day,sequencenum,shortdesc,tip_id, quoute_id from workingdays "
-                                            "where sequencenum<=@seq AND trainingtype=@trtype  order by sequencenum ASC"
-                                          : "select id,week,day,sequencenum,shortdesc,tip_id, quoute_id from workingdays "
-                                            "where sequencenum>@seq AND trainingtype=@trtype  order by sequencenum ASC");
+        SQLite::Statement query(
+            *m_plan, available ? "select id,week,day,sequencenum,shortdesc,tip_id, quoute_id from workingdays "
+                                 "where sequencenum<=@seq AND trainingtype=@trtype  order by sequencenum ASC"
+                               : "select id,week,day,sequencenum,shortdesc,tip_id, quoute_id from workingdays "
+                                 "where sequencenum>@seq AND trainingtype=@trtype  order by sequencenum ASC");
         query.bind(1, frontier + 1);
         query.bind(2, trainingType);
         while (query.executeStep()) {

@@ -16,7 +16,10 @@
 
 namespace {
 
-std::vector<uint8_t> readThroughFileUtils(const std::string& name) { return stage::FileUtils::shared().getFileData(name); }
+std::vector<uint8_t> readThroughFileUtils(const std::string& name)
+{
+    return stage::FileUtils::shared().getFileData(name);
+}
 
 std::string& problem()
 {
@@ -155,8 +158,8 @@ std::string DatabaseFiles::LogRepair::describe() const
     if (!fresh)
         return text + ", and no fresh log could be made";
     return text + ". A fresh log holds what could still be read: " + std::to_string(copied.workouts) + " workouts, "
-         + std::to_string(copied.stages) + " stages and " + std::to_string(copied.points) + " GPS points"
-         + (copied.otherTables > 0 ? ", with the settings, medals and accounts that could be read" : "");
+           + std::to_string(copied.stages) + " stages and " + std::to_string(copied.points) + " GPS points"
+           + (copied.otherTables > 0 ? ", with the settings, medals and accounts that could be read" : "");
 }
 
 void DatabaseFiles::setPackagedReader(PackagedReader reader) { packagedReader() = std::move(reader); }

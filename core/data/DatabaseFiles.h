@@ -42,11 +42,11 @@ public:
 
     // What repairLog() did to the log.
     struct LogRepair {
-        bool emptyReplaced = false;  // a 0-byte file, provisioned again
-        std::string damage;          // why the log was not usable; empty when it was
-        std::string keptAs;          // where the damaged file now is
-        LogSalvage::Copied copied;   // what of it the fresh log holds
-        bool fresh = false;          // a fresh log is in place
+        bool emptyReplaced = false; // a 0-byte file, provisioned again
+        std::string damage; // why the log was not usable; empty when it was
+        std::string keptAs; // where the damaged file now is
+        LogSalvage::Copied copied; // what of it the fresh log holds
+        bool fresh = false; // a fresh log is in place
         // One line for the runner; empty when there was nothing to repair.
         std::string describe() const;
     };

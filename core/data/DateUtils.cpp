@@ -7,8 +7,8 @@ namespace {
 
 std::optional<std::string> stampText(const char* method, double timeStamp)
 {
-    host::Value text = host::callStatic(DateUtils::kHostClass, method, "(D)Ljava/lang/String;", {timeStamp},
-                                        host::Value());
+    host::Value text
+        = host::callStatic(DateUtils::kHostClass, method, "(D)Ljava/lang/String;", {timeStamp}, host::Value());
     if (text.type() != host::Value::Type::String)
         return std::nullopt;
     return text.asString();
@@ -16,10 +16,7 @@ std::optional<std::string> stampText(const char* method, double timeStamp)
 
 } // namespace
 
-double DateUtils::getCurrentTime()
-{
-    return host::callStatic(kHostClass, "getCurrentDate", "()D", {}, 0.0).asDouble();
-}
+double DateUtils::getCurrentTime() { return host::callStatic(kHostClass, "getCurrentDate", "()D", {}, 0.0).asDouble(); }
 
 std::optional<std::string> DateUtils::dayOfMonthToChar(double timeStamp)
 {

@@ -14,6 +14,5 @@ class GPSData;
 class QUtils;
 
 namespace stage {
-template <class T>
-class Array;
+template<class T> class Array;
 }

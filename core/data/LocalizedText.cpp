@@ -84,7 +84,7 @@ LocalizedText::Table LocalizedText::parse(std::string_view content)
         size_t end = content.find('\n');
         std::string_view line = content.substr(0, end);
         if (auto entry = parseLine(line))
-            table.emplace(std::move(entry->first), std::move(entry->second));   // keeps the first
+            table.emplace(std::move(entry->first), std::move(entry->second)); // keeps the first
         if (end == std::string_view::npos)
             break;
         content.remove_prefix(end + 1);
@@ -112,10 +112,7 @@ void LocalizedText::setLanguage(stage::LanguageType language)
     }
 }
 
-stage::LanguageType LocalizedText::getLanguage()
-{
-    return state().language;
-}
+stage::LanguageType LocalizedText::getLanguage() { return state().language; }
 
 std::string LocalizedText::fileNameForLanguage(stage::LanguageType language)
 {

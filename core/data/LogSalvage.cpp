@@ -21,7 +21,7 @@ bool isDamage(int code)
 {
     code &= 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_FORMAT
-        || code == SQLITE_RANGE || code == SQLITE_MISMATCH;
+           || code == SQLITE_RANGE || code == SQLITE_MISMATCH;
 }
 
 // The log's own tables, which a log must have.
@@ -63,18 +63,18 @@ constexpr Table kOtherTables[] = {
      9},
     {"SELECT rowid, fb_id, fb_name, e_mail, birthday FROM fb_data",
      "INSERT INTO fb_data(rowid, fb_id, fb_name, e_mail, birthday) VALUES (?1, ?2, ?3, ?4, ?5)", 5},
-    {"SELECT rowid, networkId FROM connectedNetworks", "INSERT INTO connectedNetworks(rowid, networkId) VALUES (?1, ?2)",
-     2},
+    {"SELECT rowid, networkId FROM connectedNetworks",
+     "INSERT INTO connectedNetworks(rowid, networkId) VALUES (?1, ?2)", 2},
     {"SELECT rowid, trlog_id, soc_network FROM sharedLog",
      "INSERT INTO sharedLog(rowid, trlog_id, soc_network) VALUES (?1, ?2, ?3)", 3},
-    {"SELECT rowid, appId, viewed FROM more_apps", "INSERT INTO more_apps(rowid, appId, viewed) VALUES (?1, ?2, ?3)", 3},
+    {"SELECT rowid, appId, viewed FROM more_apps", "INSERT INTO more_apps(rowid, appId, viewed) VALUES (?1, ?2, ?3)",
+     3},
 };
 
 // Copies rows in rowid order. A damaged page ends a scan; the rows after it are
 // then looked up by rowid one at a time (each lookup takes its own path down the
 // tree, round the lost page) until one reads, and the scan goes on from there.
-template <class KeepRow>
-int copyRows(SQLite::Database& from, SQLite::Database& to, const Table& table, KeepRow keep)
+template<class KeepRow> int copyRows(SQLite::Database& from, SQLite::Database& to, const Table& table, KeepRow keep)
 {
     SQLite::Statement insert(to, table.insert);
     int copied = 0;
@@ -143,8 +143,7 @@ std::optional<std::string> LogSalvage::damage(const std::string& path)
         db.setBusyTimeout(1000);
         for (const char* probe : kProbes) {
             SQLite::Statement query(db, probe);
-            while (query.executeStep()) {
-            }
+            while (query.executeStep()) { }
         }
         // Every page once: a damaged page in the middle is found now, not by the
         // history screen one day. A few milliseconds a megabyte.

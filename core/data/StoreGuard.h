@@ -28,8 +28,7 @@ inline DatabaseError toDatabaseError(const SQLite::Exception& e, const std::sour
 }
 
 // Runs body; on a database error writes the report and returns false.
-template <class F>
-bool guarded(F&& body, std::source_location where = std::source_location::current())
+template<class F> bool guarded(F&& body, std::source_location where = std::source_location::current())
 {
     try {
         std::forward<F>(body)();
@@ -44,8 +43,7 @@ bool guarded(F&& body, std::source_location where = std::source_location::curren
 }
 
 // Runs body and returns its result; a database error leaves as a DatabaseError.
-template <class F>
-decltype(auto) unguarded(F&& body, std::source_location where = std::source_location::current())
+template<class F> decltype(auto) unguarded(F&& body, std::source_location where = std::source_location::current())
 {
     try {
         return std::forward<F>(body)();

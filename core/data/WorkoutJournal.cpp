@@ -52,8 +52,7 @@ public:
         // No lock file (a read-only or missing folder): nothing there can change either.
         if (m_fd < 0)
             return;
-        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) { }
     }
     ~JournalLock()
     {
@@ -115,8 +114,9 @@ WorkoutJournal::WorkoutJournal(std::string path, std::unique_ptr<SQLite::Databas
     , m_db(std::move(db))
 {
     m_state = std::make_unique<SQLite::Statement>(
-        *m_db, "INSERT OR REPLACE INTO workout(id, training_id, training_type, sequence_num, timestamp, planned_seconds, "
-               "current_stage, seconds, distance, key) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        *m_db,
+        "INSERT OR REPLACE INTO workout(id, training_id, training_type, sequence_num, timestamp, planned_seconds, "
+        "current_stage, seconds, distance, key) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     m_stage = std::make_unique<SQLite::Statement>(
         *m_db, "INSERT OR REPLACE INTO stage(position, exercise_id, exercise_type, duration, distance, repeats) "
                "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
@@ -173,8 +173,7 @@ std::unique_ptr<SQLite::Database> makeJournal(const std::string& path)
     constexpr int wal = WorkoutJournal::kWriteAheadBytes;
     db->exec("PRAGMA locking_mode=EXCLUSIVE; PRAGMA auto_vacuum=NONE; PRAGMA journal_mode=WAL; "
              "PRAGMA synchronous=OFF; PRAGMA wal_autocheckpoint="
-             + std::to_string(wal / 4096 / 2) + "; PRAGMA journal_size_limit=" + std::to_string(wal + 16 * 1024)
-             + ";");
+             + std::to_string(wal / 4096 / 2) + "; PRAGMA journal_size_limit=" + std::to_string(wal + 16 * 1024) + ";");
     db->exec(kSchema);
     // The room a long workout needs, taken now: on a nearly full disk the workout
     // learns at its start that it has no journal, instead of losing its writes half
@@ -209,8 +208,7 @@ std::unique_ptr<WorkoutJournal> WorkoutJournal::begin(const std::string& path)
                    "runs without a journal",
                    path.c_str());
         return nullptr;
-    case Found::Nothing:
-        break;
+    case Found::Nothing: break;
     }
     // Nobody holds what is there, and the lock keeps it so.
     remove(path);
@@ -245,8 +243,12 @@ void WorkoutJournal::writeStage(size_t position, const QTrainingExerciseLog& sta
         m_point->reset();
         m_point->bind(1, index);
         m_point->bind(2, static_cast<int64_t>(i));
-        double values[] = {point.getLongitude(), point.getLatitude(), point.getAltitude(), point.getTimeStamp(),
-                           point.getDistanceFromPrevious(), point.getSpeed()};
+        double values[] = {point.getLongitude(),
+                           point.getLatitude(),
+                           point.getAltitude(),
+                           point.getTimeStamp(),
+                           point.getDistanceFromPrevious(),
+                           point.getSpeed()};
         for (int v = 0; v < 6; ++v) {
             if (std::isfinite(values[v]))
                 m_point->bind(v + 3, values[v]);

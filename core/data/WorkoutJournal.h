@@ -43,8 +43,8 @@ struct WorkoutJournalState {
     int sequenceNum = 0;
     int plannedSeconds = 0; // the plan day's total, for the percentage reached
     int currentStage = 0;
-    int seconds = 0;        // of the workout so far
-    double distance = 0;    // metres so far
+    int seconds = 0; // of the workout so far
+    double distance = 0; // metres so far
 };
 
 class WorkoutJournal {

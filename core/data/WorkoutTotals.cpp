@@ -41,9 +41,15 @@ WorkoutTotals WorkoutTotals::of(const QTrainingLog* log)
     return totals;
 }
 
-std::string WorkoutTotals::Row::distanceText() const { return ConvertingUtils::distanceText(static_cast<double>(metres)); }
+std::string WorkoutTotals::Row::distanceText() const
+{
+    return ConvertingUtils::distanceText(static_cast<double>(metres));
+}
 
-std::string WorkoutTotals::Row::durationText() const { return ConvertingUtils::GetTimeStringFromSeconds(clampToInt(seconds)); }
+std::string WorkoutTotals::Row::durationText() const
+{
+    return ConvertingUtils::GetTimeStringFromSeconds(clampToInt(seconds));
+}
 
 std::string WorkoutTotals::Row::paceText() const
 {

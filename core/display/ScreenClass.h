@@ -13,8 +13,8 @@ class ScreenClass {
 public:
     ScreenClass() = delete;
 
-    static constexpr int MDPI = 1;  // views with the suffix IPhone
-    static constexpr int HDPI = 2;  // HDPI
+    static constexpr int MDPI = 1; // views with the suffix IPhone
+    static constexpr int HDPI = 2; // HDPI
     static constexpr int XHDPI = 3; // XHDPI
     static constexpr float TallScreenHeight = 1136;
     static constexpr float TallScreenOffset = 88;

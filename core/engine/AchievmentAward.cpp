@@ -49,16 +49,12 @@ AchievmentAward::Outcome AchievmentAward::award(const QTrainingLog* log, const Q
     const int held = dao->getAchievmentForTraining(dayId);
     logMilestones(dao, day);
     switch (held) {
-    case NoAchievment:
-        dao->addAchievment(dayId, earned);
-        return ShowPopup;
+    case NoAchievment: dao->addAchievment(dayId, earned); return ShowPopup;
     case SilverAchievment:
         if (earned != GoldAchievment)
             return NothingNew;
         dao->updateAchievment(dayId, GoldAchievment);
         return ShowPopup;
-    default:
-        TrackingSystems::showMPointsAchievmentIfAvailable();
-        return AlreadyGold;
+    default: TrackingSystems::showMPointsAchievmentIfAvailable(); return AlreadyGold;
     }
 }

@@ -14,12 +14,16 @@
 
 namespace {
 
-const ConnectedSystems::Service Runkeeper{"com/korvane/utils/RunkeeperHelper", "loginToRK", "disconnectRK",
-                                          "publishTrainingToRK", "RUNKEEPER_NETWORK", "Runkeeper"};
-const ConnectedSystems::Service Fitbit{"com/korvane/utils/FitbitHelper", "loginToFitbit", "disconnectFitbit",
-                                       "publishTrainingToFitbit", "FITBIT_NETWORK", "Fitbit"};
-const ConnectedSystems::Service MapMyRun{"com/korvane/utils/MMRHelper", "loginToMMR", "disconnectMMR",
-                                         "publishTrainingToMMR", "MMR_NETWORK", "MapMyRun"};
+const ConnectedSystems::Service Runkeeper{"com/korvane/utils/RunkeeperHelper",
+                                          "loginToRK",
+                                          "disconnectRK",
+                                          "publishTrainingToRK",
+                                          "RUNKEEPER_NETWORK",
+                                          "Runkeeper"};
+const ConnectedSystems::Service Fitbit{"com/korvane/utils/FitbitHelper", "loginToFitbit",  "disconnectFitbit",
+                                       "publishTrainingToFitbit",        "FITBIT_NETWORK", "Fitbit"};
+const ConnectedSystems::Service MapMyRun{"com/korvane/utils/MMRHelper", "loginToMMR",  "disconnectMMR",
+                                         "publishTrainingToMMR",        "MMR_NETWORK", "MapMyRun"};
 
 std::string notes(QTrainingLog* log)
 {
@@ -133,7 +137,9 @@ std::string ConnectedSystems::mmrRouteData(QTrainingLog* log)
     const std::vector<QGPSLog*> points = allPoints(log);
     if (points.size() < 2)
         return {};
-    auto pair = [](const QGPSLog* p) { return TextFormat::fixed(p->getLongitude(), 6) + "," + TextFormat::fixed(p->getLatitude(), 6); };
+    auto pair = [](const QGPSLog* p) {
+        return TextFormat::fixed(p->getLongitude(), 6) + "," + TextFormat::fixed(p->getLatitude(), 6);
+    };
     std::string data = pair(points.front()) + ",4|";
     for (size_t i = 1; i < points.size(); ++i)
         data += pair(points[i]) + ",1," + std::to_string(i - 1) + "|";

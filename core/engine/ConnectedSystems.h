@@ -23,8 +23,8 @@ class ConnectedSystems {
 public:
     ConnectedSystems() = delete;
 
-    static constexpr SocialNetworksTypes Services[] = {SocialNetworkRunkeeper, SocialNetworkFitbit,
-                                                       SocialNetworkMapMyRun};
+    static constexpr SocialNetworksTypes Services[]
+        = {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun};
 
     struct Service {
         const char* hostClass;

@@ -23,7 +23,7 @@ namespace {
 std::string pointText(const QGPSLog& point)
 {
     return TextFormat::fixed(point.getLatitude(), 6) + "_" + TextFormat::fixed(point.getLongitude(), 6) + "_"
-        + TextFormat::fixed(point.getAltitude(), 6);
+           + TextFormat::fixed(point.getAltitude(), 6);
 }
 
 } // namespace
@@ -100,7 +100,8 @@ void FacebookWorker::postTrainingEnd(QTrainingLog* log, const std::optional<std:
                      {url, message ? host::Value(*message) : host::Value(), log->getId()});
 }
 
-void FacebookWorker::postAchievment(const std::string& picture, const std::string& title, const std::string& description)
+void FacebookWorker::postAchievment(const std::string& picture, const std::string& title,
+                                    const std::string& description)
 {
     host::callStatic(HostClass, "postAchievment", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                      {picture, title, description});

@@ -378,7 +378,8 @@ void QEngine::resheduleTimer()
 void QEngine::scheduleTimer()
 {
     if (m_sheduler)
-        m_sheduler->schedule(this, TimerKey, [this](float elapsed) { shedulerFired(elapsed); }, 1.0f, false);
+        m_sheduler->schedule(
+            this, TimerKey, [this](float elapsed) { shedulerFired(elapsed); }, 1.0f, false);
 }
 
 void QEngine::unscheduleTimer()

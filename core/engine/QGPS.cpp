@@ -65,9 +65,8 @@ double QGPS::calculateDistanceBetweenLocations(QGPSLog* a, QGPSLog* b)
 {
     if (!a || !b)
         return 0;
-    host::Value metres = host::callStatic(
-        HostClass, "calculateDistance", "(DDDD)F",
-        {a->getLatitude(), a->getLongitude(), b->getLatitude(), b->getLongitude()});
+    host::Value metres = host::callStatic(HostClass, "calculateDistance", "(DDDD)F",
+                                          {a->getLatitude(), a->getLongitude(), b->getLatitude(), b->getLongitude()});
     // The host measures in float; the core widens it.
     return static_cast<double>(metres.asFloat());
 }
@@ -75,8 +74,7 @@ double QGPS::calculateDistanceBetweenLocations(QGPSLog* a, QGPSLog* b)
 void QGPS::loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame, bool fromShare)
 {
     host::callStatic(PointsHostClass, "removePointsArray", "()V");
-    if (points && points->count() >= 2
-        && host::hasStaticMethod(PointsHostClass, "addNewPointToArray", "(DDDI)V")) {
+    if (points && points->count() >= 2 && host::hasStaticMethod(PointsHostClass, "addNewPointToArray", "(DDDI)V")) {
         for (auto& point : *points)
             host::callStatic(PointsHostClass, "addNewPointToArray", "(DDDI)V",
                              {point->getLatitude(), point->getLongitude(), point->getAltitude(),
@@ -99,8 +97,8 @@ void QGPS::loadIphoneMap(stage::Array<QGPSLog>* points, const stage::Rect& frame
     const int screenClass = ScreenClass::forFrameWidth(W);
     int size = screenClass == ScreenClass::HDPI ? 20 : (screenClass == ScreenClass::XHDPI ? (fromShare ? 20 : 40) : 10);
     host::callStatic(HostClass, "loadMap", "(DDDDIIIZ)V",
-                     {top, bottom, left, right, static_cast<int>(frame.size.width),
-                      static_cast<int>(frame.size.height), size, fromShare});
+                     {top, bottom, left, right, static_cast<int>(frame.size.width), static_cast<int>(frame.size.height),
+                      size, fromShare});
 }
 
 void QGPS::removeIphoneMap() { host::callStatic(HostClass, "hideMap", "()V"); }

@@ -180,8 +180,8 @@ stage::Texture2D* SoundsOnPlatform::getCurrentPlayingAlbumImage(stage::Size size
         return nullptr;
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
-    host::Value answer = host::callStatic(HostClass, "getAlbumImage", "(ZII)[B",
-                                          {choice == CurrentPlayingMusic, width, height});
+    host::Value answer
+        = host::callStatic(HostClass, "getAlbumImage", "(ZII)[B", {choice == CurrentPlayingMusic, width, height});
     if (answer.type() != host::Value::Type::Bytes || width <= 0 || height <= 0)
         return nullptr;
     const auto& bytes = answer.asBytes();
@@ -208,9 +208,9 @@ stage::Array<QMusicState>* SoundsOnPlatform::getArtists()
 
 stage::Array<QMusicState>* SoundsOnPlatform::getAlbumsForArtist(const std::string& artistId)
 {
-    return musicList(host::callStatic(HostClass, "getAlbumsForArtist", "(Ljava/lang/String;)[Ljava/util/HashMap;",
-                                      {artistId}),
-                     true, false);
+    return musicList(
+        host::callStatic(HostClass, "getAlbumsForArtist", "(Ljava/lang/String;)[Ljava/util/HashMap;", {artistId}), true,
+        false);
 }
 
 void SoundsOnPlatform::setiPodMusic()

@@ -35,8 +35,8 @@ std::string TrackingSystems::getAppShortURL() { return SharingSettings::appShort
 void TrackingSystems::inviteFriend()
 {
     const int type = QEngine::sharedObject()->getCurrentTrainingType();
-    const std::string subject =
-        LocalizedText::get(QUtils::getStringKeyIdForProgram("INVITE_EMAIL_SUBJECT", type), "Join me!");
+    const std::string subject
+        = LocalizedText::get(QUtils::getStringKeyIdForProgram("INVITE_EMAIL_SUBJECT", type), "Join me!");
     const std::string body = LocalizedText::get(QUtils::getStringKeyIdForProgram("INVITE_EMAIL_BODY", type), "");
     host::callStatic(MailHostClass, "sendEmail", "(Ljava/lang/String;Ljava/lang/String;)V",
                      {subject, body + getAppShortURL()});

@@ -66,7 +66,8 @@ void WorkoutJournalKeeper::workoutBegan()
     m_log->setJournalKey(m_journal->key());
     write();
     if (auto* timers = scheduler())
-        timers->schedule(this, kTimerKey, [this](float) { check(); }, kCheckInterval, false);
+        timers->schedule(
+            this, kTimerKey, [this](float) { check(); }, kCheckInterval, false);
 }
 
 void WorkoutJournalKeeper::check()
@@ -80,8 +81,8 @@ void WorkoutJournalKeeper::check()
         return;
     }
     auto* stages = m_log->getExersises();
-    bool stageChanged = engine->getcurrentExercise() != m_writtenStage
-                     || (stages ? stages->count() : 0) != m_writtenStages;
+    bool stageChanged
+        = engine->getcurrentExercise() != m_writtenStage || (stages ? stages->count() : 0) != m_writtenStages;
     if (stageChanged
         || (m_wallClock() - m_writtenWall >= kWallSecondsBetweenWrites
             && engine->fullTimePassed() - m_writtenSeconds >= kSecondsBetweenWrites))

@@ -33,8 +33,8 @@ void KVNotificationsCenter::postDelayedNotification(const std::string& name, dou
     m_pending = true;
     ++pending();
     setMessage(name);
-    scheduler->schedule(this, "post", [this](float elapsed) { shedulerFired(elapsed); }, static_cast<float>(delay),
-                        false);
+    scheduler->schedule(
+        this, "post", [this](float elapsed) { shedulerFired(elapsed); }, static_cast<float>(delay), false);
 }
 
 void KVNotificationsCenter::shedulerFired(float)

@@ -88,7 +88,7 @@ const std::optional<Signature>& parsed(std::string_view signature)
 // The signature parsed and checked against the arguments; null (with a log line)
 // when the call cannot be made.
 const Signature* checked(std::string_view classPath, std::string_view method, std::string_view signature,
-                                 const std::vector<Value>& args)
+                         const std::vector<Value>& args)
 {
     const auto& sig = parsed(signature);
     if (!sig) {

@@ -19,7 +19,8 @@ class HostObject : public stage::Ref {
 public:
     // std::nullopt when the method does not exist on this object.
     virtual std::optional<Value> invoke(std::string_view method, std::string_view signature,
-                                        const std::vector<Value>& args) = 0;
+                                        const std::vector<Value>& args)
+        = 0;
 
 protected:
     HostObject() = default;

@@ -9,7 +9,7 @@ std::tuple<std::string, std::string, std::string> keyOf(std::string_view c, std:
 }
 
 std::tuple<std::string_view, std::string_view, std::string_view> viewOf(std::string_view c, std::string_view m,
-                                                                       std::string_view s)
+                                                                        std::string_view s)
 {
     return {c, m, s};
 }
@@ -66,14 +66,14 @@ void Registry::clear()
 }
 
 std::shared_ptr<const Registry::Handler> Registry::find(std::string_view classPath, std::string_view method,
-                                                         std::string_view signature)
+                                                        std::string_view signature)
 {
     std::lock_guard guard(m_foundMutex);
     Found& slot = m_found[(reinterpret_cast<uintptr_t>(method.data()) >> 3) % m_found.size()];
     // The same places are not enough (a temporary's buffer is reused): the same texts too.
     if (slot.key && slot.where[0] == classPath.data() && slot.where[1] == method.data()
-        && slot.where[2] == signature.data() && std::get<0>(*slot.key) == classPath
-        && std::get<1>(*slot.key) == method && std::get<2>(*slot.key) == signature)
+        && slot.where[2] == signature.data() && std::get<0>(*slot.key) == classPath && std::get<1>(*slot.key) == method
+        && std::get<2>(*slot.key) == signature)
         return slot.handler;
     auto it = m_handlers.find(viewOf(classPath, method, signature));
     if (it == m_handlers.end())

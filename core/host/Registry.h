@@ -72,7 +72,10 @@ private:
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(const KeyView& key) const;
-        size_t operator()(const Key& key) const { return (*this)(KeyView(std::get<0>(key), std::get<1>(key), std::get<2>(key))); }
+        size_t operator()(const Key& key) const
+        {
+            return (*this)(KeyView(std::get<0>(key), std::get<1>(key), std::get<2>(key)));
+        }
     };
     // Shared, so a call holds its handler (which may replace itself) without
     // copying the function; found by the caller's texts in one hash, without making
@@ -87,7 +90,8 @@ private:
         const Key* key = nullptr; // into m_handlers; null: not found
         std::shared_ptr<const Handler> handler;
     };
-    std::shared_ptr<const Handler> find(std::string_view classPath, std::string_view method, std::string_view signature);
+    std::shared_ptr<const Handler> find(std::string_view classPath, std::string_view method,
+                                        std::string_view signature);
     void changed();
     // Calls may come from the host's threads while the frame loop calls too.
     std::mutex m_foundMutex;

@@ -8,7 +8,8 @@ void RegistryObject::add(std::string_view method, std::string_view signature, Ha
         remove(method, signature);
         return;
     }
-    m_handlers[std::tuple<std::string, std::string>(method, signature)] = std::make_shared<const Handler>(std::move(handler));
+    m_handlers[std::tuple<std::string, std::string>(method, signature)]
+        = std::make_shared<const Handler>(std::move(handler));
 }
 
 void RegistryObject::addValue(std::string_view method, std::string_view signature, Value value)

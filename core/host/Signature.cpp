@@ -13,10 +13,15 @@ size_t descriptorLength(std::string_view text, bool allowVoid)
     if (i >= text.size() || i > 255) // the class file format allows 255 dimensions
         return 0;
     switch (text[i]) {
-    case 'Z': case 'B': case 'C': case 'S': case 'I': case 'J': case 'F': case 'D':
-        return i + 1;
-    case 'V':
-        return (allowVoid && i == 0) ? 1 : 0;
+    case 'Z':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'I':
+    case 'J':
+    case 'F':
+    case 'D': return i + 1;
+    case 'V': return (allowVoid && i == 0) ? 1 : 0;
     case 'L': {
         auto end = text.find(';', i);
         // A class name is never empty and holds none of the descriptor's own marks.
@@ -29,8 +34,7 @@ size_t descriptorLength(std::string_view text, bool allowVoid)
         }
         return end + 1;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -74,15 +78,9 @@ JavaType JavaType::element() const
     return *parse(std::string_view(m_descriptor).substr(1));
 }
 
-bool JavaType::isList() const
-{
-    return m_descriptor == "Ljava/util/ArrayList;" || m_descriptor == "Ljava/util/List;";
-}
+bool JavaType::isList() const { return m_descriptor == "Ljava/util/ArrayList;" || m_descriptor == "Ljava/util/List;"; }
 
-bool JavaType::isMap() const
-{
-    return m_descriptor == "Ljava/util/HashMap;" || m_descriptor == "Ljava/util/Map;";
-}
+bool JavaType::isMap() const { return m_descriptor == "Ljava/util/HashMap;" || m_descriptor == "Ljava/util/Map;"; }
 
 std::optional<Signature> Signature::parse(std::string_view text)
 {

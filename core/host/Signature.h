@@ -39,7 +39,11 @@ public:
     bool operator==(const JavaType& other) const { return m_descriptor == other.m_descriptor; }
 
 private:
-    JavaType(Kind kind, std::string descriptor) : m_kind(kind), m_descriptor(std::move(descriptor)) {}
+    JavaType(Kind kind, std::string descriptor)
+        : m_kind(kind)
+        , m_descriptor(std::move(descriptor))
+    {
+    }
     friend class Signature;
     Kind m_kind = Kind::Void;
     std::string m_descriptor = "V";

@@ -35,11 +35,27 @@ std::u16string utf8ToUtf16(std::string_view text)
         char32_t c;
         size_t length;
         char32_t minimum;
-        if (lead < 0x80) { c = lead; length = 1; minimum = 0; }
-        else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; length = 2; minimum = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; length = 3; minimum = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; length = 4; minimum = 0x10000; }
-        else { out += char16_t(Replacement); ++i; continue; }
+        if (lead < 0x80) {
+            c = lead;
+            length = 1;
+            minimum = 0;
+        } else if ((lead & 0xE0) == 0xC0) {
+            c = lead & 0x1F;
+            length = 2;
+            minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            c = lead & 0x0F;
+            length = 3;
+            minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            c = lead & 0x07;
+            length = 4;
+            minimum = 0x10000;
+        } else {
+            out += char16_t(Replacement);
+            ++i;
+            continue;
+        }
 
         size_t k = 1;
         for (; k < length && i + k < text.size(); ++k) {

@@ -8,15 +8,22 @@
 
 namespace host {
 
-Value::Value(HostObject* object) : m_data(stage::RefPtr<HostObject>(object))
+Value::Value(HostObject* object)
+    : m_data(stage::RefPtr<HostObject>(object))
 {
     if (!object)
         m_data = std::monostate{};
 }
 
-Value::Value(stage::RefPtr<HostObject> object) : Value(object.get()) {}
+Value::Value(stage::RefPtr<HostObject> object)
+    : Value(object.get())
+{
+}
 
-Value::Value(std::shared_ptr<Bytes> v) : m_data(SharedBytes(v ? std::move(v) : std::make_shared<Bytes>())) {}
+Value::Value(std::shared_ptr<Bytes> v)
+    : m_data(SharedBytes(v ? std::move(v) : std::make_shared<Bytes>()))
+{
+}
 
 bool Value::isNumber() const
 {
@@ -25,22 +32,21 @@ bool Value::isNumber() const
     case Type::Int:
     case Type::Long:
     case Type::Float:
-    case Type::Double:
-        return true;
-    default:
-        return false;
+    case Type::Double: return true;
+    default: return false;
     }
 }
 
 namespace {
-template <class T>
-T numberOf(const auto& data, T fallback)
+template<class T> T numberOf(const auto& data, T fallback)
 {
     return std::visit(
         [&](const auto& v) -> T {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t>
-                          || std::is_same_v<V, float> || std::is_same_v<V, double>)
+            if constexpr (
+                std::is_same_v<
+                    V,
+                    bool> || std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t> || std::is_same_v<V, float> || std::is_same_v<V, double>)
                 return static_cast<T>(v);
             else
                 return fallback;
@@ -181,7 +187,8 @@ std::string Value::toDebugString() const
         out = "[";
         bool first = true;
         for (auto& v : asList()) {
-            if (!first) out += ',';
+            if (!first)
+                out += ',';
             first = false;
             out += v.toDebugString();
         }
@@ -191,7 +198,8 @@ std::string Value::toDebugString() const
         out = "{";
         bool first = true;
         for (auto& [k, v] : asMap()) {
-            if (!first) out += ',';
+            if (!first)
+                out += ',';
             first = false;
             appendEscaped(out, k);
             out += ':';

@@ -31,20 +31,50 @@ public:
     using Map = std::map<std::string, Value>;
 
     Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool v) : m_data(v) {}
-    Value(int v) : m_data(static_cast<int32_t>(v)) {}
-    Value(int64_t v) : m_data(v) {}
-    Value(float v) : m_data(v) {}
-    Value(double v) : m_data(v) {}
-    Value(const char* v) : m_data(std::string(v ? v : "")) {}
-    Value(std::string v) : m_data(std::move(v)) {}
-    Value(Bytes v) : m_data(std::make_shared<Bytes>(std::move(v))) {}
+    Value(std::nullptr_t) { }
+    Value(bool v)
+        : m_data(v)
+    {
+    }
+    Value(int v)
+        : m_data(static_cast<int32_t>(v))
+    {
+    }
+    Value(int64_t v)
+        : m_data(v)
+    {
+    }
+    Value(float v)
+        : m_data(v)
+    {
+    }
+    Value(double v)
+        : m_data(v)
+    {
+    }
+    Value(const char* v)
+        : m_data(std::string(v ? v : ""))
+    {
+    }
+    Value(std::string v)
+        : m_data(std::move(v))
+    {
+    }
+    Value(Bytes v)
+        : m_data(std::make_shared<Bytes>(std::move(v)))
+    {
+    }
     // Bytes handed over shared: whoever made them changes them no more while a
     // value holds them (a null pointer is an empty list).
     Value(std::shared_ptr<Bytes> v);
-    Value(List v) : m_data(std::move(v)) {}
-    Value(Map v) : m_data(std::move(v)) {}
+    Value(List v)
+        : m_data(std::move(v))
+    {
+    }
+    Value(Map v)
+        : m_data(std::move(v))
+    {
+    }
     Value(HostObject* object);
     Value(stage::RefPtr<HostObject> object);
 

@@ -26,7 +26,10 @@
 
 stage::Layer* ScreenNavigator::mainMenu() { return MainMenu::create(); }
 
-stage::Node* ScreenNavigator::welcomePopup(stage::Layer* mainMenu) { return FBPopupController::welcomePopupFor(mainMenu); }
+stage::Node* ScreenNavigator::welcomePopup(stage::Layer* mainMenu)
+{
+    return FBPopupController::welcomePopupFor(mainMenu);
+}
 
 stage::Node* ScreenNavigator::noticePopup(const std::string& header, const std::string& text)
 {
@@ -53,7 +56,10 @@ stage::Scene* ScreenNavigator::shareScene(long logId, stage::Array<QGPSLog>* poi
     return ShareController::scene(logId, points);
 }
 
-stage::Node* ScreenNavigator::runSettingsPanel() { return RunSettingsController::create(RunSettingsController::PanelTrainingId); }
+stage::Node* ScreenNavigator::runSettingsPanel()
+{
+    return RunSettingsController::create(RunSettingsController::PanelTrainingId);
+}
 stage::Node* ScreenNavigator::musicPlayerPanel() { return MusikPlayerController::create(); }
 stage::Node* ScreenNavigator::musicSelectorPanel() { return MusikSelectorController::create(); }
 
@@ -98,7 +104,8 @@ void ScreenNavigator::publishPreauthorized(SocialNetworksTypes service, QTrainin
     ConnectedSystems::publishFinishedWorkout(service, log);
 }
 
-void ScreenNavigator::postAchievment(const std::string& picture, const std::string& title, const std::string& description)
+void ScreenNavigator::postAchievment(const std::string& picture, const std::string& title,
+                                     const std::string& description)
 {
     FacebookWorker::postAchievment(picture, title, description);
 }

@@ -104,8 +104,10 @@ void Screens::registerAll()
         ViewFactory::TrainingLogsViewId);
     ViewFactory::registerViews<AchievmentPopupIPhone, AchievmentPopupHDPI, AchievmentPopupXHDPI>(
         ViewFactory::AchievmentPopupId);
-    ViewFactory::registerViews<MusikSelectorIPhone, MusikSelectorHDPI, MusikSelectorXHDPI>(ViewFactory::MusikSelectorId);
-    ViewFactory::registerViews<MusicAlbumViewIPhone, MusicAlbumViewHDPI, MusicAlbumViewXHDPI>(ViewFactory::MusicAlbumViewId);
+    ViewFactory::registerViews<MusikSelectorIPhone, MusikSelectorHDPI, MusikSelectorXHDPI>(
+        ViewFactory::MusikSelectorId);
+    ViewFactory::registerViews<MusicAlbumViewIPhone, MusicAlbumViewHDPI, MusicAlbumViewXHDPI>(
+        ViewFactory::MusicAlbumViewId);
     ViewFactory::registerViews<QMusicSelectButtonIPhone, QMusicSelectButtonHDPI, QMusicSelectButtonXHDPI>(
         ViewFactory::QMusicSelectButtonId);
     ViewFactory::registerViews<MusicPlayerIPhone, MusicPlayerHDPI, MusicPlayerXHDPI>(ViewFactory::MusicPlayerId);
@@ -119,10 +121,14 @@ void Screens::registerAll()
     ViewFactory::registerViews<TipViewIPhone, TipViewHDPI, TipViewXHDPI>(ViewFactory::TipViewId);
     ViewFactory::registerViews<SlidingMenuiPhone, SlidingMenuHDPI, SlidingMenuXHDPI>(ViewFactory::SlidingMenuId);
     ViewFactory::registerViews<MainMenuiPhone, MainMenuHDPI, MainMenuXHDPI>(ViewFactory::MainMenuViewId);
-    ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(ViewFactory::SlidingMenuCellId);
-    ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(ViewFactory::SwitchControlId);
-    ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(ViewFactory::SelectControlId);
-    ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(ViewFactory::RunSettingsViewId);
+    ViewFactory::registerViews<SlidingMenuCellIPhone, SlidingMenuCellHDPI, SlidingMenuCellXHDPI>(
+        ViewFactory::SlidingMenuCellId);
+    ViewFactory::registerViews<SwitchControlIPhone, SwitchControlHDPI, SwitchControlXHDPI>(
+        ViewFactory::SwitchControlId);
+    ViewFactory::registerViews<SelectControlIPhone, SelectControlHDPI, SelectControlXHDPI>(
+        ViewFactory::SelectControlId);
+    ViewFactory::registerViews<RunSettingsViewIPhone, RunSettingsViewHDPI, RunSettingsViewXHDPI>(
+        ViewFactory::RunSettingsViewId);
 
     ViewFactory::registerViews<ShareViewIPhone, ShareViewHDPI, ShareViewXHDPI>(ViewFactory::ShareViewId);
     ViewFactory::registerViews<SharingPopupIPhone, SharingPopupHDPI, SharingPopupXHDPI>(ViewFactory::SharingPopupId);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float ScaleStep = 0.033f;  // between neighbouring dots
-constexpr float WaveSpeed = 0.8f;    // scale units per second
+constexpr float ScaleStep = 0.033f; // between neighbouring dots
+constexpr float WaveSpeed = 0.8f; // scale units per second
 constexpr float LowestScale = 0.6f;
 constexpr float ScaleRange = 0.4f;
 

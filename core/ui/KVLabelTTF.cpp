@@ -103,7 +103,7 @@ void KVLabelTTF::shortenToFit()
     if (count <= LabelText::ShortestCut)
         return;
     auto candidate = [&](size_t k) { return m_fullText.substr(0, starts[k]) + std::string(LabelText::Ellipsis); };
-    size_t low = 1;                            // shown even when it does not fit
+    size_t low = 1; // shown even when it does not fit
     size_t high = count - LabelText::ShortestCut; // the first step's cut
     while (low < high) {
         const size_t mid = low + (high - low + 1) / 2;

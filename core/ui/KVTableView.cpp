@@ -15,8 +15,8 @@ void KVTableView::touchMoved(stage::Touch* touch)
         return;
     if (!m_pastDeadZone) {
         m_accumulated -= touch->getDelta();
-        const bool inside = m_accumulated.x > -DeadZone && m_accumulated.x < DeadZone
-            && m_accumulated.y > -DeadZone && m_accumulated.y < DeadZone;
+        const bool inside = m_accumulated.x > -DeadZone && m_accumulated.x < DeadZone && m_accumulated.y > -DeadZone
+                            && m_accumulated.y < DeadZone;
         if (inside)
             return;
         // Once out, it stays out: a finger that turns back keeps scrolling.

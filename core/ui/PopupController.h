@@ -85,5 +85,5 @@ private:
 
     stage::RefPtr<stage::Layer> m_touchedNode;
     PopupControllerDelegate* m_delegate = nullptr; // not retained
-    PopupView* m_view = nullptr;                   // our child
+    PopupView* m_view = nullptr; // our child
 };

@@ -16,9 +16,9 @@ class PopupControllerDelegate {
 public:
     virtual ~PopupControllerDelegate() = default;
 
-    virtual void closeButtonPressed(PopupController*) {}
-    virtual void cancelButtonPressed(PopupController*) {}
-    virtual void okButtonPressed(PopupController*) {}
+    virtual void closeButtonPressed(PopupController*) { }
+    virtual void cancelButtonPressed(PopupController*) { }
+    virtual void okButtonPressed(PopupController*) { }
 
 protected:
     PopupControllerDelegate() = default;

@@ -12,8 +12,8 @@ class PopupControllerEqualButtons : public PopupController {
     STAGE_CREATABLE
 public:
     static PopupControllerEqualButtons* create(const std::string& cancelTitle,
-                                               const std::optional<std::string>& okTitle,
-                                               const std::string& header, const std::string& text)
+                                               const std::optional<std::string>& okTitle, const std::string& header,
+                                               const std::string& text)
     {
         return stage::create<PopupControllerEqualButtons>(cancelTitle, okTitle, header, text);
     }

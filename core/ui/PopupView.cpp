@@ -91,10 +91,9 @@ bool PopupView::applyMetrics(const Metrics& m)
         stage::Size box;
         stage::TextVAlignment vAlignment;
     };
-    for (const TextPlace& t : {TextPlace{m_headerLabel, m.headerFontSize, m.headerPosition, m.headerBox,
-                                         stage::TextVAlignment::Top},
-                               TextPlace{m_textLabel, m.textFontSize, m.textPosition, m.textBox,
-                                         stage::TextVAlignment::Center}}) {
+    for (const TextPlace& t :
+         {TextPlace{m_headerLabel, m.headerFontSize, m.headerPosition, m.headerBox, stage::TextVAlignment::Top},
+          TextPlace{m_textLabel, m.textFontSize, m.textPosition, m.textBox, stage::TextVAlignment::Center}}) {
         t.label->setAnchorPoint({0.5f, 0.5f});
         t.label->setPosition(t.position);
         t.label->setHorizontalAlignment(stage::TextHAlignment::Center);
@@ -193,8 +192,7 @@ void PopupView::useEqualButtonPictures()
         if (!button)
             continue;
         setButtonPictures(button, EqualPicture, EqualPressedPicture);
-        fitTitles(button, button == m_cancelButton ? m_cancelTitleWidthInset : m_okTitleWidthInset,
-                  m_titleHeightInset);
+        fitTitles(button, button == m_cancelButton ? m_cancelTitleWidthInset : m_okTitleWidthInset, m_titleHeightInset);
     }
 }
 

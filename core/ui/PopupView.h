@@ -110,6 +110,6 @@ private:
     float m_okTitleWidthInset = 0;
     float m_titleHeightInset = 0;
     float m_panelMiddle = 0;
-    float m_panelInset = 0;  // how far each side of the panel moved in
+    float m_panelInset = 0; // how far each side of the panel moved in
     float m_contentRoom = 0; // the widest the panel's content may be; 0 for no limit
 };

@@ -31,8 +31,7 @@ float tallShift() { return ToolkitViews::isTallScreen() ? 44 : 0; }
 
 PopupView::Metrics shifted(PopupView::Metrics m, float dy)
 {
-    for (stage::Point* p : {&m.backgroundPosition, &m.headerPosition, &m.textPosition, &m.okPosition,
-                            &m.closePosition})
+    for (stage::Point* p : {&m.backgroundPosition, &m.headerPosition, &m.textPosition, &m.okPosition, &m.closePosition})
         p->y += dy;
     return m;
 }

@@ -63,7 +63,8 @@ void TitledButton::fitPlainTitle(stage::Button* button, stage::Size titleMax)
         return;
     if (auto* already = dynamic_cast<KVLabelTTF*>(plain)) {
         already->setMaxSize(titleMax);
-    } else if (KVLabelTTF* fitted = KVLabelTTF::create(plain->getString(), plain->getFontName(), plain->getFontSize())) {
+    } else if (KVLabelTTF* fitted
+               = KVLabelTTF::create(plain->getString(), plain->getFontName(), plain->getFontSize())) {
         fitted->setAnchorPoint(plain->getAnchorPoint());
         fitted->setMaxSize(titleMax);
         button->setTitleLabelForState(fitted, stage::ControlState::Normal);

@@ -32,11 +32,7 @@ public:
     // the toolkit's or a class outside 1 to 3.
     static stage::Node* createView(int viewId);
     static stage::Node* createViewForClass(int viewId, int screenClass);
-    template <class T>
-    static T* createViewAs(int viewId)
-    {
-        return dynamic_cast<T*>(createView(viewId));
-    }
+    template<class T> static T* createViewAs(int viewId) { return dynamic_cast<T*>(createView(viewId)); }
 
     // Hands each (view id, class) pair with its maker to a registry such as the
     // app's view factory.

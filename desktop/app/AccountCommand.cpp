@@ -29,8 +29,9 @@ CLI::App* addAccountCommand(CLI::App& app, AccountOptions& options)
 {
     CLI::App* command = app.add_subcommand("account", "Log the desktop host in or out of Facebook, Twitter, "
                                                       "Runkeeper, Fitbit or MapMyRun (nothing leaves the machine)");
-    command->add_option("action", options.action, "login, logout or list")->required()->check(
-        CLI::IsMember({"login", "logout", "list"}));
+    command->add_option("action", options.action, "login, logout or list")
+        ->required()
+        ->check(CLI::IsMember({"login", "logout", "list"}));
     command->add_option("service", options.service, "facebook, twitter, runkeeper, fitbit or mapmyrun")
         ->check(CLI::IsMember(desktop::SocialAccounts::services()));
     command->add_option("--name", options.name, "The account's display name (default: your login name)");

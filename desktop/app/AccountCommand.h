@@ -20,11 +20,11 @@ class App;
 }
 
 struct AccountOptions {
-    std::string action;  // login, logout, list
+    std::string action; // login, logout, list
     std::string service;
-    std::string name;    // empty: the user's login name
+    std::string name; // empty: the user's login name
     std::string email;
-    std::string data;    // empty: the user's data directory
+    std::string data; // empty: the user's data directory
 };
 
 CLI::App* addAccountCommand(CLI::App& app, AccountOptions& options);

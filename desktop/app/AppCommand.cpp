@@ -84,18 +84,22 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
 {
     const std::string& dataDirectory = config.dataDirectory;
     stage::log("velora %s: the app ran %.2f simulated seconds %s", VELORA_VERSION, seconds,
-                windowed ? "in a window" : "headless");
+               windowed ? "in a window" : "headless");
     stage::log("velora: frame: %.0f x %.0f pixels, screen class %d (%s)", r.frameSize.width, r.frameSize.height,
-                r.screenClass, r.screenClass == 1 ? "mdpi" : r.screenClass == 2 ? "hdpi" : "xhdpi");
+               r.screenClass,
+               r.screenClass == 1   ? "mdpi"
+               : r.screenClass == 2 ? "hdpi"
+                                    : "xhdpi");
     stage::log("velora: design: %.0f x %.0f, %s, content scale %g", r.designSize.width, r.designSize.height,
-                policyName(r.policy), r.contentScaleFactor);
+               policyName(r.policy), r.contentScaleFactor);
     stage::log("velora: search paths: %s", joined(r.searchPaths).c_str());
     stage::log("velora: language: %s", config.language.c_str());
     stage::log("velora: data directory: %s", dataDirectory.c_str());
     if (!r.postProcessFinished) {
         stage::log("velora: provisioning: not yet (the start-up waits 3 seconds)");
     } else {
-        stage::log("velora: provisioning: copied %s; kept %s", joined(r.copiedFiles).c_str(), joined(r.keptFiles).c_str());
+        stage::log("velora: provisioning: copied %s; kept %s", joined(r.copiedFiles).c_str(),
+                   joined(r.keptFiles).c_str());
         stage::log("velora: store: %s", storeStatusName(r.store));
         if (r.appRuns >= 0)
             stage::log("velora: app runs: %d", r.appRuns);
@@ -103,15 +107,16 @@ void printReport(const StartupReport& r, const desktop::DesktopHostConfig& confi
             stage::log("velora: app runs: unknown (no store)");
         stage::log("velora: first start: %s", r.firstStart ? "yes" : "no");
         stage::log("velora: welcome popup: %s", r.welcomePopupShown ? "shown"
-                                           : r.firstStart    ? "not built yet"
-                                                             : "not shown");
+                                                : r.firstStart      ? "not built yet"
+                                                                    : "not shown");
         if (r.recoveredLogId > 0)
             stage::log("velora: interrupted workout: stored as log %d, %d s, %.0f%% completed", r.recoveredLogId,
-                        r.recoveredSeconds, r.recoveredPercent);
+                       r.recoveredSeconds, r.recoveredPercent);
         for (int tag : r.noticesShown)
             stage::log("velora: notice shown: #%d", tag);
     }
-    stage::log("velora: running scene: %s", describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
+    stage::log("velora: running scene: %s",
+               describeScene(stage::Director::sharedDirector()->getRunningScene()).c_str());
 }
 
 } // namespace

@@ -15,8 +15,8 @@ class App;
 }
 
 struct AppOptions {
-    SessionOptions session;  // data, frame, language, logs, window
-    double seconds = 4.0;    // simulated seconds to run headless
+    SessionOptions session; // data, frame, language, logs, window
+    double seconds = 4.0; // simulated seconds to run headless
     bool secondsGiven = false; // in a window, run only that long too
 };
 

@@ -69,8 +69,7 @@ void AppSession::start(const SessionOptions& options)
         return m_window ? stage::askInWindow(*m_window, title, confirm, cancel) : std::nullopt;
     };
     // The map's scale bar follows the unit setting.
-    desktop::GpsUtilsHost::shared().setMetricSource(
-        &ConvertingUtils::isMetric);
+    desktop::GpsUtilsHost::shared().setMetricSource(&ConvertingUtils::isMetric);
     if (!options.headless)
         m_window = openWindowOrFail("Velora", m_frame);
     if (gpsd) {

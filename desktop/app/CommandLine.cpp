@@ -74,7 +74,10 @@ struct Command {
 
 class Usage {
 public:
-    explicit Usage(std::string command) : m_command(std::move(command)) {}
+    explicit Usage(std::string command)
+        : m_command(std::move(command))
+    {
+    }
     // Prints the message and the --help line; the usage exit code.
     int operator()(const std::string& message) const
     {
@@ -159,8 +162,9 @@ int runCommandLine(int argc, char** argv)
 
     RunOptions runOptions;
     CLI::App* run = addRunCommand(app, runOptions);
-    addSessionOptions(*run, general,
-                      {"--data", "--frame", "--lang", "--headless", "--host-log", "--log", "--verbose", "--music", "--gps"});
+    addSessionOptions(
+        *run, general,
+        {"--data", "--frame", "--lang", "--headless", "--host-log", "--log", "--verbose", "--music", "--gps"});
     addHostFailOption(*run);
     ScriptOptions scriptOptions;
     CLI::App* script = addScriptCommand(app, scriptOptions);
@@ -188,29 +192,35 @@ int runCommandLine(int argc, char** argv)
         sub->fallthrough();
 
     const std::vector<Command> commands = {
-        {run, [&] {
+        {run,
+         [&] {
              runOptions.session = general;
              return runWorkout(runOptions);
          }},
-        {script, [&] {
+        {script,
+         [&] {
              scriptOptions.session = general;
              return runScript(scriptOptions);
          }},
-        {tour, [&] {
+        {tour,
+         [&] {
              tourOptions.data = general.data;
              tourOptions.lang = general.lang; // empty: English, or every language with --check
              tourOptions.frame = app.count("--frame") || tour->count("--frame") ? general.frame : "";
              return runTour(tourOptions);
          }},
-        {history, [&] {
+        {history,
+         [&] {
              historyOptions.data = general.data;
              return printHistory(historyOptions);
          }},
-        {exportCommand, [&] {
+        {exportCommand,
+         [&] {
              exportOptions.data = general.data;
              return exportWorkouts(exportOptions);
          }},
-        {account, [&] {
+        {account,
+         [&] {
              accountOptions.data = general.data;
              return runAccount(accountOptions);
          }},
@@ -262,8 +272,8 @@ int runCommandLine(int argc, char** argv)
     try {
         if (!applyHostFailures())
             return 2;
-        const auto command = std::find_if(commands.begin(), commands.end(),
-                                          [&](const Command& c) { return c.parser == chosen; });
+        const auto command
+            = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.parser == chosen; });
         if (command != commands.end()) {
             code = command->run();
         } else {

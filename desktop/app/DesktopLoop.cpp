@@ -67,7 +67,8 @@ double DesktopLoop::run(double seconds)
     auto& clock = stage::SimulationClock::shared();
     double start = clock.elapsed();
     auto realStart = std::chrono::steady_clock::now();
-    auto realElapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count(); };
+    auto realElapsed
+        = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count(); };
     double step = FrameInterval;
     // Half a frame of slack, so a sum of 1/60 s frames reaches a whole second.
     while (seconds < 0 || clock.elapsed() - start < seconds - FrameInterval / 2) {
@@ -89,8 +90,9 @@ double DesktopLoop::run(double seconds)
         }
         if (m_window || keepRealTime) {
             // A window shows the app at the speed of a phone.
-            auto due = realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(clock.elapsed() - start));
+            auto due = realStart
+                       + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(clock.elapsed() - start));
             std::this_thread::sleep_until(due);
         }
     }

@@ -42,7 +42,8 @@ long long parseWhole(const std::string& flag, const std::string& text, long long
 
 std::pair<int, int> parseFrame(const std::string& text)
 {
-    const std::string hint = "--frame " + text + ": give the frame in pixels as WIDTHxHEIGHT, each 200 to 4096, e.g. 480x800";
+    const std::string hint
+        = "--frame " + text + ": give the frame in pixels as WIDTHxHEIGHT, each 200 to 4096, e.g. 480x800";
     const size_t x = text.find('x');
     if (x == std::string::npos)
         throw OptionError(hint);

@@ -15,7 +15,10 @@
 // command with exit code 2 and a pointer to the command's --help.
 class OptionError : public std::invalid_argument {
 public:
-    explicit OptionError(const std::string& message) : std::invalid_argument(message) {}
+    explicit OptionError(const std::string& message)
+        : std::invalid_argument(message)
+    {
+    }
 };
 
 // A command that could not do its work (exit code 1), or an input file it was
@@ -23,7 +26,11 @@ public:
 // does not mend a file). what() names the cause.
 class CommandError : public std::runtime_error {
 public:
-    explicit CommandError(const std::string& message, int code = 1) : std::runtime_error(message), m_code(code) {}
+    explicit CommandError(const std::string& message, int code = 1)
+        : std::runtime_error(message)
+        , m_code(code)
+    {
+    }
     int code() const { return m_code; }
 
 private:

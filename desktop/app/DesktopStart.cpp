@@ -51,7 +51,8 @@ void DesktopStart::begin(const SessionOptions& options)
     if (!options.lang.empty()) {
         language = stage::parseLanguageCode(options.lang);
         if (!language)
-            throw OptionError("--lang " + options.lang + ": not a language code (en, fr, de, it, es, pt, ru, zh, ko, ja)");
+            throw OptionError("--lang " + options.lang
+                              + ": not a language code (en, fr, de, it, es, pt, ru, zh, ko, ja)");
         m_config.setLocale(options.lang);
     } else {
         m_config.setLocaleFromEnvironment();

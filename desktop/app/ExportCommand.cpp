@@ -102,7 +102,8 @@ std::string planDayName(DAO& dao, const QTrainingLog& log)
 std::string baseName(DAO& dao, const QTrainingLog& log)
 {
     std::string time = RouteFiles::utcTime(log.getTimeStamp());
-    std::string date = time.size() >= 16 ? time.substr(0, 10) + "_" + time.substr(11, 2) + time.substr(14, 2) : "undated";
+    std::string date
+        = time.size() >= 16 ? time.substr(0, 10) + "_" + time.substr(11, 2) + time.substr(14, 2) : "undated";
     if (QTraining* day = planDay(dao, log))
         return date + "_week" + std::to_string(day->getWeek()) + "-day" + std::to_string(day->getDay());
     return date + "_day" + std::to_string(log.gettrainingId());
@@ -180,7 +181,11 @@ int run(const ExportOptions& options)
     // One snapshot for the whole export, ended on every path out.
     struct LogRead {
         DAO& dao;
-        explicit LogRead(DAO& d) : dao(d) { dao.beginLogRead(); }
+        explicit LogRead(DAO& d)
+            : dao(d)
+        {
+            dao.beginLogRead();
+        }
         ~LogRead()
         {
             try {

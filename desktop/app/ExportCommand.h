@@ -18,14 +18,14 @@ class App;
 }
 
 struct ExportOptions {
-    std::optional<int> id;       // one workout
-    std::string since;           // "YYYY-MM-DD" (UTC) or an ISO time; empty: no lower bound
-    bool all = false;            // the default when neither --id nor --since is given
-    std::string format = "gpx";  // gpx, tcx or csv
-    std::string out = ".";       // a folder, or "-" for stdout
-    bool force = false;          // overwrite files already there
+    std::optional<int> id; // one workout
+    std::string since; // "YYYY-MM-DD" (UTC) or an ISO time; empty: no lower bound
+    bool all = false; // the default when neither --id nor --since is given
+    std::string format = "gpx"; // gpx, tcx or csv
+    std::string out = "."; // a folder, or "-" for stdout
+    bool force = false; // overwrite files already there
     bool includeDeleted = false;
-    std::string data;            // empty: the user's data directory
+    std::string data; // empty: the user's data directory
 };
 
 CLI::App* addExportCommand(CLI::App& app, ExportOptions& options);

@@ -43,16 +43,13 @@ struct Row {
 };
 
 // The workout's own medal, by the results screen's rule: gold from 75 % completed.
-const char* medalName(double percentCompleted)
-{
-    return percentCompleted >= 75 ? "gold" : "silver";
-}
+const char* medalName(double percentCompleted) { return percentCompleted >= 75 ? "gold" : "silver"; }
 
 struct Moment {
-    std::string date;  // "2026-03-03"
+    std::string date; // "2026-03-03"
     std::string clock; // "07:30"
-    std::string zone;  // "CET", "UTC"
-    std::string iso;   // "2026-03-03T07:30:00+01:00"
+    std::string zone; // "CET", "UTC"
+    std::string iso; // "2026-03-03T07:30:00+01:00"
 };
 
 std::optional<Moment> moment(double start, bool utc)
@@ -99,7 +96,10 @@ std::optional<Moment> moment(double start, bool utc)
 // Plan days by id, each read once: a history of thousands of workouts names a few dozen days.
 class PlanDays {
 public:
-    explicit PlanDays(DAO& dao) : m_dao(dao) {}
+    explicit PlanDays(DAO& dao)
+        : m_dao(dao)
+    {
+    }
     std::pair<int, int> weekAndDay(int trainingId)
     {
         auto [at, added] = m_days.try_emplace(trainingId, 0, 0);
@@ -124,12 +124,13 @@ std::vector<Row> readRows(DAO& dao)
     std::vector<Row> rows;
     PlanDays days(dao);
     dao.beginLogRead();
-    dao.forEachHistoryTrainingLog([&](int id, int trainingId, double start, int duration, int distance, double percent) {
-        auto [week, day] = days.weekAndDay(trainingId);
-        rows.push_back({id, start, week, day, distance, duration, ConvertingUtils::distanceText(distance),
-                        ConvertingUtils::GetTimeStringFromSeconds(duration), ConvertingUtils::paceText(distance, duration),
-                        medalName(percent)});
-    });
+    dao.forEachHistoryTrainingLog(
+        [&](int id, int trainingId, double start, int duration, int distance, double percent) {
+            auto [week, day] = days.weekAndDay(trainingId);
+            rows.push_back({id, start, week, day, distance, duration, ConvertingUtils::distanceText(distance),
+                            ConvertingUtils::GetTimeStringFromSeconds(duration),
+                            ConvertingUtils::paceText(distance, duration), medalName(percent)});
+        });
     dao.endLogRead();
     return rows;
 }
@@ -267,7 +268,8 @@ void printJson(const std::vector<Row>& rows, bool metric, bool utc, const Totals
         out.number(row.id);
         auto when = moment(row.start, utc);
         for (auto [name, value] : {std::pair{"date", when ? &when->date : nullptr},
-                                   {"start", when ? &when->iso : nullptr}, {"zone", when ? &when->zone : nullptr}}) {
+                                   {"start", when ? &when->iso : nullptr},
+                                   {"zone", when ? &when->zone : nullptr}}) {
             out.key(name);
             if (value)
                 out.string(*value);

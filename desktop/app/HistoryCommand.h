@@ -18,10 +18,10 @@ class App;
 
 struct HistoryOptions {
     bool json = false;
-    bool utc = false;      // times in UTC instead of the local zone
-    bool metric = false;   // for this listing only; the profile is left as it is
+    bool utc = false; // times in UTC instead of the local zone
+    bool metric = false; // for this listing only; the profile is left as it is
     bool imperial = false;
-    std::string data;      // empty: the user's data directory
+    std::string data; // empty: the user's data directory
 };
 
 CLI::App* addHistoryCommand(CLI::App& app, HistoryOptions& options);

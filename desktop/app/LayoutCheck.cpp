@@ -55,13 +55,9 @@ const IntendedOverlap kIntendedOverlaps[] = {
          return named(a, "drawn picture") && dynamic_cast<const TrainingView*>(a.node->getParent());
      }},
     {"a list's divider lies on the seam between two rows",
-     [](const Element& a, const Element& b) {
-         return named(a, "delimiter.png") && named(b, "musik-select-cell.png");
-     }},
+     [](const Element& a, const Element& b) { return named(a, "delimiter.png") && named(b, "musik-select-cell.png"); }},
     {"the carousel's side cards tuck behind the day in the middle",
-     [](const Element& a, const Element& b) {
-         return named(a, "mainmenu-cell.png") && named(b, "mainmenu-cell.png");
-     }},
+     [](const Element& a, const Element& b) { return named(a, "mainmenu-cell.png") && named(b, "mainmenu-cell.png"); }},
     {"the unlock knob is taller than its track and rides over it",
      [](const Element& a, const Element& b) {
          return named(a, "slide_unlock_back.png") && named(b, "slide_unlock_button.png");
@@ -70,14 +66,16 @@ const IntendedOverlap kIntendedOverlaps[] = {
      [](const Element& a, const Element& b) { return named(a, "ach-popup-achback.png") && b.kind == Kind::Button; }},
     {"the results' nav bar buttons hang a point or two over the map below the bar",
      [](const Element& a, const Element& b) {
-         const bool map = named(a, "no-map-image-withback.png")
-             || (named(a, "drawn picture") && dynamic_cast<const ResultsControllerView*>(a.node->getParent()));
+         const bool map
+             = named(a, "no-map-image-withback.png")
+               || (named(a, "drawn picture") && dynamic_cast<const ResultsControllerView*>(a.node->getParent()));
          return map && b.kind == Kind::Button && b.rect.getMinY() >= a.rect.getMaxY() - 3;
      }},
     {"the two halves of a switch share the seam between them",
      [](const Element& a, const Element& b) {
-         return a.kind == Kind::Button && b.kind == Kind::Button && dynamic_cast<const SelectControl*>(a.node->getParent())
-             && a.node->getParent() == b.node->getParent();
+         return a.kind == Kind::Button && b.kind == Kind::Button
+                && dynamic_cast<const SelectControl*>(a.node->getParent())
+                && a.node->getParent() == b.node->getParent();
      }},
 };
 
@@ -111,9 +109,9 @@ bool allowed(const Element& a, const Element& b)
 stage::Rect worldRect(const stage::Node* node, stage::Rect local)
 {
     const stage::AffineTransform t = node->nodeToWorldTransform();
-    const stage::Point corners[] = {
-        t.apply({local.getMinX(), local.getMinY()}), t.apply({local.getMaxX(), local.getMinY()}),
-        t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()})};
+    const stage::Point corners[]
+        = {t.apply({local.getMinX(), local.getMinY()}), t.apply({local.getMaxX(), local.getMinY()}),
+           t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()})};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const stage::Point& p : corners) {
         x0 = std::min(x0, p.x);
@@ -144,7 +142,8 @@ stage::Rect opaqueShare(const stage::Sprite* sprite)
     if (!texture)
         return whole;
     const stage::Rect r = sprite->getTextureRect();
-    const auto key = std::make_pair(texture->getPath(), std::make_tuple(r.origin.x, r.origin.y, r.size.width, r.size.height));
+    const auto key
+        = std::make_pair(texture->getPath(), std::make_tuple(r.origin.x, r.origin.y, r.size.width, r.size.height));
     if (auto it = cache.find(key); !key.first.empty() && it != cache.end())
         return it->second;
     const stage::Image& image = texture->getImage();
@@ -183,7 +182,7 @@ stage::Rect opaqueBox(const stage::Sprite* sprite)
 bool inside(const stage::Rect& inner, const stage::Rect& outer)
 {
     return inner.getMinX() >= outer.getMinX() - Slack && inner.getMaxX() <= outer.getMaxX() + Slack
-        && inner.getMinY() >= outer.getMinY() - Slack && inner.getMaxY() <= outer.getMaxY() + Slack;
+           && inner.getMinY() >= outer.getMinY() - Slack && inner.getMaxY() <= outer.getMaxY() + Slack;
 }
 
 bool overlap(const stage::Rect& a, const stage::Rect& b)
@@ -259,7 +258,9 @@ bool shownInTree(const stage::Node* node)
 class Walk {
 public:
     Walk(const std::string& screen, stage::Rect visible, std::vector<std::string>& out)
-        : m_screen(screen), m_visible(visible), m_out(out)
+        : m_screen(screen)
+        , m_visible(visible)
+        , m_out(out)
     {
     }
 
@@ -349,7 +350,8 @@ private:
         if (dynamic_cast<const stage::Control*>(node)) {
             for (const auto& child : node->getChildren())
                 if (auto* picture = dynamic_cast<const stage::Sprite*>(child.get()); picture && shownInTree(picture))
-                    return Element{node, Kind::Button, opaqueBox(picture), "control " + pictureName(picture->getTexture())};
+                    return Element{node, Kind::Button, opaqueBox(picture),
+                                   "control " + pictureName(picture->getTexture())};
             return Element{node, Kind::Button, box, "control " + className(node)};
         }
         if (auto* sprite = dynamic_cast<const stage::Sprite*>(node)) {
@@ -382,7 +384,8 @@ private:
                 add(e, "text cut off by its box");
             if (button && !inside(e.rect, pictureBox(button)))
                 add(e, "text outside its button");
-            else if (!button && (dynamic_cast<const stage::Sprite*>(parent) || dynamic_cast<const stage::NineSlice*>(parent))) {
+            else if (!button
+                     && (dynamic_cast<const stage::Sprite*>(parent) || dynamic_cast<const stage::NineSlice*>(parent))) {
                 const stage::Size size = parent->getContentSize();
                 if (!inside(e.rect, worldRect(parent, {0, 0, size.width, size.height})))
                     add(e, "text outside its background");
@@ -391,9 +394,11 @@ private:
         // Inside a scrolling list the list's own edge cuts; a panel wholly off the
         // frame is one waiting to slide in.
         // A band as wide as the frame (a list row, a bar) bleeds past its sides by design.
-        const bool band = e.rect.size.width >= m_visible.size.width - Slack && e.rect.getMinY() >= m_visible.getMinY() - Slack
-            && e.rect.getMaxY() <= m_visible.getMaxY() + Slack;
-        if (e.kind != Kind::Picture && !scrolled && !band && !bleeds(e) && e.rect.intersectsRect(m_visible) && !inside(e.rect, m_visible))
+        const bool band = e.rect.size.width >= m_visible.size.width - Slack
+                          && e.rect.getMinY() >= m_visible.getMinY() - Slack
+                          && e.rect.getMaxY() <= m_visible.getMaxY() + Slack;
+        if (e.kind != Kind::Picture && !scrolled && !band && !bleeds(e) && e.rect.intersectsRect(m_visible)
+            && !inside(e.rect, m_visible))
             add(e, "outside the visible frame");
     }
 
@@ -429,8 +434,8 @@ private:
     {
         auto* button = dynamic_cast<const stage::Button*>(node->getParent());
         return button
-            && (node == button->getBackgroundSpriteForState(stage::ControlState::Normal)
-                || node == button->getBackgroundSpriteForState(stage::ControlState::Highlighted));
+               && (node == button->getBackgroundSpriteForState(stage::ControlState::Normal)
+                   || node == button->getBackgroundSpriteForState(stage::ControlState::Highlighted));
     }
 
     void add(const Element& e, const std::string& problem)

@@ -138,7 +138,8 @@ std::pair<double, double> parseBackground(const std::string& text)
     }
     // Beyond centuries the clock's dates stop being dates.
     if (seconds <= 0)
-        throw Usage{"--background " + text + ": SECONDS must be above 0 and can be at most 10000000000 (about 300 years)"};
+        throw Usage{"--background " + text
+                    + ": SECONDS must be above 0 and can be at most 10000000000 (about 300 years)"};
     return {at, seconds};
 }
 
@@ -154,7 +155,8 @@ std::string stageName(int kind)
 // settings changed.
 struct RunOnlySettings {
     DAO* dao = nullptr;
-    RunOnlySettings(DAO* store, bool indoor, bool imperial) : dao(store)
+    RunOnlySettings(DAO* store, bool indoor, bool imperial)
+        : dao(store)
     {
         dao->setRunOnlyOutdoor(!indoor);
         dao->setRunOnlyMetricSystem(!imperial);
@@ -170,7 +172,10 @@ constexpr double GpsdAnswerSeconds = 2.0;
 
 class WorkoutRun {
 public:
-    explicit WorkoutRun(const RunOptions& options) : m_options(options) {}
+    explicit WorkoutRun(const RunOptions& options)
+        : m_options(options)
+    {
+    }
     // It keeps a reference: a temporary option set would be gone before run().
     WorkoutRun(RunOptions&&) = delete;
     int run();
@@ -298,8 +303,8 @@ void WorkoutRun::pace()
         }
     }
     double wait = std::min(simulated / m_speed, MaxPaceSeconds);
-    auto due = m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(wait));
+    auto due = m_realStart
+               + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(wait));
     if (due - now > std::chrono::milliseconds(2))
         std::this_thread::sleep_until(due);
 }
@@ -319,8 +324,9 @@ void WorkoutRun::status(bool force)
     if (m_tty) {
         if (!force && now - m_lastStatus < std::chrono::milliseconds(100))
             return;
-    } else if (!force && (engine->getWorkoutState() == WorkoutNotStarted
-                          || (stage == m_lastStage && minute == m_lastPlainMinute))) {
+    } else if (!force
+               && (engine->getWorkoutState() == WorkoutNotStarted
+                   || (stage == m_lastStage && minute == m_lastPlainMinute))) {
         // Not a terminal: a plain line at each stage change and each whole minute.
         return;
     }
@@ -333,8 +339,8 @@ void WorkoutRun::status(bool force)
         QTrainingExercise* exercise = engine->getCurrentTrainingExercise();
         int left = exercise ? exercise->getDuration() - engine->getCurrentExerciseDuration() : 0;
         char text[256];
-        std::snprintf(text, sizeof text, "%-9s %2d/%d  %s left  %3d min to go", stageName(exercise ? exercise->getExerciseType() : -1).c_str(),
-                      std::min(stage + 1, count), count,
+        std::snprintf(text, sizeof text, "%-9s %2d/%d  %s left  %3d min to go",
+                      stageName(exercise ? exercise->getExerciseType() : -1).c_str(), std::min(stage + 1, count), count,
                       ConvertingUtils::GetTimeStringFromSeconds(std::max(left, 0)).c_str(), engine->getMinsLeft());
         line = text;
         if (engine->getTrackingGPS()) {
@@ -365,7 +371,8 @@ void WorkoutRun::printResults(const SaveOutcome& saved)
     DAO* dao = DAO::sharedObject();
     if (!engine->getTrainingLog() && StopSignals::received())
         throw Failure{"stopped before the workout began: there is nothing to store"};
-    QTrainingLog* stored = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
+    QTrainingLog* stored
+        = engine->getTrainingLog() ? dao->getFullQTrainingLog(engine->getTrainingLog()->getId()) : nullptr;
     if (!stored)
         throw Failure{"the workout was not stored (see the messages above)"};
     // A workout stored in halves is no stored workout: say what was kept instead.
@@ -373,8 +380,8 @@ void WorkoutRun::printResults(const SaveOutcome& saved)
         throw Failure{saved.describe() + " (log " + std::to_string(stored->getId()) + ")"};
     const WorkoutTotals totals = WorkoutTotals::of(stored);
     bool metric = dao->isMetricSystem();
-    std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(),
-                m_training->getWeek(), m_training->getDay(), stored->getPercentCompleted());
+    std::printf("\nWorkout stored: log %d, week %d day %d, %.0f%% completed\n", stored->getId(), m_training->getWeek(),
+                m_training->getDay(), stored->getPercentCompleted());
     std::printf("%-9s %10s %8s %10s\n", "", metric ? "km" : "mi", "time", metric ? "min/km" : "min/mi");
     auto row = [&](const char* name, const WorkoutTotals::Row& figures) {
         std::printf("%-9s %10s %8s %10s\n", name, figures.distanceText().c_str(), figures.durationText().c_str(),
@@ -465,7 +472,8 @@ void WorkoutRun::startHost()
     if (!m_options.clock.empty())
         clock.reset(parseNumber("--clock", m_options.clock, 0, MaxClock));
     else
-        clock.reset(std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()));
+        clock.reset(
+            std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()));
 
     auto& gps = desktop::GpsUtilsHost::shared();
     gps.reset();
@@ -480,8 +488,9 @@ void WorkoutRun::startHost()
                          "velora run: gpsd at %s does not answer: the workout runs without positions until it does\n",
                          m_gpsd->text().c_str());
         // The diagnostic log is quiet by default; the runner hears of the receiver.
-        desktop::GpsdFeed::install(std::make_shared<desktop::GpsdFeed>(
-            std::move(source), [](const std::string& line) { std::fprintf(stderr, "velora run: %s\n", line.c_str()); }));
+        desktop::GpsdFeed::install(std::make_shared<desktop::GpsdFeed>(std::move(source), [](const std::string& line) {
+            std::fprintf(stderr, "velora run: %s\n", line.c_str());
+        }));
     }
     gps.setMetricSource(&ConvertingUtils::isMetric);
     gps.setSpeedSource([] {
@@ -500,7 +509,8 @@ void WorkoutRun::openStore()
     DAO& dao = m_start.openStore();
     // Found now, not after a 30-minute run that could not be stored.
     if (auto why = dao.checkWritable())
-        throw Failure{"the workout log in " + data + " cannot be written (" + *why + "): a workout would not be stored"};
+        throw Failure{"the workout log in " + data + " cannot be written (" + *why
+                      + "): a workout would not be stored"};
     if (auto recovered = WorkoutJournal::recover(dao, WorkoutJournal::pathInFolder(data)))
         std::printf("An interrupted workout was stored: log %d, %s, %.0f%% completed\n", recovered->logId,
                     ConvertingUtils::GetTimeStringFromSeconds(recovered->seconds).c_str(), recovered->percentCompleted);
@@ -525,8 +535,7 @@ void WorkoutRun::openScreen()
     m_tty = isatty(STDOUT_FILENO);
     std::printf("Week %d Day %d: %d stages, %s, %s\n", m_training->getWeek(), m_training->getDay(),
                 static_cast<int>(engine->getExercises()->count()),
-                ConvertingUtils::GetTimeStringFromSeconds(engine->getTotalExTime()).c_str(),
-                routeText().c_str());
+                ConvertingUtils::GetTimeStringFromSeconds(engine->getTotalExTime()).c_str(), routeText().c_str());
     std::fflush(stdout);
 
     m_audio = std::make_unique<CueAudio>(m_window.get());
@@ -590,8 +599,9 @@ void WorkoutRun::report()
 
 CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
 {
-    CLI::App* run = app.add_subcommand("run", "One guided workout on the run screen (in a window when there is a display): "
-                                                   "countdown, cues, GPS; stores it and prints the results");
+    CLI::App* run
+        = app.add_subcommand("run", "One guided workout on the run screen (in a window when there is a display): "
+                                    "countdown, cues, GPS; stores it and prints the results");
     run->add_option("--day", options.day, "Plan day: 1 to 27, or WEEK:DAY (e.g. 2:3)")->required();
     run->add_option("--gpx", options.gpx, "Replay the fixes of a GPX file (default: the built-in park route)");
     run->add_option("--speed", options.speed, "Times real time, 0.01 to 1000000 (e.g. 60), or max")->default_str("1");
@@ -603,9 +613,11 @@ CLI::App* addRunCommand(CLI::App& app, RunOptions& options)
                     "Start the simulation clock at this time (seconds since 1970, 0 to 4102444800)");
     run->add_option("--pause", options.screen.pause,
                     "AT:SECONDS: press pause AT seconds into the workout, resume SECONDS (up to 3600) later");
-    run->add_option("--skip", options.screen.skip, "AT: press the next-stage button AT seconds (up to 86400) into the workout");
+    run->add_option("--skip", options.screen.skip,
+                    "AT: press the next-stage button AT seconds (up to 86400) into the workout");
     run->add_option("--back", options.screen.back, "AT: press the previous-stage button (up to 86400)");
-    run->add_option("--lock", options.screen.lock, "AT:SECONDS: lock the screen, slide to unlock SECONDS (up to 3600) later");
+    run->add_option("--lock", options.screen.lock,
+                    "AT:SECONDS: lock the screen, slide to unlock SECONDS (up to 3600) later");
     run->add_option("--finish", options.screen.finish, "AT: press the end button and answer Yes (up to 86400)");
     run->add_option("--shots", options.screen.shots, "Write pictures of the run screen to this folder");
     // For velora tour --check; not a runner's flag.

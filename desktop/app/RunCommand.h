@@ -20,15 +20,15 @@ class App;
 }
 
 struct RunOptions {
-    std::string day;           // "N" (1 to 27) or "W:D"
-    std::string gpx;           // empty: the built-in route
-    std::string speed = "1";   // times real time, or "max"
-    bool indoor = false;       // this run only, never stored
-    bool imperial = false;     // this run only, never stored
-    std::string background;    // "AT:SECONDS"
-    std::string clock;         // start of the simulation clock (epoch seconds); empty: now
-    RunScreenActions screen;   // presses on the run screen and its pictures (the frame is the session's)
-    SessionOptions session;    // data, frame, language, logs, window, music (empty: none)
+    std::string day; // "N" (1 to 27) or "W:D"
+    std::string gpx; // empty: the built-in route
+    std::string speed = "1"; // times real time, or "max"
+    bool indoor = false; // this run only, never stored
+    bool imperial = false; // this run only, never stored
+    std::string background; // "AT:SECONDS"
+    std::string clock; // start of the simulation clock (epoch seconds); empty: now
+    RunScreenActions screen; // presses on the run screen and its pictures (the frame is the session's)
+    SessionOptions session; // data, frame, language, logs, window, music (empty: none)
 };
 
 // Adds the subcommand; its callback runs nothing, main() calls runWorkout.

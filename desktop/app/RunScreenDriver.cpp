@@ -125,10 +125,12 @@ void RunScreenDriver::open(stage::Window* window)
     m_view = stage::View::create();
     m_view->setFrameSize(static_cast<float>(m_frameSize.first), static_cast<float>(m_frameSize.second));
     const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, m_view->getFrameSize()));
+    m_view->setDesignResolutionSize(design.width, design.height,
+                                    ScreenClasses::policy(screenClass, m_view->getFrameSize()));
     auto* director = stage::Director::sharedDirector();
     director->setOpenGLView(m_view);
-    director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
+    director->setContentScaleFactor(
+        ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(m_frameSize.first)));
     stage::FileUtils::shared().setSearchPaths(ScreenClasses::searchPaths(screenClass));
     Screens::registerAll();
     m_navigatorScope.emplace(m_navigator);
@@ -210,9 +212,10 @@ void RunScreenDriver::perform(Action::Kind kind)
         break;
     case Action::Answer: {
         stage::Node* controller = v->getParent();
-        auto* question = controller ? dynamic_cast<PopupController*>(
-                                          controller->getChildByTag(TrainingController::FinishQuestionTag))
-                                    : nullptr;
+        auto* question
+            = controller
+                  ? dynamic_cast<PopupController*>(controller->getChildByTag(TrainingController::FinishQuestionTag))
+                  : nullptr;
         if (question && question->getView()) {
             shoot("finish-question");
             tap(question->getView()->getCancelButton()); // "Yes"

@@ -36,13 +36,13 @@ class Window;
 class TrainingView;
 
 struct RunScreenActions {
-    std::vector<std::string> pause;  // "AT:SECONDS"
-    std::vector<std::string> skip;   // "AT"
-    std::vector<std::string> back;   // "AT"
-    std::vector<std::string> lock;   // "AT:SECONDS"
+    std::vector<std::string> pause; // "AT:SECONDS"
+    std::vector<std::string> skip; // "AT"
+    std::vector<std::string> back; // "AT"
+    std::vector<std::string> lock; // "AT:SECONDS"
     std::vector<std::string> finish; // "AT"
-    std::string shots;               // folder; empty: no pictures
-    std::string layoutCheck;         // file for the layout findings at each picture's moment; empty: none
+    std::string shots; // folder; empty: no pictures
+    std::string layoutCheck; // file for the layout findings at each picture's moment; empty: none
     std::string frame = "480x800";
 };
 
@@ -77,7 +77,10 @@ private:
     // The app's navigator, but the results also tell the driver.
     class ResultsWatcher : public ScreenNavigator {
     public:
-        explicit ResultsWatcher(RunScreenDriver& driver) : m_driver(driver) {}
+        explicit ResultsWatcher(RunScreenDriver& driver)
+            : m_driver(driver)
+        {
+        }
         stage::Scene* workoutResultsScene(long logId, const SaveOutcome& saved) override;
 
     private:
@@ -86,7 +89,7 @@ private:
 
     struct Action {
         enum Kind { Pause, Resume, Skip, Back, Lock, Unlock, Finish, Answer } kind;
-        double at;   // seconds of the workout, or of the clock for the follow-ups
+        double at; // seconds of the workout, or of the clock for the follow-ups
         bool onClock = false;
         double hold = 0; // pause and lock: how long until the resume or unlock
     };

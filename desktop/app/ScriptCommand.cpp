@@ -48,7 +48,7 @@ CLI::App* addScriptCommand(CLI::App& app, ScriptOptions& options)
 {
     CLI::App* script = app.add_subcommand(
         "script", "Drive the app from a script, one step a line: " + scriptUsages()
-                       + ", # comments (SECONDS 0 to 86400, points -100000 to 100000; a text file up to 1 MB)");
+                      + ", # comments (SECONDS 0 to 86400, points -100000 to 100000; a text file up to 1 MB)");
     script->add_option("file", options.file, "The script")->required();
     script->add_option("--shots", options.shots, "Folder for the pictures of shot steps");
     return script;

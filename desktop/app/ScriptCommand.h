@@ -20,15 +20,18 @@ class App;
 
 struct ScriptOptions {
     std::string file;
-    std::string shots;       // folder of the shot pictures; empty: none allowed
-    SessionOptions session;  // data, frame, language, logs, window
+    std::string shots; // folder of the shot pictures; empty: none allowed
+    SessionOptions session; // data, frame, language, logs, window
 };
 
 // Runs a script with the options it was given, which it keeps by reference: give
 // it a named option set, never a temporary one.
 class ScriptRun {
 public:
-    explicit ScriptRun(const ScriptOptions& options) : m_options(options) {}
+    explicit ScriptRun(const ScriptOptions& options)
+        : m_options(options)
+    {
+    }
     ScriptRun(ScriptOptions&&) = delete;
     // The exit code: 0 when every step held, 1 when one failed; throws OptionError
     // for a bad script or flag (before the app starts).

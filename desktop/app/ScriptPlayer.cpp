@@ -32,7 +32,10 @@ void walk(stage::Node* node, const std::function<void(stage::Node*)>& visit)
         walk(child, visit);
 }
 
-int framesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds / DesktopLoop::FrameInterval))); }
+int framesFor(double seconds)
+{
+    return std::max(0, static_cast<int>(std::lround(seconds / DesktopLoop::FrameInterval)));
+}
 
 } // namespace
 
@@ -53,8 +56,9 @@ void ScriptPlayer::frame()
     if (m_window || DesktopLoop::realTime()) {
         // A window shows the app at the speed of a phone.
         const double simulated = stage::SimulationClock::shared().elapsed() - m_simStart;
-        std::this_thread::sleep_until(m_realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                        std::chrono::duration<double>(simulated)));
+        std::this_thread::sleep_until(m_realStart
+                                      + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(simulated)));
     }
 }
 
@@ -154,7 +158,8 @@ void ScriptPlayer::expect(const std::string& text)
     std::string list;
     for (const std::string& s : seen)
         list += (list.empty() ? "\"" : ", \"") + s + "\"";
-    throw ScriptFailure("expect " + text + ": no visible label shows it (shown: " + (list.empty() ? "none" : list) + ")");
+    throw ScriptFailure("expect " + text + ": no visible label shows it (shown: " + (list.empty() ? "none" : list)
+                        + ")");
 }
 
 void ScriptPlayer::background(double seconds)

@@ -166,7 +166,7 @@ std::vector<ScriptLine> readScriptFile(const std::string& file)
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw OptionError(file + ": cannot read the script (" + std::strerror(errno) + ")");
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         throw OptionError(file + ": cannot read the script (not a regular file)");

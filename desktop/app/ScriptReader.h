@@ -26,8 +26,8 @@ struct ScriptForm {
     const char* name;
     const char* usage; // e.g. "tap X Y"
     // words: what follows the name, split at spaces; rest: the same as one text.
-    using Parser = std::function<bool(const std::vector<std::string>& words, const std::string& rest,
-                                      ScriptLine& line, std::string& error)>;
+    using Parser = std::function<bool(const std::vector<std::string>& words, const std::string& rest, ScriptLine& line,
+                                      std::string& error)>;
     Parser parse;
 };
 

@@ -23,7 +23,8 @@ const std::vector<ScriptStep>& scriptSteps()
         {"background", [](ScriptPlayer& p, const ScriptLine& l) { p.background(l.numbers[0]); }},
         {"confirm", [](ScriptPlayer& p, const ScriptLine& l) { p.confirm(l.text == "yes"); }},
         // What a keyboard gives the field a tap opened, then its done key.
-        {"type", [](ScriptPlayer&, const ScriptLine& l) {
+        {"type",
+         [](ScriptPlayer&, const ScriptLine& l) {
              if (!stage::IMEDispatcher::shared().insertText(l.text))
                  throw ScriptFailure("no text field has the keyboard: tap one first");
              stage::IMEDispatcher::shared().closeKeyboard();

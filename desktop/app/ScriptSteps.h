@@ -19,7 +19,10 @@ class ScriptPlayer;
 // A step that ran but did not hold (an expectation, a picture that could not be written).
 class ScriptFailure : public std::runtime_error {
 public:
-    explicit ScriptFailure(const std::string& message) : std::runtime_error(message) {}
+    explicit ScriptFailure(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 struct ScriptStep {

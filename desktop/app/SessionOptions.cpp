@@ -22,8 +22,10 @@ const std::vector<General>& generals()
     static const std::vector<General> all = {
         {"--data",
          [](CLI::App& app, SessionOptions& o) {
-             app.add_option("--data", o.data, "Data directory, the app's writable folder (default: ~/.local/share/velora)")
-                 ->check(notEmpty)->type_name("FOLDER");
+             app.add_option("--data", o.data,
+                            "Data directory, the app's writable folder (default: ~/.local/share/velora)")
+                 ->check(notEmpty)
+                 ->type_name("FOLDER");
          }},
         {"--frame",
          [](CLI::App& app, SessionOptions& o) {
@@ -32,24 +34,30 @@ const std::vector<General>& generals()
          }},
         {"--lang",
          [](CLI::App& app, SessionOptions& o) {
-             app.add_option("--lang", o.lang, "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja; default: the locale)");
+             app.add_option("--lang", o.lang,
+                            "Language code (en, fr, de, it, es, pt, ru, zh, ko, ja; default: the locale)");
          }},
-        {"--headless", [](CLI::App& app, SessionOptions& o) { app.add_flag("--headless", o.headless, "Never open a window"); }},
+        {"--headless",
+         [](CLI::App& app, SessionOptions& o) { app.add_flag("--headless", o.headless, "Never open a window"); }},
         {"--host-log",
          [](CLI::App& app, SessionOptions& o) {
              app.add_option("--host-log", o.hostLog, "Write every host call and callback to FILE as JSON lines")
-                 ->check(notEmpty)->type_name("FILE");
+                 ->check(notEmpty)
+                 ->type_name("FILE");
          }},
         {"--log",
          [](CLI::App& app, SessionOptions& o) {
              app.add_option("--log", o.log, "Write the diagnostic log to FILE")->check(notEmpty)->type_name("FILE");
          }},
         {"--verbose",
-         [](CLI::App& app, SessionOptions& o) { app.add_flag("--verbose", o.verbose, "Write the diagnostic log to stderr"); }},
+         [](CLI::App& app, SessionOptions& o) {
+             app.add_flag("--verbose", o.verbose, "Write the diagnostic log to stderr");
+         }},
         {"--open-links",
          [](CLI::App& app, SessionOptions& o) {
-             app.add_flag("--open-links", o.openLinks,
-                          "Open the store page, support, e-mail and web pages with xdg-open (always written to DATA/outbox)");
+             app.add_flag(
+                 "--open-links", o.openLinks,
+                 "Open the store page, support, e-mail and web pages with xdg-open (always written to DATA/outbox)");
          }},
         {"--confirm",
          [](CLI::App& app, SessionOptions& o) {
@@ -60,7 +68,8 @@ const std::vector<General>& generals()
          [](CLI::App& app, SessionOptions& o) {
              app.add_option("--music", o.music,
                             "Music folder (the app: default the XDG music folder, ~/Music; run: no music without it)")
-                 ->check(notEmpty)->type_name("FOLDER");
+                 ->check(notEmpty)
+                 ->type_name("FOLDER");
          }},
         {"--gps",
          [](CLI::App& app, SessionOptions& o) {
@@ -77,7 +86,8 @@ const std::vector<General>& generals()
 void addSessionOptions(CLI::App& command, SessionOptions& options, std::initializer_list<const char*> names)
 {
     for (const General& general : generals())
-        if (names.size() == 0
-            || std::any_of(names.begin(), names.end(), [&](const char* name) { return std::string(name) == general.name; }))
+        if (names.size() == 0 || std::any_of(names.begin(), names.end(), [&](const char* name) {
+                return std::string(name) == general.name;
+            }))
             general.add(command, options);
 }

@@ -15,17 +15,17 @@ class App;
 }
 
 struct SessionOptions {
-    std::string data;        // empty: the user's data directory
+    std::string data; // empty: the user's data directory
     std::string frame = "480x800";
-    std::string lang;        // empty: the environment's locale
-    bool headless = false;   // no window even with a display
-    std::string hostLog;     // every host call and callback as JSON lines
-    std::string log;         // the diagnostic log to a file
-    bool verbose = false;    // the diagnostic log to stderr
-    bool openLinks = false;  // host actions open in the browser or mail program
-    std::string confirm;     // "yes" or "no": answers the host's questions instead of a dialog
-    std::string music;       // empty: the XDG music folder (run: no music)
-    std::string gps;         // "gpsd[:HOST[:PORT]]": positions from a receiver, in real time
+    std::string lang; // empty: the environment's locale
+    bool headless = false; // no window even with a display
+    std::string hostLog; // every host call and callback as JSON lines
+    std::string log; // the diagnostic log to a file
+    bool verbose = false; // the diagnostic log to stderr
+    bool openLinks = false; // host actions open in the browser or mail program
+    std::string confirm; // "yes" or "no": answers the host's questions instead of a dialog
+    std::string music; // empty: the XDG music folder (run: no music)
+    std::string gps; // "gpsd[:HOST[:PORT]]": positions from a receiver, in real time
 };
 
 // Adds the named general options (all of them when none is named) to a command,

@@ -11,7 +11,7 @@ void note(int signal) { g_received = signal; }
 
 StopSignals::StopSignals()
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = note;
     sigemptyset(&action.sa_mask);
     for (int i = 0; i < 3; ++i) {

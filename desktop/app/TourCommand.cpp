@@ -23,8 +23,8 @@ namespace {
 
 // Under the pictures, in the language itself.
 const std::map<std::string, const char*> kLanguageNames = {
-    {"en", "English"}, {"fr", "Français"}, {"de", "Deutsch"}, {"it", "Italiano"}, {"es", "Español"},
-    {"pt", "Português"}, {"ru", "Русский"}, {"zh", "中文"}, {"ko", "한국어"}, {"ja", "日本語"},
+    {"en", "English"},   {"fr", "Français"}, {"de", "Deutsch"}, {"it", "Italiano"}, {"es", "Español"},
+    {"pt", "Português"}, {"ru", "Русский"},  {"zh", "中文"},    {"ko", "한국어"},   {"ja", "日本語"},
 };
 
 std::string escaped(const std::string& text)
@@ -59,8 +59,8 @@ void writeIndex(const fs::path& shots, const std::string& language, const std::v
         for (const TourClass& screenClass : classes) {
             const std::string file = tourShotName(screen, screenClass) + ".png";
             out << "<figure><a href=\"" << file << "\"><img src=\"" << file << "\" alt=\"" << escaped(screen.title)
-                << ", " << screenClass.title << "\"></a><figcaption>" << screenClass.title << "<br>"
-                << escaped(name) << "</figcaption></figure>\n";
+                << ", " << screenClass.title << "\"></a><figcaption>" << screenClass.title << "<br>" << escaped(name)
+                << "</figcaption></figure>\n";
         }
         out << "</section>\n";
     }
@@ -135,8 +135,7 @@ int finishWalk(pid_t pid, const TourClass& screenClass, const TourPaths& paths)
     if (pid < 0)
         return 1;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     if (WIFSIGNALED(status)) {
         std::fprintf(stderr, "velora tour: %s: ended by signal %d (see %s)\n", screenClass.title, WTERMSIG(status),
                      (paths.data / "tour.log").c_str());
@@ -177,8 +176,9 @@ CLI::App* addTourCommand(CLI::App& app, TourOptions& options)
     CLI::App* tour = app.add_subcommand(
         "tour", "Every screen in the three screen classes over sample data, as PNG pictures with an index.html");
     tour->add_option("--shots", options.shots, "Folder for the pictures and index.html (not with --check)");
-    tour->add_flag("--check", options.check, "Check the layout of every screen in every language and phone frame "
-                                             "instead of drawing it; prints each finding");
+    tour->add_flag("--check", options.check,
+                   "Check the layout of every screen in every language and phone frame "
+                   "instead of drawing it; prints each finding");
     return tour;
 }
 
@@ -300,7 +300,8 @@ int runTour(const TourOptions& options)
         const std::string given = options.lang.empty() ? "en" : options.lang;
         const auto language = stage::parseLanguageCode(given);
         if (!language || given.size() != 2) {
-            std::fprintf(stderr, "velora tour: --lang %s: not a language code (en, fr, de, it, es, pt, ru, zh, ko, ja)\n",
+            std::fprintf(stderr,
+                         "velora tour: --lang %s: not a language code (en, fr, de, it, es, pt, ru, zh, ko, ja)\n",
                          given.c_str());
             return 2;
         }
@@ -381,7 +382,8 @@ int runTour(const TourOptions& options)
                 fs::create_directories(folder);
                 std::vector<std::pair<pid_t, TourPaths>> walks;
                 for (const TourClass& screenClass : classes) {
-                    const fs::path classData = data / (everyLanguage ? lang + "-" + screenClass.name : screenClass.name);
+                    const fs::path classData
+                        = data / (everyLanguage ? lang + "-" + screenClass.name : screenClass.name);
                     TourPaths paths{classData, data / "music", folder, programPath(), lang, {}};
                     walks.emplace_back(startWalk(screenClass, paths), paths);
                 }
@@ -413,7 +415,7 @@ int runTour(const TourOptions& options)
         std::printf("velora tour: %zu screens in the frame %s (%s) in %s\n", tourScreens().size(), frameName.c_str(),
                     code.c_str(), (shots / "index.html").c_str());
     else if (exitCode == 0)
-        std::printf("velora tour: %zu screens in %zu screen classes (%s) in %s\n", tourScreens().size(),
-                    classes.size(), code.c_str(), (shots / "index.html").c_str());
+        std::printf("velora tour: %zu screens in %zu screen classes (%s) in %s\n", tourScreens().size(), classes.size(),
+                    code.c_str(), (shots / "index.html").c_str());
     return exitCode;
 }

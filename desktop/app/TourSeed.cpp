@@ -41,10 +41,8 @@ struct Song {
 };
 
 const Song kSongs[] = {
-    {"Nora Vale", "Morning Laps", "First Light", 1, 440},
-    {"Nora Vale", "Morning Laps", "Easy Pace", 2, 494},
-    {"Nora Vale", "Long Road", "Hill Repeats", 1, 523},
-    {"The Striders", "Cadence", "One Eighty", 1, 587},
+    {"Nora Vale", "Morning Laps", "First Light", 1, 440}, {"Nora Vale", "Morning Laps", "Easy Pace", 2, 494},
+    {"Nora Vale", "Long Road", "Hill Repeats", 1, 523},   {"The Striders", "Cadence", "One Eighty", 1, 587},
     {"The Striders", "Cadence", "Cool Down", 2, 659},
 };
 
@@ -132,8 +130,8 @@ stage::Array<QGPSLog>* route(double start, int seconds, int metres, double& angl
     for (int i = 0; i <= steps; ++i) {
         if (i > 0)
             angle += 2 * M_PI * step / Circumference;
-        points->add(point(ParkLatitude + Radius * std::sin(angle),
-                          ParkLongitude + Radius * 1.5 * std::cos(angle), start + i * 10.0, i > 0 ? step : 0));
+        points->add(point(ParkLatitude + Radius * std::sin(angle), ParkLongitude + Radius * 1.5 * std::cos(angle),
+                          start + i * 10.0, i > 0 ? step : 0));
     }
     return points;
 }

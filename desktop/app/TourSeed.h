@@ -14,12 +14,15 @@
 
 class TourSeedError : public std::runtime_error {
 public:
-    explicit TourSeedError(const std::string& message) : std::runtime_error(message) {}
+    explicit TourSeedError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 struct TourWorkouts {
     int outdoorLogId = 0; // a stored workout with a route and a gold medal
-    int indoorLogId = 0;  // one without positions
+    int indoorLogId = 0; // one without positions
     int nextTrainingId = 0; // the plan day after the ten
 };
 

@@ -79,8 +79,7 @@ const std::pair<const char*, const char*> kRunPictures[] = {
     {"finish-question", "run-finish-question"},
 };
 
-template <typename T>
-T* findIn(stage::Node* node)
+template<typename T> T* findIn(stage::Node* node)
 {
     if (!node)
         return nullptr;
@@ -94,8 +93,7 @@ T* findIn(stage::Node* node)
     return nullptr;
 }
 
-template <typename T>
-T* shown(const char* what)
+template<typename T> T* shown(const char* what)
 {
     T* found = findIn<T>(stage::Director::sharedDirector()->getRunningScene());
     if (!found)
@@ -183,9 +181,23 @@ void TourWalk::runScreenStates()
     const fs::path log = m_paths.data / "run.log";
     const std::string frame = std::to_string(m_class.width) + "x" + std::to_string(m_class.height);
     const fs::path checked = m_paths.data / "run-check.txt";
-    std::vector<std::string> args = {m_paths.program.string(), "run", "--day", RunDay, "--speed", "max",
-                                     "--headless", "--frame", frame, "--lock", RunLock, "--finish", RunFinish,
-                                     "--data", (m_paths.data / "run").string(), "--clock", TourClockText};
+    std::vector<std::string> args = {m_paths.program.string(),
+                                     "run",
+                                     "--day",
+                                     RunDay,
+                                     "--speed",
+                                     "max",
+                                     "--headless",
+                                     "--frame",
+                                     frame,
+                                     "--lock",
+                                     RunLock,
+                                     "--finish",
+                                     RunFinish,
+                                     "--data",
+                                     (m_paths.data / "run").string(),
+                                     "--clock",
+                                     TourClockText};
     args.push_back(m_paths.check.empty() ? "--shots" : "--layout-check");
     args.push_back(m_paths.check.empty() ? pictures.string() : checked.string());
     if (!m_paths.lang.empty()) {
@@ -207,8 +219,7 @@ void TourWalk::runScreenStates()
     if (spawned != 0)
         throw ScriptFailure("cannot start " + m_paths.program.string() + " for the run screen");
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw ScriptFailure("the run screen's workout failed (see " + log.string() + ")");
     if (!m_paths.check.empty()) {
@@ -408,8 +419,9 @@ void TourWalk::run()
     // A tip of a plan day, not one of the pages above them, pressed in the list.
     size_t tipRow = 0;
     stage::Array<QTip>* tips = DAO::sharedObject()->getAvailableTipsHeaders(1);
-    while (tips && tipRow < tips->count()
-           && (tips->at(tipRow)->getId() == QTip::PrivacyPolicyId || tips->at(tipRow)->getId() == QTip::ProgramDetailsId))
+    while (
+        tips && tipRow < tips->count()
+        && (tips->at(tipRow)->getId() == QTip::PrivacyPolicyId || tips->at(tipRow)->getId() == QTip::ProgramDetailsId))
         ++tipRow;
     if (!tips || tipRow >= tips->count())
         throw ScriptFailure("the plan has no tip to open");

@@ -15,13 +15,13 @@
 #include <vector>
 
 struct TourClass {
-    const char* name;  // in file names: small, hdpi, xhdpi
+    const char* name; // in file names: small, hdpi, xhdpi
     const char* title; // under the pictures
     int width, height;
 };
 
 struct TourScreen {
-    const char* id;    // in file names
+    const char* id; // in file names
     const char* title; // the group's heading
 };
 
@@ -31,7 +31,7 @@ const std::vector<TourScreen>& tourScreens();
 std::string tourShotName(const TourScreen& screen, const TourClass& screenClass);
 
 struct TourPaths {
-    std::filesystem::path data;  // this class's fresh data folder
+    std::filesystem::path data; // this class's fresh data folder
     std::filesystem::path music; // the sample music folder
     std::filesystem::path shots;
     std::filesystem::path program; // velora itself, for the run screen's workout
@@ -43,7 +43,11 @@ struct TourPaths {
 
 class TourWalk {
 public:
-    TourWalk(const TourClass& screenClass, TourPaths paths) : m_class(screenClass), m_paths(std::move(paths)) {}
+    TourWalk(const TourClass& screenClass, TourPaths paths)
+        : m_class(screenClass)
+        , m_paths(std::move(paths))
+    {
+    }
     void run();
 
 private:

@@ -27,7 +27,8 @@ double gaussian(std::mt19937& random)
 
 } // namespace
 
-BuiltInRoute::BuiltInRoute(unsigned seed) : m_random(seed)
+BuiltInRoute::BuiltInRoute(unsigned seed)
+    : m_random(seed)
 {
     // A rounded loop of about 1.9 km with a few bends, like paths around a meadow
     // and a pond: an ellipse whose radius wanders with the angle.

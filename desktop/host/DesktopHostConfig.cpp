@@ -31,8 +31,8 @@ bool allLetters(std::string_view s)
 std::string canonicalLanguage(std::string_view language)
 {
     std::string code = lower(language.substr(0, language.find_first_of("_-.@")));
-    static constexpr std::array<std::string_view, 10> known = {"en", "zh", "fr", "it", "de",
-                                                               "es", "ru", "ko", "ja", "pt"};
+    static constexpr std::array<std::string_view, 10> known
+        = {"en", "zh", "fr", "it", "de", "es", "ru", "ko", "ja", "pt"};
     if (std::find(known.begin(), known.end(), code) != known.end())
         return code;
     if (code == "cn" || code == "ch")

@@ -34,8 +34,7 @@ struct DesktopHostConfig {
     bool openLinks = false;
     // Answers a yes/no question of the host (deleting every workout): true for
     // confirm; nullopt when nobody can answer, which counts as no.
-    std::function<std::optional<bool>(const std::string& title, const std::string& confirm,
-                                      const std::string& cancel)>
+    std::function<std::optional<bool>(const std::string& title, const std::string& confirm, const std::string& cancel)>
         ask;
     // The maker's pages the phone's host knows by itself.
     std::string supportPage = "https://www.korvane.com/support";

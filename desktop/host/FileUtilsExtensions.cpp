@@ -37,9 +37,8 @@ void FileUtilsExtensions::registerIn(host::Registry& registry, DesktopHostConfig
         registry.add(ClassPath, "getInternalPath", "()Ljava/lang/String;",
                      [&config](const std::vector<host::Value>&) { return host::Value(internalPath(config)); });
     }
-    registry.add(ClassPath, "fileExistsAtPath", "(Ljava/lang/String;)Z", [](const std::vector<host::Value>& args) {
-        return host::Value(fileExists(args.at(0).asString()));
-    });
+    registry.add(ClassPath, "fileExistsAtPath", "(Ljava/lang/String;)Z",
+                 [](const std::vector<host::Value>& args) { return host::Value(fileExists(args.at(0).asString())); });
 }
 
 } // namespace desktop

@@ -230,9 +230,8 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
         return host::Value();
     });
     registry.add(cls, "GPSEnabled", "()Z", [this](const auto&) { return host::Value(m_enabled); });
-    registry.add(cls, "getLocationAccuracy", "()F", [this](const auto&) {
-        return host::Value(m_last && !liveSearching() ? m_last->accuracy : -1.0f);
-    });
+    registry.add(cls, "getLocationAccuracy", "()F",
+                 [this](const auto&) { return host::Value(m_last && !liveSearching() ? m_last->accuracy : -1.0f); });
     registry.add(cls, "getLastLocation", "()Landroid/location/Location;", [this](const auto&) {
         if (!m_last)
             return host::Value();
@@ -256,8 +255,8 @@ void GpsUtilsHost::registerIn(host::Registry& registry)
     registry.add(cls, "calculateDistance", "(DDDD)F", [](const std::vector<host::Value>& args) {
         if (args.size() < 4)
             return host::Value(0.0f);
-        return host::Value(geodesicDistance(args[0].asDouble(), args[1].asDouble(), args[2].asDouble(),
-                                            args[3].asDouble()));
+        return host::Value(
+            geodesicDistance(args[0].asDouble(), args[1].asDouble(), args[2].asDouble(), args[3].asDouble()));
     });
     registry.add(cls, "loadMap", "(DDDDIIIZ)V", [this](const std::vector<host::Value>& args) {
         if (args.size() >= 8) {

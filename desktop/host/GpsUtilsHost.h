@@ -99,7 +99,7 @@ public:
         bool shown = false;
         bool visible = true; // false while a popup covers the screen
         double top = 0, bottom = 0, left = 0, right = 0; // margins in device pixels
-        int width = 0, height = 0, size = 0;              // design units, line size
+        int width = 0, height = 0, size = 0; // design units, line size
         bool fromShare = false;
         int shift = 0; // pixels moved up since the map was loaded
         std::vector<MapPoint> points;

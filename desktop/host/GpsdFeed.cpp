@@ -66,8 +66,7 @@ void GpsdFeed::receive(const GpsdReport& report)
         m_fixLost = true;
         gps.liveFixLost();
         return;
-    case GpsdReport::Kind::Fix:
-        break;
+    case GpsdReport::Kind::Fix: break;
     }
     GpxFix fix = report.fix;
     fix.hasAltitude = report.hasAltitude;

@@ -37,16 +37,16 @@ struct GpsdEndpoint {
 // One thing the daemon said, or the connection did.
 struct GpsdReport {
     enum class Kind {
-        Fix,        // a 2D or 3D position
-        NoFix,      // the receiver has no fix (mode 1), or has said nothing for a while
-        Connected,  // the daemon answered (again)
-        Lost,       // the daemon went away
+        Fix, // a 2D or 3D position
+        NoFix, // the receiver has no fix (mode 1), or has said nothing for a while
+        Connected, // the daemon answered (again)
+        Lost, // the daemon went away
         Unreachable // the daemon cannot be reached (said once until it answers)
     };
     Kind kind = Kind::Fix;
-    GpxFix fix;            // Kind::Fix: altitude is 0 and hasAltitude false for a 2D fix
+    GpxFix fix; // Kind::Fix: altitude is 0 and hasAltitude false for a 2D fix
     bool hasAltitude = false;
-    std::string detail;    // why, for Lost and Unreachable
+    std::string detail; // why, for Lost and Unreachable
 };
 
 class GpsdSource {

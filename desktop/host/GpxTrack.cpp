@@ -79,7 +79,9 @@ bool digits(const std::string& text, size_t at, size_t count, int& out)
 // nesting is followed with counters, so a deep file costs no stack.
 class Reader {
 public:
-    explicit Reader(GpxTrack::Fixes& fixes) : m_fixes(fixes), m_parser(XML_ParserCreate(nullptr))
+    explicit Reader(GpxTrack::Fixes& fixes)
+        : m_fixes(fixes)
+        , m_parser(XML_ParserCreate(nullptr))
     {
         if (!m_parser)
             return;
@@ -296,8 +298,8 @@ std::optional<double> GpxTrack::parseTime(const std::string& text)
     int year, month, day, hour, minute, second;
     // Whole digits only: no "nan", no signs, nothing a number parser would stretch.
     if (s.size() < 19 || !digits(s, 0, 4, year) || s[4] != '-' || !digits(s, 5, 2, month) || s[7] != '-'
-        || !digits(s, 8, 2, day) || s[10] != 'T' || !digits(s, 11, 2, hour) || s[13] != ':'
-        || !digits(s, 14, 2, minute) || s[16] != ':' || !digits(s, 17, 2, second))
+        || !digits(s, 8, 2, day) || s[10] != 'T' || !digits(s, 11, 2, hour) || s[13] != ':' || !digits(s, 14, 2, minute)
+        || s[16] != ':' || !digits(s, 17, 2, second))
         return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
@@ -382,9 +384,6 @@ std::optional<GpxTrack> GpxTrack::parse(const std::string& text, std::string& er
     return track;
 }
 
-double GpxTrack::duration() const
-{
-    return m_fixes.empty() ? 0.0 : m_fixes.back().time - m_fixes.front().time;
-}
+double GpxTrack::duration() const { return m_fixes.empty() ? 0.0 : m_fixes.back().time - m_fixes.front().time; }
 
 } // namespace desktop

@@ -79,9 +79,8 @@ void HostLog::close()
 
 void HostLog::install()
 {
-    host::setCallListener([this](const host::CallRecord& call) {
-        write("call", call.classPath, call.method, call.args, !call.found);
-    });
+    host::setCallListener(
+        [this](const host::CallRecord& call) { write("call", call.classPath, call.method, call.args, !call.found); });
     exports::setCallbackListener(
         [this](std::string_view classPath, std::string_view method, const std::vector<host::Value>& args) {
             write("callback", classPath, method, args);

@@ -47,8 +47,8 @@ void HostTimeline::pump()
     while (true) {
         auto due = m_events.end();
         for (auto it = m_events.begin(); it != m_events.end(); ++it)
-            if (it->time <= now && (due == m_events.end() || it->time < due->time
-                                    || (it->time == due->time && it->order < due->order)))
+            if (it->time <= now
+                && (due == m_events.end() || it->time < due->time || (it->time == due->time && it->order < due->order)))
                 due = it;
         if (due == m_events.end())
             return;

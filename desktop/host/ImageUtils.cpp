@@ -100,7 +100,8 @@ struct ImageUtils::Ring {
     // Called for every pixel an edge crosses: kept inline, on raw pointers (a
     // byte store through a vector would make the compiler reload every vector's
     // data after each pixel).
-    [[gnu::always_inline]] static void setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge, int angle);
+    [[gnu::always_inline]] static void setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge,
+                                                int angle);
     void cutInto(Arc& arc, int angle) const;
     std::shared_ptr<std::vector<uint8_t>> cut(int angle);
 };
@@ -118,9 +119,9 @@ bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
 
     // Scaled once with cairo's good filter (a picture already at the side is taken
     // as it is); decoded pixels are premultiplied ARGB words, cairo's own layout.
-    cairo_surface_t* from = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(decoded.pixels()),
-                                                                CAIRO_FORMAT_ARGB32, decoded.width(), decoded.height(),
-                                                                decoded.width() * 4);
+    cairo_surface_t* from
+        = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(decoded.pixels()), CAIRO_FORMAT_ARGB32,
+                                              decoded.width(), decoded.height(), decoded.width() * 4);
     cairo_surface_t* target = nullptr;
     if (decoded.width() != side || decoded.height() != side) {
         target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
@@ -198,7 +199,8 @@ bool ImageUtils::Ring::load(const std::filesystem::path& file, const std::vector
     expected.side = static_cast<uint32_t>(size);
     expected.source = fnv1a(picture);
     std::vector<uint8_t> pixels(bytes);
-    const bool ok = std::fread(&header, sizeof header, 1, in) == 1 && std::memcmp(&header, &expected, sizeof header) == 0
+    const bool ok = std::fread(&header, sizeof header, 1, in) == 1
+                    && std::memcmp(&header, &expected, sizeof header) == 0
                     && std::fread(pixels.data(), 1, bytes, in) == bytes && std::fgetc(in) == EOF;
     std::fclose(in);
     if (!ok)
@@ -255,13 +257,15 @@ void ImageUtils::Ring::makeShape()
             if (t < 0)
                 t += 360;
             // The pixel's width across the radius, as an angle.
-            const double h = r2 > 0 ? std::min(90.0, 0.5 * (std::fabs(dx) + std::fabs(dy)) / r2 * 180 / std::numbers::pi) : 180.0;
+            const double h
+                = r2 > 0 ? std::min(90.0, 0.5 * (std::fabs(dx) + std::fabs(dy)) / r2 * 180 / std::numbers::pi) : 180.0;
             const auto ft = static_cast<float>(t), fh = static_cast<float>(h);
             auto& list = h <= NarrowRamp ? narrow : made->wide;
             const bool wraps = ft > 360 - fh;
             list.push_back({static_cast<float>(t - h), static_cast<float>(t + h), ft, fh, pixel, wraps});
             if (t > 360 - h)
-                list.push_back({static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), ft, fh, pixel, wraps});
+                list.push_back(
+                    {static_cast<float>(t - 360 - h), static_cast<float>(t - 360 + h), ft, fh, pixel, wraps});
         }
     }
     made->narrowSpan = 0;
@@ -405,10 +409,12 @@ void ImageUtils::registerIn(host::Registry& registry)
         // The length travels with the bytes (a Java array carries its own); never read past either.
         const size_t length = std::min(bytes->size(), static_cast<size_t>(std::max(0, args[1].asInt())));
         if (length != bytes->size())
-            bytes = std::make_shared<const std::vector<uint8_t>>(bytes->begin(), bytes->begin() + static_cast<long>(length));
+            bytes = std::make_shared<const std::vector<uint8_t>>(bytes->begin(),
+                                                                 bytes->begin() + static_cast<long>(length));
         return host::Value(sharedArc(bytes, args[2].asInt(), args[3].asInt()));
     });
-    registry.add(HostClass, "getImageWidth", "()I", [this](const std::vector<host::Value>&) { return host::Value(m_width); });
+    registry.add(HostClass, "getImageWidth", "()I",
+                 [this](const std::vector<host::Value>&) { return host::Value(m_width); });
 }
 
 ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<uint8_t>>& picture, int side)
@@ -422,8 +428,8 @@ ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<ui
             return ring.get();
         }
     auto ring = std::make_unique<Ring>();
-    const std::filesystem::path kept = m_cacheFolder.empty() ? std::filesystem::path()
-                                                             : keptFile(m_cacheFolder, fnv1a(*picture), side);
+    const std::filesystem::path kept
+        = m_cacheFolder.empty() ? std::filesystem::path() : keptFile(m_cacheFolder, fnv1a(*picture), side);
     if (kept.empty() || !ring->load(kept, *picture, side)) {
         if (!ring->build(*picture, side))
             return nullptr;

@@ -71,7 +71,6 @@ std::vector<uint8_t> quickPng(cairo_surface_t* surface)
     return out;
 }
 
-
 constexpr double EarthRadius = 6371008.8; // mean radius, metres
 constexpr double Pi = 3.14159265358979323846;
 constexpr double MetresPerMile = 1609.344;
@@ -254,7 +253,8 @@ std::optional<MapOverlay::Projection> MapOverlay::fit(const std::vector<GpsUtils
     const double spanX = std::max((maxLon - minLon) * p.metresPerDegreeLon, 0.0);
     const double spanY = std::max((maxLat - minLat) * p.metresPerDegreeLat, 0.0);
     const double availableW = std::max(width - 2 * margin, 1.0), availableH = std::max(height - 2 * margin, 1.0);
-    const double span = std::max({spanX / availableW, spanY / availableH, MinimumSpan / std::min(availableW, availableH)});
+    const double span
+        = std::max({spanX / availableW, spanY / availableH, MinimumSpan / std::min(availableW, availableH)});
     p.pixelsPerMetre = 1.0 / span;
     p.centreX = width / 2;
     p.centreY = height / 2;

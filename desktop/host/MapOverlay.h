@@ -38,8 +38,8 @@ public:
     static constexpr double MinimumSpan = 200;
 
     // Fitted to points inside the box less margin on every side; nothing for no points.
-    static std::optional<Projection> fit(const std::vector<GpsUtilsHost::MapPoint>& points, double width,
-                                         double height, double margin);
+    static std::optional<Projection> fit(const std::vector<GpsUtilsHost::MapPoint>& points, double width, double height,
+                                         double margin);
     // Draws the map of state into a frame of width x height pixels; nothing while it
     // is not shown.
     static void draw(cairo_t* cr, int width, int height, const GpsUtilsHost::MapState& state, bool metric);

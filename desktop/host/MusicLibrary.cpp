@@ -91,7 +91,8 @@ std::optional<std::vector<uint8_t>> embeddedPicture(const std::string& path)
                     return bytesOf(picture->picture());
         return std::nullopt;
     };
-    auto fromPictures = [&](const TagLib::List<TagLib::FLAC::Picture*>& pictures) -> std::optional<std::vector<uint8_t>> {
+    auto fromPictures
+        = [&](const TagLib::List<TagLib::FLAC::Picture*>& pictures) -> std::optional<std::vector<uint8_t>> {
         for (TagLib::FLAC::Picture* picture : pictures)
             if (picture && !picture->data().isEmpty())
                 return bytesOf(picture->data());
@@ -230,9 +231,8 @@ MusicLibrary MusicLibrary::scan(const fs::path& folder, const Log& log)
     library.group();
     for (const fs::path& playlist : playlists)
         library.readPlaylist(playlist, folder, escaped);
-    std::sort(library.m_playlists.begin(), library.m_playlists.end(), [](const MusicPlaylist& a, const MusicPlaylist& b) {
-        return byNameThenId(a.name, a.id, b.name, b.id);
-    });
+    std::sort(library.m_playlists.begin(), library.m_playlists.end(),
+              [](const MusicPlaylist& a, const MusicPlaylist& b) { return byNameThenId(a.name, a.id, b.name, b.id); });
     return library;
 }
 

@@ -23,9 +23,9 @@ namespace desktop {
 
 struct MusicTrack {
     std::string path;
-    std::string title;  // the file name without extension when untagged
+    std::string title; // the file name without extension when untagged
     std::string artist; // "Unknown artist" when untagged
-    std::string album;  // "Unknown album" when untagged
+    std::string album; // "Unknown album" when untagged
     unsigned number = 0;
     double seconds = 0; // its length, as its file says
     std::string artistId;
@@ -43,7 +43,7 @@ struct MusicArtist {
     std::string id;
     std::string name;
     std::vector<std::string> albums; // ids, by name
-    std::vector<size_t> tracks;      // album by album
+    std::vector<size_t> tracks; // album by album
 };
 
 struct MusicPlaylist {

@@ -43,7 +43,7 @@ std::optional<std::string> tooLong(const std::string& where, uint64_t size, uint
     if (size <= most)
         return std::nullopt;
     return "its " + where + " is " + std::to_string(size) + " bytes long (at most " + std::to_string(most)
-         + " are played)";
+           + " are played)";
 }
 
 std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_t size)
@@ -72,8 +72,8 @@ std::optional<std::string> checkId3v2(const MusicTagCheck::Reader& read, uint64_
             break; // padding
         const std::string_view id(frame.data(), idBytes);
         const uint64_t length = version == 2   ? bigEndian(frame, 3, 3)
-                              : version == 4 ? syncSafe(frame, 4)
-                                             : bigEndian(frame, 4, 4);
+                                : version == 4 ? syncSafe(frame, 4)
+                                               : bigEndian(frame, 4, 4);
         // A frame running past the tag is cut at its end by a reader that checks,
         // and read whole by one that does not: counted as claimed.
         if (isTextFrame(id)) {

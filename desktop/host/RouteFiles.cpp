@@ -81,16 +81,14 @@ double known(double value) { return std::isfinite(value) && value > 0 ? value : 
 
 bool isRunning(int exerciseType) { return exerciseType == ExerciseTypeJog || exerciseType == ExerciseTypeRun; }
 
-template <typename Visit>
-void forEachStage(const QTrainingLog& log, Visit visit)
+template<typename Visit> void forEachStage(const QTrainingLog& log, Visit visit)
 {
     if (auto* stages = log.getExersises())
         for (auto& stage : *stages)
             visit(*stage);
 }
 
-template <typename Visit>
-void forEachPoint(const QTrainingExerciseLog& stage, Visit visit)
+template<typename Visit> void forEachPoint(const QTrainingExerciseLog& stage, Visit visit)
 {
     if (auto* points = stage.getGpsData())
         for (auto& point : *points)
@@ -211,7 +209,7 @@ std::optional<std::string> RouteFiles::write(const QTrainingLog& log, RouteForma
     case RouteFormat::Gpx:
         if (!hasPositions(log)) {
             error = "workout " + std::to_string(log.getId())
-                  + " has no GPS points (an indoor workout): GPX needs positions; export it as TCX or CSV";
+                    + " has no GPS points (an indoor workout): GPX needs positions; export it as TCX or CSV";
             return std::nullopt;
         }
         return gpx(log, name);
@@ -226,7 +224,8 @@ namespace {
 
 void buildGpx(pugi::xml_document& doc, const QTrainingLog& log, std::string_view name)
 {
-    auto root = rootElement(doc, "gpx", "http://www.topografix.com/GPX/1/1", "http://www.topografix.com/GPX/1/1/gpx.xsd");
+    auto root
+        = rootElement(doc, "gpx", "http://www.topografix.com/GPX/1/1", "http://www.topografix.com/GPX/1/1/gpx.xsd");
     root.append_attribute("version") = "1.1";
     root.append_attribute("creator") = "Velora";
     root.append_attribute("xmlns:velora") = kExtensionNamespace;
@@ -377,8 +376,10 @@ std::string RouteFiles::csv(const QTrainingLog& log)
             covered += known(point.getDistanceFromPrevious());
             text += prefix;
             text += RouteFiles::utcTime(point.getTimeStamp());
-            for (auto [value, decimals] : {std::pair{point.getLatitude(), 6}, {point.getLongitude(), 6},
-                                           {point.getAltitude(), 2}, {covered, 2}}) {
+            for (auto [value, decimals] : {std::pair{point.getLatitude(), 6},
+                                           {point.getLongitude(), 6},
+                                           {point.getAltitude(), 2},
+                                           {covered, 2}}) {
                 text += ',';
                 text += Number(value, decimals).c_str();
             }

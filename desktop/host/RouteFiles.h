@@ -39,7 +39,7 @@ public:
     static bool hasPositions(const QTrainingLog& log);
 
     static std::optional<RouteFormat> parseFormat(std::string_view text); // "gpx", "tcx", "csv"
-    static const char* extension(RouteFormat format);                     // "gpx", "tcx", "csv"
+    static const char* extension(RouteFormat format); // "gpx", "tcx", "csv"
 
     // "2026-12-25T07:30:05Z", with milliseconds when the time has a fraction;
     // empty for a time that is not finite.

@@ -38,8 +38,7 @@ struct Mixer {
     std::string problem; // why it could not be opened; empty when it was
 };
 
-template <class F>
-bool bindSymbol(void* library, const char* name, F& function)
+template<class F> bool bindSymbol(void* library, const char* name, F& function)
 {
     function = reinterpret_cast<F>(dlsym(library, name));
     return function != nullptr;
@@ -58,14 +57,16 @@ const Mixer& mixer()
             m.problem = std::string("cannot load SDL2_mixer: ") + (why ? why : "not found");
             return m;
         }
-        const bool all = bindSymbol(library, "Mix_Init", m.Init) && bindSymbol(library, "Mix_Quit", m.Quit)
-                         && bindSymbol(library, "Mix_OpenAudio", m.OpenAudio) && bindSymbol(library, "Mix_CloseAudio", m.CloseAudio)
-                         && bindSymbol(library, "Mix_HookMusicFinished", m.HookMusicFinished)
-                         && bindSymbol(library, "Mix_HaltMusic", m.HaltMusic) && bindSymbol(library, "Mix_FreeMusic", m.FreeMusic)
-                         && bindSymbol(library, "Mix_LoadMUS", m.LoadMUS) && bindSymbol(library, "Mix_PlayMusic", m.PlayMusic)
-                         && bindSymbol(library, "Mix_PauseMusic", m.PauseMusic)
-                         && bindSymbol(library, "Mix_ResumeMusic", m.ResumeMusic)
-                         && bindSymbol(library, "Mix_VolumeMusic", m.VolumeMusic);
+        const bool all
+            = bindSymbol(library, "Mix_Init", m.Init) && bindSymbol(library, "Mix_Quit", m.Quit)
+              && bindSymbol(library, "Mix_OpenAudio", m.OpenAudio)
+              && bindSymbol(library, "Mix_CloseAudio", m.CloseAudio)
+              && bindSymbol(library, "Mix_HookMusicFinished", m.HookMusicFinished)
+              && bindSymbol(library, "Mix_HaltMusic", m.HaltMusic) && bindSymbol(library, "Mix_FreeMusic", m.FreeMusic)
+              && bindSymbol(library, "Mix_LoadMUS", m.LoadMUS) && bindSymbol(library, "Mix_PlayMusic", m.PlayMusic)
+              && bindSymbol(library, "Mix_PauseMusic", m.PauseMusic)
+              && bindSymbol(library, "Mix_ResumeMusic", m.ResumeMusic)
+              && bindSymbol(library, "Mix_VolumeMusic", m.VolumeMusic);
         if (!all)
             m.problem = "SDL2_mixer lacks a function the player needs";
         // Kept loaded for the life of the program: its hooks may run until exit.

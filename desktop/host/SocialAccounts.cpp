@@ -73,7 +73,8 @@ bool SocialAccounts::isService(std::string_view service)
     return false;
 }
 
-SocialAccounts::SocialAccounts(std::filesystem::path dataDirectory) : m_folder(std::move(dataDirectory))
+SocialAccounts::SocialAccounts(std::filesystem::path dataDirectory)
+    : m_folder(std::move(dataDirectory))
 {
     load(&m_loadProblem);
 }
@@ -140,7 +141,8 @@ bool SocialAccounts::login(const std::string& service, Account account, std::str
         return false;
     }
     if (account.id.empty())
-        account.id = std::to_string(100000000000000ULL + std::hash<std::string>{}(service + account.email) % 900000000000000ULL);
+        account.id = std::to_string(100000000000000ULL
+                                    + std::hash<std::string>{}(service + account.email) % 900000000000000ULL);
     account.signedIn = true;
     m_accounts[service] = account;
     return save(error);

@@ -87,7 +87,8 @@ std::string text(const Args& args, size_t i) { return i < args.size() ? args[i].
 std::string fileStamp()
 {
     std::string stamp;
-    for (char c : RouteFiles::utcTime(static_cast<double>(static_cast<long long>(stage::SimulationClock::shared().now()))))
+    for (char c :
+         RouteFiles::utcTime(static_cast<double>(static_cast<long long>(stage::SimulationClock::shared().now()))))
         if (c != '-' && c != ':')
             stamp += c;
     return stamp;
@@ -156,7 +157,8 @@ bool SocialServices::addFailure(std::string_view failure, std::string* error)
     if (!SocialAccounts::isService(service) || (action != "login" && action != "post")) {
         if (error)
             *error = "--host-fail wants SERVICE:login or SERVICE:post with SERVICE one of facebook, twitter, "
-                     "runkeeper, fitbit, mapmyrun; got '" + std::string(failure) + "'";
+                     "runkeeper, fitbit, mapmyrun; got '"
+                     + std::string(failure) + "'";
         return false;
     }
     m_failures.insert(service + ":" + action);
@@ -191,8 +193,8 @@ bool SocialServices::login(const std::string& service)
         return false;
     const char* user = std::getenv("USER");
     const std::string name = user && *user ? user : "Velora Runner";
-    const std::optional<bool> yes =
-        m_config->ask("Log in to " + service + " as " + name + "? Nothing leaves this computer.", "Log in", "Cancel");
+    const std::optional<bool> yes
+        = m_config->ask("Log in to " + service + " as " + name + "? Nothing leaves this computer.", "Log in", "Cancel");
     std::string error;
     if (!yes || !*yes || !stored.login(service, {name, std::string(), true, std::string()}, &error)) {
         if (!error.empty())
@@ -304,7 +306,7 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
                                                   {"message", args.size() > 1 ? args[1] : host::Value()},
                                                   {"logId", logId}});
         const bool ok = accounts().isSignedIn("facebook") && !fails("facebook", "post")
-            && writePost("facebook", "workout", record, logId);
+                        && writePost("facebook", "workout", record, logId);
         later([ok, logId] {
             if (ok)
                 exports::FacebookHelper::notifySuccessShareTrainingLog(logId);
@@ -321,7 +323,7 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
                                                                {"title", text(args, 1)},
                                                                {"description", text(args, 2)}});
                      const bool ok = accounts().isSignedIn("facebook") && !fails("facebook", "post")
-                         && writePost("facebook", "achievement", record, -1);
+                                     && writePost("facebook", "achievement", record, -1);
                      later([ok] {
                          if (ok)
                              exports::FacebookHelper::notifySuccessShareAchieve();
@@ -343,7 +345,7 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
     });
     registry.add(TwitterHost, "postToTwitter", "(Ljava/lang/String;)V", [this](const Args& args) {
         const bool ok = accounts().isSignedIn("twitter") && !fails("twitter", "post")
-            && writePost("twitter", "tweet", host::Value(host::Value::Map{{"text", text(args, 0)}}), -1);
+                        && writePost("twitter", "tweet", host::Value(host::Value::Map{{"text", text(args, 0)}}), -1);
         later([ok] {
             if (ok)
                 exports::TwitterHelper::notifyTwitterPostSuccess();
@@ -367,7 +369,7 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
             const host::Value record = args.empty() ? host::Value() : args[0];
             const int logId = record["logId"].asInt(-1);
             const bool ok = accounts().isSignedIn(f.service) && !fails(f.service, "post") && logId >= 0
-                && writePost(f.service, "workout", record, logId);
+                            && writePost(f.service, "workout", record, logId);
             later([ok, f, logId] { ok ? f.posted(logId) : f.postFailed(); });
             return host::Value();
         });

@@ -28,7 +28,7 @@
 namespace host {
 class Registry;
 class Value;
-}
+} // namespace host
 
 namespace desktop {
 

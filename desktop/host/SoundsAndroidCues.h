@@ -30,9 +30,9 @@ public:
         std::string name;
         std::optional<std::string> second;
         int volume = 0;
-        std::string file;       // the recording of name
+        std::string file; // the recording of name
         std::string secondFile; // of second, when there is one
-        bool found = false;     // every named recording exists
+        bool found = false; // every named recording exists
     };
 
     static SoundsAndroidCues& shared();

@@ -427,7 +427,8 @@ void SoundsAndroidMusic::registerIn(host::Registry& registry, const DesktopHostC
         previous();
         return host::Value();
     });
-    registry.add(HostClass, "getArtistName", "(Z)Ljava/lang/String;", [this](Args) { return host::Value(artistName()); });
+    registry.add(HostClass, "getArtistName", "(Z)Ljava/lang/String;",
+                 [this](Args) { return host::Value(artistName()); });
     registry.add(HostClass, "getSongName", "(Z)Ljava/lang/String;", [this](Args) { return host::Value(songName()); });
     registry.add(HostClass, "getAlbumImage", "(ZII)[B",
                  [this](Args args) { return albumImage(intArg(args, 1), intArg(args, 2)); });

@@ -130,7 +130,7 @@ private:
 
     mutable std::mutex m_libraryMutex;
     std::shared_ptr<const MusicLibrary> m_scannedLibrary; // under the mutex
-    std::shared_ptr<const MusicLibrary> m_library;        // the frame loop's copy
+    std::shared_ptr<const MusicLibrary> m_library; // the frame loop's copy
     std::condition_variable m_scanDone;
     std::thread m_scanThread;
     std::atomic<bool> m_scanning{false};

@@ -30,8 +30,8 @@ stage::Node* WebViewOverlay::create(const PlatformUtilsTips::WebView& web, const
     const stage::Size frame = view.getFrameSize();
     // The area in frame pixels (top left origin), then in design points.
     const stage::Point topLeft = view.convertFramePointToDesign({float(web.side), float(web.top)});
-    const stage::Point bottomRight =
-        view.convertFramePointToDesign({frame.width - float(web.side), frame.height - float(web.bottom)});
+    const stage::Point bottomRight
+        = view.convertFramePointToDesign({frame.width - float(web.side), frame.height - float(web.bottom)});
     const float width = bottomRight.x - topLeft.x;
     const float height = topLeft.y - bottomRight.y;
     if (width <= 0 || height <= 0)

@@ -14,7 +14,7 @@ namespace stage {
 class Node;
 class Renderer;
 class View;
-}
+} // namespace stage
 
 namespace desktop {
 

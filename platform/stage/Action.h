@@ -23,9 +23,9 @@ public:
     // or removed.
     virtual void stop();
     virtual bool isDone() const { return true; }
-    virtual void step(float dt) {}
+    virtual void step(float dt) { }
     // t is the progress from 0 to 1.
-    virtual void update(float t) {}
+    virtual void update(float t) { }
 
     // Not retained: the action manager retains the targets of running actions.
     Node* getTarget() const { return m_target; }

@@ -29,8 +29,8 @@ public:
     static Application* sharedApplication();
 
     virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() {}
-    virtual void applicationWillEnterForeground() {}
+    virtual void applicationDidEnterBackground() { }
+    virtual void applicationWillEnterForeground() { }
 
     // Launches the app; false when the launch failed.
     bool run();

@@ -15,8 +15,7 @@
 
 namespace stage {
 
-template <class T>
-class Array : public Ref {
+template<class T> class Array : public Ref {
     STAGE_CREATABLE
 public:
     static Array* create() { return stage::create<Array>(); }

@@ -81,7 +81,7 @@ std::optional<std::string> AtomicFile::write(const std::string& path, std::strin
     if (::close(fd) != 0 && !why)
         why = systemError("cannot close");
     if (!why) {
-        struct stat written {};
+        struct stat written { };
         if (::stat(aside.c_str(), &written) != 0 || written.st_size != static_cast<off_t>(bytes.size()))
             why = "the file written is not whole";
     }
@@ -91,8 +91,8 @@ std::optional<std::string> AtomicFile::write(const std::string& path, std::strin
             // A file system without hard links (a browser's says EMLINK): the small
             // window of a check, and a file already there stays as with a link.
             const int failed = errno;
-            const bool noLinks = failed == EPERM || failed == EOPNOTSUPP || failed == ENOTSUP || failed == EMLINK
-                                 || failed == ENOSYS;
+            const bool noLinks
+                = failed == EPERM || failed == EOPNOTSUPP || failed == ENOTSUP || failed == EMLINK || failed == ENOSYS;
             std::error_code ec;
             if (!noLinks) {
                 errno = failed;

@@ -20,7 +20,7 @@ class AtomicFile {
 public:
     enum class Existing {
         Replace, // the new file replaces one at the target
-        Keep,    // a file already at the target stays, and counts as written
+        Keep, // a file already at the target stays, and counts as written
     };
     // Nothing when written; otherwise why not, with the target as it was.
     static std::optional<std::string> write(const std::string& path, std::string_view bytes,

@@ -12,10 +12,7 @@ AutoreleasePool& AutoreleasePool::shared()
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object)
-{
-    m_objects.push_back(object);
-}
+void AutoreleasePool::add(Ref* object) { m_objects.push_back(object); }
 
 void AutoreleasePool::drain()
 {

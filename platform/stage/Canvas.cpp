@@ -21,19 +21,18 @@ cairo_matrix_t toCairo(const AffineTransform& t)
 cairo_filter_t toCairo(Canvas::Filter f)
 {
     switch (f) {
-    case Canvas::Filter::Fast:
-        return CAIRO_FILTER_FAST;
-    case Canvas::Filter::Good:
-        return CAIRO_FILTER_GOOD;
-    case Canvas::Filter::Bilinear:
-        break;
+    case Canvas::Filter::Fast: return CAIRO_FILTER_FAST;
+    case Canvas::Filter::Good: return CAIRO_FILTER_GOOD;
+    case Canvas::Filter::Bilinear: break;
     }
     return CAIRO_FILTER_BILINEAR;
 }
 
 } // namespace
 
-Canvas::Canvas(cairo_t* cr, const AffineTransform& designToFrame) : m_cr(cr), m_base(designToFrame)
+Canvas::Canvas(cairo_t* cr, const AffineTransform& designToFrame)
+    : m_cr(cr)
+    , m_base(designToFrame)
 {
     m_transforms.reserve(32);
     m_opacities.reserve(8);
@@ -122,8 +121,7 @@ void Canvas::drawTexture(Texture2D& texture, const Rect& source, const Rect& des
                          bool flipX, bool flipY)
 {
     float a = alpha * opacity();
-    if (a <= 0 || dest.size.width <= 0 || dest.size.height <= 0 || source.size.width <= 0
-        || source.size.height <= 0)
+    if (a <= 0 || dest.size.width <= 0 || dest.size.height <= 0 || source.size.width <= 0 || source.size.height <= 0)
         return;
     ++m_stats.textures;
     applyMatrix(AffineTransform::identity());
@@ -133,7 +131,8 @@ void Canvas::drawTexture(Texture2D& texture, const Rect& source, const Rect& des
     double xx = flipX ? -sx : sx;
     double x0 = flipX ? source.origin.x + (dest.origin.x + dest.size.width) * sx : source.origin.x - dest.origin.x * sx;
     double yy = flipY ? sy : -sy;
-    double y0 = flipY ? source.origin.y - dest.origin.y * sy : source.origin.y + (dest.origin.y + dest.size.height) * sy;
+    double y0
+        = flipY ? source.origin.y - dest.origin.y * sy : source.origin.y + (dest.origin.y + dest.size.height) * sy;
     cairo_matrix_t m;
     cairo_matrix_init(&m, xx, 0, 0, yy, x0, y0);
     cairo_pattern_t* pattern = texture.pattern(tint);

@@ -38,14 +38,8 @@ enum class ControlEvent : uint32_t {
     AllEvents = (1u << 9) - 1,
 };
 
-constexpr ControlEvent operator|(ControlEvent a, ControlEvent b)
-{
-    return ControlEvent(uint32_t(a) | uint32_t(b));
-}
-constexpr ControlEvent operator&(ControlEvent a, ControlEvent b)
-{
-    return ControlEvent(uint32_t(a) & uint32_t(b));
-}
+constexpr ControlEvent operator|(ControlEvent a, ControlEvent b) { return ControlEvent(uint32_t(a) | uint32_t(b)); }
+constexpr ControlEvent operator&(ControlEvent a, ControlEvent b) { return ControlEvent(uint32_t(a) & uint32_t(b)); }
 constexpr bool hasEvent(ControlEvent mask, ControlEvent event) { return (mask & event) != ControlEvent::None; }
 
 enum class ControlState { Normal, Highlighted, Disabled, Selected };
@@ -84,7 +78,7 @@ public:
     bool hasVisibleParents() const;
 
     // Brings the control's look up to date with its state.
-    virtual void needsLayout() {}
+    virtual void needsLayout() { }
 
 protected:
     Control() = default;

@@ -18,8 +18,7 @@
 namespace stage {
 
 struct Creator {
-    template <class T, class... Args>
-    static T* make(Args&&... args)
+    template<class T, class... Args> static T* make(Args&&... args)
     {
         T* object = new (std::nothrow) T();
         if (!object)
@@ -33,11 +32,7 @@ struct Creator {
     }
 };
 
-template <class T, class... Args>
-T* create(Args&&... args)
-{
-    return Creator::make<T>(std::forward<Args>(args)...);
-}
+template<class T, class... Args> T* create(Args&&... args) { return Creator::make<T>(std::forward<Args>(args)...); }
 
 } // namespace stage
 

@@ -22,7 +22,8 @@ constexpr int kActionManagerPriority = INT_MIN;
 
 void scheduleActionManager(Scheduler& scheduler, ActionManager* manager)
 {
-    scheduler.scheduleUpdate(manager, kActionManagerPriority, [manager](float dt) { manager->update(dt); }, false);
+    scheduler.scheduleUpdate(
+        manager, kActionManagerPriority, [manager](float dt) { manager->update(dt); }, false);
 }
 } // namespace
 

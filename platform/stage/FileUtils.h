@@ -28,8 +28,8 @@ class FileUtils {
 public:
     static FileUtils& shared();
 
-    void setSearchPaths(const std::vector<std::string>& paths);   // replaces the list
-    void addSearchPath(const std::string& path);                  // appends
+    void setSearchPaths(const std::vector<std::string>& paths); // replaces the list
+    void addSearchPath(const std::string& path); // appends
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
     void setResourceRoot(const std::string& path);

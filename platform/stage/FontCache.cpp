@@ -164,8 +164,7 @@ Font* FontCache::fontForFile(const std::string& name)
     if (!font) {
         font = matchByName(name.empty() ? std::string("sans-serif") : name);
         if (m_reported.insert(name).second)
-            log("FontCache: font \"%s\" not found, using %s", name.c_str(),
-                font ? font->getPath().c_str() : "nothing");
+            log("FontCache: font \"%s\" not found, using %s", name.c_str(), font ? font->getPath().c_str() : "nothing");
     }
     if (font)
         m_byName[name] = font;

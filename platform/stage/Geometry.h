@@ -13,15 +13,29 @@ struct Point {
     float y = 0;
 
     constexpr Point() = default;
-    constexpr Point(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Point(float x_, float y_)
+        : x(x_)
+        , y(y_)
+    {
+    }
 
     constexpr Point operator+(Point o) const { return {x + o.x, y + o.y}; }
     constexpr Point operator-(Point o) const { return {x - o.x, y - o.y}; }
     constexpr Point operator*(float s) const { return {x * s, y * s}; }
     constexpr Point operator/(float s) const { return {x / s, y / s}; }
     constexpr Point operator-() const { return {-x, -y}; }
-    Point& operator+=(Point o) { x += o.x; y += o.y; return *this; }
-    Point& operator-=(Point o) { x -= o.x; y -= o.y; return *this; }
+    Point& operator+=(Point o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Point& operator-=(Point o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Point&) const = default;
 
     float length() const { return std::hypot(x, y); }
@@ -33,7 +47,11 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(float w, float h) : width(w), height(h) {}
+    constexpr Size(float w, float h)
+        : width(w)
+        , height(h)
+    {
+    }
 
     constexpr Size operator*(float s) const { return {width * s, height * s}; }
     constexpr bool operator==(const Size&) const = default;
@@ -44,8 +62,16 @@ struct Rect {
     Size size;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
-    constexpr Rect(Point o, Size s) : origin(o), size(s) {}
+    constexpr Rect(float x, float y, float w, float h)
+        : origin(x, y)
+        , size(w, h)
+    {
+    }
+    constexpr Rect(Point o, Size s)
+        : origin(o)
+        , size(s)
+    {
+    }
 
     constexpr float getMinX() const { return origin.x; }
     constexpr float getMaxX() const { return origin.x + size.width; }
@@ -73,7 +99,12 @@ struct Color3B {
     uint8_t b = 255;
 
     constexpr Color3B() = default;
-    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_)
+        : r(r_)
+        , g(g_)
+        , b(b_)
+    {
+    }
     constexpr bool operator==(const Color3B&) const = default;
 
     static constexpr Color3B white() { return {255, 255, 255}; }
@@ -87,8 +118,20 @@ struct Color4B {
     uint8_t a = 255;
 
     constexpr Color4B() = default;
-    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr Color4B(Color3B c, uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
+    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_)
+        , g(g_)
+        , b(b_)
+        , a(a_)
+    {
+    }
+    constexpr Color4B(Color3B c, uint8_t a_ = 255)
+        : r(c.r)
+        , g(c.g)
+        , b(c.b)
+        , a(a_)
+    {
+    }
     constexpr bool operator==(const Color4B&) const = default;
 };
 
@@ -105,9 +148,8 @@ struct AffineTransform {
     // (*this) applied after `first`.
     constexpr AffineTransform concat(const AffineTransform& first) const
     {
-        return {a * first.a + c * first.b,         b * first.a + d * first.b,
-                a * first.c + c * first.d,         b * first.c + d * first.d,
-                a * first.tx + c * first.ty + tx,  b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b, b * first.a + d * first.b,        a * first.c + c * first.d,
+                b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     AffineTransform inverted() const
     {

@@ -56,12 +56,11 @@ void jpegErrorExit(j_common_ptr info)
     longjmp(err->jump, 1);
 }
 
-void jpegSilence(j_common_ptr, int) {}
+void jpegSilence(j_common_ptr, int) { }
 
 // Plain C-style so that no destructor is skipped by the longjmp. Without out, only
 // the header is read, for the size.
-bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>* out, int& width,
-                   int& height, char* message)
+bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>* out, int& width, int& height, char* message)
 {
     jpeg_decompress_struct info;
     JpegError err;
@@ -95,8 +94,8 @@ bool decodeJpegRaw(const uint8_t* data, size_t size, std::vector<uint32_t>* out,
     height = static_cast<int>(info.output_height);
     out->assign(size_t(width) * size_t(height), 0);
     // Owned by libjpeg's pool, so an error jump leaks nothing.
-    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                 info.output_width * 3, 1);
+    JSAMPARRAY rows
+        = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
     unsigned char* row = rows[0];
     while (info.output_scanline < info.output_height) {
         uint32_t* dst = out->data() + size_t(info.output_scanline) * size_t(width);
@@ -137,9 +136,7 @@ bool Image::probe(const std::vector<uint8_t>& bytes, int& width, int& height, st
         }
         break;
     }
-    case Format::Unknown:
-        setError(error, bytes.empty() ? "empty file" : "neither PNG nor JPEG");
-        return false;
+    case Format::Unknown: setError(error, bytes.empty() ? "empty file" : "neither PNG nor JPEG"); return false;
     }
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         setError(error, "unsupported size");
@@ -161,12 +158,9 @@ Image::Format Image::detectFormat(const std::vector<uint8_t>& bytes)
 bool Image::loadFromBytes(const std::vector<uint8_t>& bytes, std::string* error)
 {
     switch (detectFormat(bytes)) {
-    case Format::Png:
-        return decodePng(bytes, error);
-    case Format::Jpeg:
-        return decodeJpeg(bytes, error);
-    case Format::Unknown:
-        break;
+    case Format::Png: return decodePng(bytes, error);
+    case Format::Jpeg: return decodeJpeg(bytes, error);
+    case Format::Unknown: break;
     }
     setError(error, bytes.empty() ? "empty file" : "neither PNG nor JPEG");
     return false;

@@ -25,10 +25,13 @@ namespace stage {
 class Label : public Node {
     STAGE_CREATABLE
 public:
-    static Label* create() { return stage::create<Label>(std::string(), std::string(), 12.f, Size(),
-                                                         TextHAlignment::Center, TextVAlignment::Top); }
-    static Label* create(const std::string& text, const std::string& fontFile, float fontSize,
-                         Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Center,
+    static Label* create()
+    {
+        return stage::create<Label>(std::string(), std::string(), 12.f, Size(), TextHAlignment::Center,
+                                    TextVAlignment::Top);
+    }
+    static Label* create(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions = {},
+                         TextHAlignment hAlignment = TextHAlignment::Center,
                          TextVAlignment vAlignment = TextVAlignment::Top)
     {
         return stage::create<Label>(text, fontFile, fontSize, dimensions, hAlignment, vAlignment);

@@ -10,12 +10,23 @@ namespace stage {
 namespace {
 
 constexpr std::array<std::pair<LanguageType, std::string_view>, 17> codes{{
-    {LanguageType::English, "en"},    {LanguageType::Chinese, "zh"},   {LanguageType::French, "fr"},
-    {LanguageType::Italian, "it"},    {LanguageType::German, "de"},    {LanguageType::Spanish, "es"},
-    {LanguageType::Russian, "ru"},    {LanguageType::Korean, "ko"},    {LanguageType::Japanese, "ja"},
-    {LanguageType::Portuguese, "pt"}, {LanguageType::Dutch, "nl"},     {LanguageType::Hungarian, "hu"},
-    {LanguageType::Arabic, "ar"},     {LanguageType::Norwegian, "nb"}, {LanguageType::Polish, "pl"},
-    {LanguageType::Turkish, "tr"},    {LanguageType::Ukrainian, "uk"},
+    {LanguageType::English, "en"},
+    {LanguageType::Chinese, "zh"},
+    {LanguageType::French, "fr"},
+    {LanguageType::Italian, "it"},
+    {LanguageType::German, "de"},
+    {LanguageType::Spanish, "es"},
+    {LanguageType::Russian, "ru"},
+    {LanguageType::Korean, "ko"},
+    {LanguageType::Japanese, "ja"},
+    {LanguageType::Portuguese, "pt"},
+    {LanguageType::Dutch, "nl"},
+    {LanguageType::Hungarian, "hu"},
+    {LanguageType::Arabic, "ar"},
+    {LanguageType::Norwegian, "nb"},
+    {LanguageType::Polish, "pl"},
+    {LanguageType::Turkish, "tr"},
+    {LanguageType::Ukrainian, "uk"},
 }};
 
 } // namespace

@@ -6,10 +6,7 @@
 namespace stage {
 
 namespace {
-void writeStderr(std::string_view line)
-{
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
+void writeStderr(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
 } // namespace
 
 Log::Sink& Log::sink()
@@ -106,7 +103,8 @@ void log(const char* format, ...)
     va_end(args);
 }
 
-Log::Capture::Capture() : m_previous(Log::sink())
+Log::Capture::Capture()
+    : m_previous(Log::sink())
 {
     Log::setSink([this, prev = m_previous](std::string_view line) {
         m_lines.emplace_back(line);

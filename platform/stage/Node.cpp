@@ -265,10 +265,7 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const
     return touch ? convertToNodeSpace(touch->getLocation()) : Point();
 }
 
-Rect Node::boundingBox() const
-{
-    return nodeToParentTransform().applyToRect(Rect(Point(), m_contentSize));
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().applyToRect(Rect(Point(), m_contentSize)); }
 
 // --- lifecycle ---
 
@@ -360,7 +357,8 @@ void Node::unscheduleAllSelectors() { scheduler().unscheduleAllForTarget(this); 
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    scheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !m_running);
+    scheduler().scheduleUpdate(
+        this, priority, [this](float dt) { update(dt); }, !m_running);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }

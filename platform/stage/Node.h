@@ -101,7 +101,11 @@ public:
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
-    void scaleBy(float factor) { setScaleX(m_scaleX * factor); setScaleY(m_scaleY * factor); }
+    void scaleBy(float factor)
+    {
+        setScaleX(m_scaleX * factor);
+        setScaleY(m_scaleY * factor);
+    }
     // Degrees, clockwise.
     virtual void setRotation(float degrees);
     float getRotation() const { return m_rotation; }
@@ -183,7 +187,7 @@ public:
     void scheduleUpdate() { scheduleUpdateWithPriority(0); }
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
-    virtual void update(float dt) {}
+    virtual void update(float dt) { }
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 

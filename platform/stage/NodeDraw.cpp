@@ -34,7 +34,7 @@ void Node::visit(Canvas& canvas)
     canvas.popTransform();
 }
 
-void Node::draw(Canvas&) {}
+void Node::draw(Canvas&) { }
 
 void LayerColor::draw(Canvas& canvas)
 {

@@ -26,7 +26,8 @@ bool allOpaque(const uint8_t* argb, int width, int height, int stride)
 
 // libpng reports through longjmp; everything it touches is plain data, so nothing
 // leaks past the jump but the row buffer, which the caller owns.
-bool encode(std::string& out, const uint8_t* argb, int width, int height, int stride, bool opaque, std::vector<uint8_t>& row)
+bool encode(std::string& out, const uint8_t* argb, int width, int height, int stride, bool opaque,
+            std::vector<uint8_t>& row)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -125,8 +125,8 @@ bool Renderer::renderRunningScene()
     // Taken before drawing: a node that changes while it is drawn (an animation
     // of its own) asks for the next frame too.
     const uint64_t revision = Director::getRedrawRevision();
-    if (!m_drawEveryFrame && m_frames > 0 && revision == m_drawnRevision && scene == m_drawnScene
-        && width == m_width && height == m_height && transform == m_drawnTransform)
+    if (!m_drawEveryFrame && m_frames > 0 && revision == m_drawnRevision && scene == m_drawnScene && width == m_width
+        && height == m_height && transform == m_drawnTransform)
         return scene != nullptr;
     render(scene, width, height, transform);
     m_drawnRevision = revision;

@@ -39,8 +39,7 @@ struct Scheduler::Entry {
 };
 
 namespace {
-template <class F>
-void guarded(const char* what, const std::string& key, F&& call)
+template<class F> void guarded(const char* what, const std::string& key, F&& call)
 {
     try {
         call();
@@ -82,8 +81,8 @@ Scheduler::Entry& Scheduler::obtain(Ref* target, bool paused)
     return *raw;
 }
 
-void Scheduler::schedule(Ref* target, const std::string& key, Callback callback, float interval,
-                         unsigned repeat, float delay, bool paused)
+void Scheduler::schedule(Ref* target, const std::string& key, Callback callback, float interval, unsigned repeat,
+                         float delay, bool paused)
 {
     if (!target || !callback) {
         log("Scheduler::schedule: '%s' needs a target and a callback", key.c_str());

@@ -46,8 +46,8 @@ public:
     static Scheduler* create() { return stage::create<Scheduler>(); }
     ~Scheduler() override;
 
-    void schedule(Ref* target, const std::string& key, Callback callback, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(Ref* target, const std::string& key, Callback callback, float interval, unsigned repeat, float delay,
+                  bool paused);
     // Repeats forever, no delay.
     void schedule(Ref* target, const std::string& key, Callback callback, float interval, bool paused)
     {
@@ -97,7 +97,7 @@ private:
     void sweep();
 
     std::unordered_map<const Ref*, std::unique_ptr<Entry>> m_entries;
-    std::vector<Entry*> m_timerOrder;  // targets by first scheduling
+    std::vector<Entry*> m_timerOrder; // targets by first scheduling
     std::vector<Entry*> m_updateOrder; // targets with an update, by priority
     std::vector<Entry*> m_updateSnapshot;
     uint64_t m_tick = 0;

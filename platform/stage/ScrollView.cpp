@@ -100,12 +100,9 @@ Point ScrollView::clampOffset(Point offset) const
 Point ScrollView::alongAxes(Point p) const
 {
     switch (m_direction) {
-    case Direction::Horizontal:
-        return {p.x, 0};
-    case Direction::Vertical:
-        return {0, p.y};
-    case Direction::Both:
-        break;
+    case Direction::Horizontal: return {p.x, 0};
+    case Direction::Vertical: return {0, p.y};
+    case Direction::Both: break;
     }
     return p;
 }

@@ -15,8 +15,8 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
 
-    virtual void scrollViewDidScroll(ScrollView*) {}
-    virtual void scrollViewDidZoom(ScrollView*) {}
+    virtual void scrollViewDidScroll(ScrollView*) { }
+    virtual void scrollViewDidZoom(ScrollView*) { }
 
 protected:
     ScrollViewDelegate() = default;

@@ -38,7 +38,7 @@ protected:
 private:
     std::vector<RefPtr<FiniteTimeAction>> m_actions;
     std::vector<float> m_starts; // start time of each action
-    size_t m_current = 0;        // the action now running
+    size_t m_current = 0; // the action now running
     bool m_currentStarted = false;
 };
 

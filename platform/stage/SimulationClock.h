@@ -19,7 +19,11 @@ public:
     double now() const { return m_start + m_elapsed; }
     // Seconds advanced since the last reset.
     double elapsed() const { return m_elapsed; }
-    void advance(double seconds) { if (seconds > 0) m_elapsed += seconds; }
+    void advance(double seconds)
+    {
+        if (seconds > 0)
+            m_elapsed += seconds;
+    }
     void reset(double startEpochSeconds);
     // Resets to the real wall clock's current time.
     void resetToWallClock();

@@ -73,8 +73,7 @@ void Sprite::draw(Canvas& canvas)
 {
     if (!m_texture)
         return;
-    canvas.drawTexture(*m_texture, m_rect, {{0, 0}, m_rect.size}, getColor(), getOpacity() / 255.f, m_flipX,
-                       m_flipY);
+    canvas.drawTexture(*m_texture, m_rect, {{0, 0}, m_rect.size}, getColor(), getOpacity() / 255.f, m_flipX, m_flipY);
 }
 
 } // namespace stage

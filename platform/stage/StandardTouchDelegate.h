@@ -17,10 +17,10 @@ class StandardTouchDelegate {
 public:
     virtual ~StandardTouchDelegate() = default;
 
-    virtual void touchesBegan(const std::vector<Touch*>&) {}
-    virtual void touchesMoved(const std::vector<Touch*>&) {}
-    virtual void touchesEnded(const std::vector<Touch*>&) {}
-    virtual void touchesCancelled(const std::vector<Touch*>&) {}
+    virtual void touchesBegan(const std::vector<Touch*>&) { }
+    virtual void touchesMoved(const std::vector<Touch*>&) { }
+    virtual void touchesEnded(const std::vector<Touch*>&) { }
+    virtual void touchesCancelled(const std::vector<Touch*>&) { }
 
 protected:
     StandardTouchDelegate() = default;

@@ -18,10 +18,10 @@ class TableViewCell;
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     virtual void tableCellTouched(TableView* table, TableViewCell* cell) = 0;
-    virtual void tableCellHighlight(TableView*, TableViewCell*) {}
-    virtual void tableCellUnhighlight(TableView*, TableViewCell*) {}
+    virtual void tableCellHighlight(TableView*, TableViewCell*) { }
+    virtual void tableCellUnhighlight(TableView*, TableViewCell*) { }
     // The cell scrolled out of sight (or the table reloads) and goes to the reuse queue.
-    virtual void tableCellWillRecycle(TableView*, TableViewCell*) {}
+    virtual void tableCellWillRecycle(TableView*, TableViewCell*) { }
 
 protected:
     TableViewDelegate() = default;

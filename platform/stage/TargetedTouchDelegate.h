@@ -18,9 +18,9 @@ public:
     virtual ~TargetedTouchDelegate() = default;
 
     virtual bool touchBegan(Touch* touch) = 0;
-    virtual void touchMoved(Touch*) {}
-    virtual void touchEnded(Touch*) {}
-    virtual void touchCancelled(Touch*) {}
+    virtual void touchMoved(Touch*) { }
+    virtual void touchEnded(Touch*) { }
+    virtual void touchCancelled(Touch*) { }
 
 protected:
     TargetedTouchDelegate() = default;

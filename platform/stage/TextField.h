@@ -20,8 +20,8 @@ class TextField;
 class TextFieldDelegate {
 public:
     virtual ~TextFieldDelegate() = default;
-    virtual void onTextFieldAttachWithIME(TextField*) {}
-    virtual void onTextFieldDetachWithIME(TextField*) {}
+    virtual void onTextFieldAttachWithIME(TextField*) { }
+    virtual void onTextFieldDetachWithIME(TextField*) { }
 
 protected:
     TextFieldDelegate() = default;

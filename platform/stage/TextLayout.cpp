@@ -28,12 +28,13 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 std::vector<bool> breakChances(const std::u32string& text)
 {
     std::vector<bool> chances(text.size() + 1, false);
-    icu::UnicodeString utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
-                                                             int32_t(text.size()));
+    icu::UnicodeString utf16
+        = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int32_t(text.size()));
     // Made once a thread: building the rules costs far more than a text.
     thread_local std::unique_ptr<icu::BreakIterator> lines = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
         return U_FAILURE(status) ? nullptr : std::move(made);
     }();
     if (!lines) {
@@ -130,7 +131,7 @@ void TextLayout::layout(const std::string& utf8, const TextStyle& style)
     FontCache* fonts = FontCache::getInstance();
 
     std::vector<Line> lines(1);
-    size_t breakAt = 0;      // glyph index in the line after the last break chance
+    size_t breakAt = 0; // glyph index in the line after the last break chance
     bool haveBreak = false;
     uint32_t previousGlyph = 0;
     Font* previousFont = nullptr;

@@ -13,8 +13,8 @@ constexpr size_t kMaxTints = 4;
 
 cairo_surface_t* wrap(uint32_t* pixels, int width, int height)
 {
-    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
-                                               width, height, width * 4);
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width,
+                                               height, width * 4);
 }
 
 cairo_pattern_t* patternFor(cairo_surface_t* surface)

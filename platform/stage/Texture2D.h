@@ -46,7 +46,8 @@ public:
     // a screen built but never drawn (headless) decodes nothing. Only the header is
     // checked here; a body that will not decode draws as transparent, with a log
     // line. nullptr, with the reason, for a picture whose header is bad.
-    static Texture2D* createWithFileData(std::vector<uint8_t> bytes, const std::string& path, std::string* error = nullptr);
+    static Texture2D* createWithFileData(std::vector<uint8_t> bytes, const std::string& path,
+                                         std::string* error = nullptr);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }

@@ -11,8 +11,7 @@ namespace stage {
 
 namespace {
 
-template <class Entry>
-bool byPriority(const Entry& a, const Entry& b)
+template<class Entry> bool byPriority(const Entry& a, const Entry& b)
 {
     return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
 }
@@ -160,7 +159,12 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     struct Depth {
         int& depth;
         TouchDispatcher& owner;
-        explicit Depth(int& d, TouchDispatcher& o) : depth(d), owner(o) { ++depth; }
+        explicit Depth(int& d, TouchDispatcher& o)
+            : depth(d)
+            , owner(o)
+        {
+            ++depth;
+        }
         ~Depth()
         {
             if (--depth == 0)

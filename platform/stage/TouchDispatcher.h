@@ -34,11 +34,11 @@ class Touch;
 
 // Both kinds of delegate at once. The plain delegate types are ruled out first, so
 // the check never asks about the incomplete classes themselves (clang refuses that).
-template <class T>
-concept IsBothDelegates = !std::is_same_v<T, TargetedTouchDelegate> && !std::is_same_v<T, StandardTouchDelegate>
-                          && !std::is_same_v<T, const TargetedTouchDelegate>
-                          && !std::is_same_v<T, const StandardTouchDelegate>
-                          && std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>;
+template<class T>
+concept IsBothDelegates
+    = !std::is_same_v<
+          T,
+          TargetedTouchDelegate> && !std::is_same_v<T, StandardTouchDelegate> && !std::is_same_v<T, const TargetedTouchDelegate> && !std::is_same_v<T, const StandardTouchDelegate> && std::is_base_of_v<TargetedTouchDelegate, T> && std::is_base_of_v<StandardTouchDelegate, T>;
 
 class TouchDispatcher : public Ref {
     STAGE_CREATABLE
@@ -55,27 +55,24 @@ public:
     void setPriority(int priority, StandardTouchDelegate* delegate);
 
     // A class that is both kinds of delegate (a Layer) is removed from both lists.
-    template <class T>
-        requires(IsBothDelegates<T>)
-    void removeDelegate(T* delegate)
+    template<class T>
+    requires(IsBothDelegates<T>) void removeDelegate(T* delegate)
     {
         removeDelegate(static_cast<TargetedTouchDelegate*>(delegate));
         removeDelegate(static_cast<StandardTouchDelegate*>(delegate));
     }
-    template <class T>
-        requires(IsBothDelegates<T>)
-    void setPriority(int priority, T* delegate)
+    template<class T>
+    requires(IsBothDelegates<T>) void setPriority(int priority, T* delegate)
     {
         setPriority(priority, static_cast<TargetedTouchDelegate*>(delegate));
         setPriority(priority, static_cast<StandardTouchDelegate*>(delegate));
     }
 
-    template <class T>
-        requires(IsBothDelegates<T>)
-    bool hasDelegate(const T* delegate) const
+    template<class T>
+    requires(IsBothDelegates<T>) bool hasDelegate(const T* delegate) const
     {
         return hasDelegate(static_cast<const TargetedTouchDelegate*>(delegate))
-            || hasDelegate(static_cast<const StandardTouchDelegate*>(delegate));
+               || hasDelegate(static_cast<const StandardTouchDelegate*>(delegate));
     }
 
     // Registered and not removed, counting registrations still queued.
@@ -106,8 +103,8 @@ private:
         bool swallows;
         uint64_t order;
         bool removed = false;
-        bool pending = false;       // added during a dispatch: not called until it ends
-        std::vector<int> claimed;   // ids of the touches this delegate claimed
+        bool pending = false; // added during a dispatch: not called until it ends
+        std::vector<int> claimed; // ids of the touches this delegate claimed
     };
     struct Standard {
         StandardTouchDelegate* delegate;

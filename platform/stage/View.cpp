@@ -46,14 +46,9 @@ void View::updateScale()
     float sx = frameW / m_designSize.width;
     float sy = frameH / m_designSize.height;
     switch (m_policy) {
-    case ResolutionPolicy::ExactFit:
-        break;
-    case ResolutionPolicy::NoBorder:
-        sx = sy = std::max(sx, sy);
-        break;
-    case ResolutionPolicy::ShowAll:
-        sx = sy = std::min(sx, sy);
-        break;
+    case ResolutionPolicy::ExactFit: break;
+    case ResolutionPolicy::NoBorder: sx = sy = std::max(sx, sy); break;
+    case ResolutionPolicy::ShowAll: sx = sy = std::min(sx, sy); break;
     case ResolutionPolicy::FixedWidth:
         sy = sx;
         m_designSize.height = frameH / sx;

@@ -320,8 +320,8 @@ void Window::present(const uint8_t* argb, int width, int height, int stride)
         if (sdl.texture)
             SDL_DestroyTexture(sdl.texture);
         // cairo's ARGB32 is a native-endian word per pixel, as is SDL's ARGB8888.
-        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                        height);
+        sdl.texture
+            = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         sdl.textureWidth = width;
         sdl.textureHeight = height;
         if (!sdl.texture) {
@@ -389,18 +389,10 @@ void Window::touch(int phase, View* view, float x, float y)
         return;
     int id = 0;
     switch (phase) {
-    case kBegin:
-        view->handleTouchesBegin(1, &id, &x, &y);
-        break;
-    case kMove:
-        view->handleTouchesMove(1, &id, &x, &y);
-        break;
-    case kEnd:
-        view->handleTouchesEnd(1, &id, &x, &y);
-        break;
-    default:
-        view->handleTouchesCancel(1, &id, &x, &y);
-        break;
+    case kBegin: view->handleTouchesBegin(1, &id, &x, &y); break;
+    case kMove: view->handleTouchesMove(1, &id, &x, &y); break;
+    case kEnd: view->handleTouchesEnd(1, &id, &x, &y); break;
+    default: view->handleTouchesCancel(1, &id, &x, &y); break;
     }
 }
 
@@ -411,9 +403,7 @@ bool Window::pollEvents(View* view)
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            m_open = false;
-            break;
+        case SDL_QUIT: m_open = false; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
                 m_exposed = true;
@@ -434,9 +424,7 @@ bool Window::pollEvents(View* view)
             if (m_mouseDown)
                 touch(kMove, view, float(event.motion.x), float(event.motion.y));
             break;
-        case SDL_TEXTINPUT:
-            IMEDispatcher::shared().insertText(event.text.text);
-            break;
+        case SDL_TEXTINPUT: IMEDispatcher::shared().insertText(event.text.text); break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE)
                 IMEDispatcher::shared().deleteBackward();
@@ -449,8 +437,7 @@ bool Window::pollEvents(View* view)
                 touch(kEnd, view, float(event.button.x), float(event.button.y));
             }
             break;
-        default:
-            break;
+        default: break;
         }
         if (!m_open)
             break;

@@ -14,8 +14,8 @@
 namespace testsupport {
 
 struct ProgramResult {
-    int code = -1;   // the exit code; -1 when a signal ended it
-    int signal = 0;  // the signal that ended it, else 0
+    int code = -1; // the exit code; -1 when a signal ended it
+    int signal = 0; // the signal that ended it, else 0
     std::string out, err;
 };
 

@@ -111,8 +111,9 @@ TestLibrary makeLibrary(const fs::path& dir)
     writeText(root / "broken.flac", std::string("fLaC") + std::string(64, '\x7f'));
     writeText(root / "Mix.m3u", "#EXTM3U\n# a comment\nAnn/First/02.wav\nmissing.wav\nhttp://radio.example/stream\n"
                                 "../outside.wav\nbob/solo.flac\n");
-    writeText(root / "\xc3\x89vening.m3u8", "\xEF\xBB\xBF" "Ann\\Second\\song.ogg\r\n" + (root / "untagged.wav").string()
-                                              + "\r\n");
+    writeText(root / "\xc3\x89vening.m3u8", "\xEF\xBB\xBF"
+                                            "Ann\\Second\\song.ogg\r\n"
+                                                + (root / "untagged.wav").string() + "\r\n");
     return library;
 }
 

@@ -20,7 +20,7 @@
 namespace musictest {
 
 struct TestLibrary {
-    std::filesystem::path root;    // the music folder
+    std::filesystem::path root; // the music folder
     std::filesystem::path outside; // a readable song next to it, named by a playlist
 };
 

@@ -19,7 +19,8 @@ stage::RefPtr<stage::View> useFrame(int width, int height)
     stage::RefPtr<stage::View> view = stage::View::create();
     view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     const stage::Size design = ScreenClasses::designSize(screenClass);
-    view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, view->getFrameSize()));
+    view->setDesignResolutionSize(design.width, design.height,
+                                  ScreenClasses::policy(screenClass, view->getFrameSize()));
     auto* director = stage::Director::sharedDirector();
     director->setOpenGLView(view);
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));

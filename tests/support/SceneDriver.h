@@ -33,7 +33,10 @@ void closeStoreAndHost(const std::filesystem::path& dir);
 // One finger at a time; each press is a new touch id.
 class Finger {
 public:
-    explicit Finger(stage::View* view = nullptr) : m_view(view) {}
+    explicit Finger(stage::View* view = nullptr)
+        : m_view(view)
+    {
+    }
     void setView(stage::View* view) { m_view = view; }
     void press(stage::Point at);
     void move(stage::Point to);

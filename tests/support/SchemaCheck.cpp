@@ -35,8 +35,8 @@ std::string SchemaCheck::validate(const std::string& document, const char* schem
     if (!parsed)
         return "cannot read the schema " + schemaPath + ": " + errors;
     // No network: the documents name their schema by URL, which is never fetched.
-    xmlDocPtr doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), "route.xml", nullptr,
-                                  XML_PARSE_NONET);
+    xmlDocPtr doc
+        = xmlReadMemory(document.data(), static_cast<int>(document.size()), "route.xml", nullptr, XML_PARSE_NONET);
     if (!doc) {
         xmlSchemaFree(parsed);
         return "not well-formed XML";

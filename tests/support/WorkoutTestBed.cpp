@@ -129,15 +129,14 @@ void addWorkoutHost(host::Registry& registry, const std::filesystem::path& dir,
     registry.addValue(gps, "startRecievingLocationEvents", "()V", host::Value());
     registry.addValue(gps, "stopRecievingLocationEvents", "()V", host::Value());
     registry.addValue(gps, "GPSEnabled", "()Z", true);
-    registry.add(gps, "getLocationAccuracy", "()F", [accuracy = std::move(accuracy)](const auto&) {
-        return host::Value(accuracy().value_or(-1.0f));
-    });
+    registry.add(gps, "getLocationAccuracy", "()F",
+                 [accuracy = std::move(accuracy)](const auto&) { return host::Value(accuracy().value_or(-1.0f)); });
 }
 
 stage::Ref* listenerTag()
 {
     static stage::Ref* tag = [] {
-        struct Tag : stage::Ref {};
+        struct Tag : stage::Ref { };
         return static_cast<stage::Ref*>(new Tag());
     }();
     return tag;

@@ -16,7 +16,8 @@ constexpr double kTitle = 56;
 } // namespace
 
 ContactSheet::ContactSheet(const std::string& title, std::vector<Item> items, Fonts* fonts)
-    : items_(std::move(items)), fonts_(fonts)
+    : items_(std::move(items))
+    , fonts_(fonts)
 {
     // Shelf packing in manifest order.
     double x = kMargin, y = kTitle, rowH = 0;

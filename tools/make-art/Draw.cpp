@@ -22,10 +22,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-void setColor(cairo_t* cr, Color c, double alpha)
-{
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void setColor(cairo_t* cr, Color c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void verticalGradient(cairo_t* cr, double y0, double y1, Color c0, Color c1, double a0, double a1)
 {

@@ -35,10 +35,10 @@ struct Canvas {
     double w = 0;
     double h = 0;
     double pixelsPerUnit = 1; // device pixels per drawing unit
-    double unit = 1;          // HDPI units to drawing units (pixel-space pictures)
+    double unit = 1; // HDPI units to drawing units (pixel-space pictures)
     const ScreenClass* screen = nullptr;
     Fonts* fonts = nullptr;
-    int number = 0;           // the N of a "%d" picture
+    int number = 0; // the N of a "%d" picture
     const char* name = "";
 };
 
@@ -53,8 +53,8 @@ void radialGradient(cairo_t* cr, double cx, double cy, double r0, double r1, Col
 
 // Blurred copy of a shape, offset by (dx, dy) units, painted in a colour; draw it
 // before the shape itself. A zero offset makes a glow.
-void shadow(const Canvas& c, const std::function<void(cairo_t*)>& path, double blur, double dx, double dy,
-            Color color, double alpha, bool stroke = false, double lineWidth = 0);
+void shadow(const Canvas& c, const std::function<void(cairo_t*)>& path, double blur, double dx, double dy, Color color,
+            double alpha, bool stroke = false, double lineWidth = 0);
 
 // The same for anything a painter draws (strokes, fills, text): its coverage is
 // blurred and painted in the colour.
@@ -70,7 +70,10 @@ void gloss(const Canvas& c, const std::function<void(cairo_t*)>& path, double to
 // A deterministic pseudo-random sequence (for stars and grain), the same every run.
 class Random {
 public:
-    explicit Random(unsigned seed) : state_(seed * 2654435761u + 1u) {}
+    explicit Random(unsigned seed)
+        : state_(seed * 2654435761u + 1u)
+    {
+    }
     double next()
     {
         state_ ^= state_ << 13;

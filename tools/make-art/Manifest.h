@@ -39,12 +39,12 @@ enum class Rule { Uniform, Explicit, Popup };
 enum class Place { Class, Free, Root, Shared };
 
 struct ScreenClass {
-    const char* folder;  // "mdpi", "hdpi", "xhdpi"
-    int id;              // 1, 2, 3
-    Size design;         // design resolution in points
-    double unit;         // pixels per HDPI unit for Uniform pictures
-    double popupUnit;    // pixels per HDPI unit for Popup pictures
-    int headerBar;       // height of the header bar drawn into backgrounds
+    const char* folder; // "mdpi", "hdpi", "xhdpi"
+    int id; // 1, 2, 3
+    Size design; // design resolution in points
+    double unit; // pixels per HDPI unit for Uniform pictures
+    double popupUnit; // pixels per HDPI unit for Popup pictures
+    int headerBar; // height of the header bar drawn into backgrounds
 };
 
 inline constexpr std::array<ScreenClass, 3> kScreenClasses{{
@@ -58,8 +58,8 @@ struct Picture {
     Size hdpi;
     Rule rule = Rule::Uniform;
     Place place = Place::Class;
-    Size mdpi{};   // Explicit only
-    Size xhdpi{};  // Explicit only
+    Size mdpi{}; // Explicit only
+    Size xhdpi{}; // Explicit only
     int first = 0; // range of "%d" names
     int last = 0;
 };
@@ -72,10 +72,7 @@ constexpr Picture X(const char* name, Size mdpi, Size hdpi, Size xhdpi)
 {
     return {name, hdpi, Rule::Explicit, Place::Class, mdpi, xhdpi};
 }
-constexpr Picture P(const char* name, int w, int h)
-{
-    return {name, {w, h}, Rule::Popup};
-}
+constexpr Picture P(const char* name, int w, int h) { return {name, {w, h}, Rule::Popup}; }
 constexpr Picture R(const char* name, int w, int h, int first, int last, Place place = Place::Class)
 {
     return {name, {w, h}, Rule::Uniform, place, {}, {}, first, last};
@@ -278,7 +275,7 @@ struct Box {
 };
 struct RunBack {
     int trackLeft, trackRight, trackY; // progress points F and L sit on the track
-    int dialX, dialY;                  // centre of the dial's bed
+    int dialX, dialY; // centre of the dial's bed
 };
 // main-run-back.jpg: the progress track and the dial's bed.
 inline constexpr RunBack kRunBack[3] = {{24, 295, 348, 160, 196}, {36, 442, 571, 240, 322}, {54, 663, 922, 360, 520}};
@@ -307,12 +304,9 @@ inline Size sizeFor(const Picture& p, int classId)
         return p.hdpi;
     const ScreenClass& c = screenClass(classId);
     switch (p.rule) {
-    case Rule::Explicit:
-        return classId == 1 ? p.mdpi : p.xhdpi;
-    case Rule::Popup:
-        return {scaled(p.hdpi.w, c.popupUnit), scaled(p.hdpi.h, c.popupUnit)};
-    case Rule::Uniform:
-        break;
+    case Rule::Explicit: return classId == 1 ? p.mdpi : p.xhdpi;
+    case Rule::Popup: return {scaled(p.hdpi.w, c.popupUnit), scaled(p.hdpi.h, c.popupUnit)};
+    case Rule::Uniform: break;
     }
     if (p.place == Place::Shared && classId == 3)
         return p.hdpi;
@@ -324,14 +318,10 @@ inline std::string folderFor(const Picture& p, int classId)
 {
     const ScreenClass& c = screenClass(classId);
     switch (p.place) {
-    case Place::Root:
-        return "";
-    case Place::Free:
-        return std::string(c.folder) + "/Free";
-    case Place::Shared:
-        return classId == 3 ? "hdpi" : c.folder;
-    case Place::Class:
-        break;
+    case Place::Root: return "";
+    case Place::Free: return std::string(c.folder) + "/Free";
+    case Place::Shared: return classId == 3 ? "hdpi" : c.folder;
+    case Place::Class: break;
     }
     return c.folder;
 }

@@ -71,7 +71,8 @@ void logsBack(Canvas& c)
     verticalGradient(c.cr, top, bottom, kPanel, kPanelLow, 0.55, 0.75);
     cairo_fill(c.cr);
     fadingLine(c, 0, bottom - 1 * u, c.w, kCyan, 0.5, 1.5 * u);
-    shadow(c, [&](cairo_t* t) { cairo_rectangle(t, -10, bottom - 4, c.w + 20, 4); }, 6 * u, 0, 3 * u, kBlack, 0.6);
+    shadow(
+        c, [&](cairo_t* t) { cairo_rectangle(t, -10, bottom - 4, c.w + 20, 4); }, 6 * u, 0, 3 * u, kBlack, 0.6);
 }
 
 void resultsBack(Canvas& c)
@@ -83,7 +84,8 @@ void resultsBack(Canvas& c)
     cairo_rectangle(c.cr, 0, map.top, c.w, map.height);
     verticalGradient(c.cr, map.top, map.top + map.height, kNightLow, kNightMid, 0.9, 0.8);
     cairo_fill(c.cr);
-    innerShadow(c, [&](cairo_t* t) { cairo_rectangle(t, 0, map.top, c.w, map.height); }, 10 * u, 3 * u, 0.8);
+    innerShadow(
+        c, [&](cairo_t* t) { cairo_rectangle(t, 0, map.top, c.w, map.height); }, 10 * u, 3 * u, 0.8);
     fadingLine(c, 0, map.top + map.height, c.w, kCyan, 0.45, 1.5 * u);
     // The statistics card.
     const double k = c.h / 762.0;
@@ -232,7 +234,8 @@ void loader(Canvas& c)
         cairo_move_to(cr, 0, h);
         for (int i = 0; i <= 64; ++i) {
             const double x = w * i / 64.0;
-            const double y = base - amp * (0.6 * std::sin(x / w * 5.2 + phase) + 0.4 * std::sin(x / w * 11.0 + phase * 2));
+            const double y
+                = base - amp * (0.6 * std::sin(x / w * 5.2 + phase) + 0.4 * std::sin(x / w * 11.0 + phase * 2));
             cairo_line_to(cr, x, y);
         }
         cairo_line_to(cr, w, h);
@@ -303,7 +306,8 @@ void noMapWide(Canvas& c)
     }
     setColor(c.cr, kCyan, 0.06);
     cairo_stroke(c.cr);
-    innerShadow(c, [&](cairo_t* t) { cairo_rectangle(t, 0, 0, c.w, c.h); }, 14 * u, 2 * u, 0.8);
+    innerShadow(
+        c, [&](cairo_t* t) { cairo_rectangle(t, 0, 0, c.w, c.h); }, 14 * u, 2 * u, 0.8);
     const double s = std::min(c.h * 0.42, 110 * u);
     placeIcon(c, icon::mapFold, c.w / 2 - s / 2, c.h * 0.36 - s / 2, s, kText, 0.35, 0.4);
 }
@@ -314,8 +318,8 @@ void nav(Canvas& c, IconFn fn, bool pressed, double iconSize = 30)
 {
     glassBody(c, 4, 6, 76, 42, 14, looks::teal(), pressed);
     if (fn)
-        placeIcon(c, fn, 42 - iconSize / 2, 27 + (pressed ? 1.5 : 0) - iconSize / 2, iconSize,
-                  pressed ? kCyan : kText, 1, 0.5);
+        placeIcon(c, fn, 42 - iconSize / 2, 27 + (pressed ? 1.5 : 0) - iconSize / 2, iconSize, pressed ? kCyan : kText,
+                  1, 0.5);
 }
 
 void edit(Canvas& c, bool pressed)
@@ -461,7 +465,8 @@ void centreDisc(Canvas& c, int state) // 0 normal, 1 pressed, 2 blocked
         cairo_save(cr);
         disc(cr);
         cairo_clip(cr);
-        gloss(c, [&](cairo_t* t) { cairo_arc(t, cx, cy - r * 0.35, r * 0.82, 0, 2 * M_PI); }, cy - r, cy, 0.16);
+        gloss(
+            c, [&](cairo_t* t) { cairo_arc(t, cx, cy - r * 0.35, r * 0.82, 0, 2 * M_PI); }, cy - r, cy, 0.16);
         cairo_restore(cr);
     }
     cairo_arc(cr, cx, cy, r - 1, 0, 2 * M_PI);
@@ -578,10 +583,7 @@ void selector(Canvas& c, bool left, bool chosen)
 
 // ---------------------------------------------------------------- table
 
-void medalPicture(Canvas& c, Metal metal)
-{
-    medal(c, c.w / 2, c.h / 2, c.w, metal, c.number);
-}
+void medalPicture(Canvas& c, Metal metal) { medal(c, c.w / 2, c.h / 2, c.w, metal, c.number); }
 
 void sharePicture(Canvas& c, Metal metal)
 {
@@ -631,17 +633,16 @@ void logo(Canvas& c)
 
 void smallSocial(Canvas& c, bool facebook, bool active)
 {
-    const ButtonLook look = active ? (facebook ? looks::facebook()
-                                               : ButtonLook{Color::rgb(110, 200, 246), Color::rgb(24, 128, 200)})
-                                   : looks::grey();
+    const ButtonLook look
+        = active ? (facebook ? looks::facebook() : ButtonLook{Color::rgb(110, 200, 246), Color::rgb(24, 128, 200)})
+                 : looks::grey();
     auto body = [&](cairo_t* t) { roundedRect(t, 4, 3, 38, 38, 10); };
     shadow(c, body, 4, 0, 2, kBlack, 0.55);
     body(c.cr);
     verticalGradient(c.cr, 3, 41, look.top, look.bottom);
     cairo_fill(c.cr);
     gloss(c, body, 3, 22, 0.3);
-    placeIcon(c, facebook ? icon::letterF : icon::bird, 8, 6, 30, active ? kWhite : Color::rgb(196, 206, 212), 1,
-              0.3);
+    placeIcon(c, facebook ? icon::letterF : icon::bird, 8, 6, 30, active ? kWhite : Color::rgb(196, 206, 212), 1, 0.3);
     if (!active) {
         // Shared already: a small tick in the corner.
         cairo_arc(c.cr, 36, 36, 8, 0, 2 * M_PI);
@@ -659,7 +660,8 @@ void gps(Canvas& c, int lit)
     cairo_scale(c.cr, 0.4, 0.36);
     Canvas local = c;
     local.pixelsPerUnit *= 0.4;
-    shadowPaint(local, [&](cairo_t* t) { signalBars(t, 4, kBlack, kBlack); }, 6, 0, 5, kBlack, 0.45);
+    shadowPaint(
+        local, [&](cairo_t* t) { signalBars(t, 4, kBlack, kBlack); }, 6, 0, 5, kBlack, 0.45);
     signalBars(c.cr, lit, on, kText);
     cairo_restore(c.cr);
     if (lit == 0) {
@@ -676,9 +678,9 @@ void sideIcon(Canvas& c, IconFn fn, bool pressed)
 }
 
 #define SIDE(file, fn)                                                                                                 \
-    {"main-menu/side-menu-" file ".png", Space::Units, [](Canvas& c) { sideIcon(c, fn, false); }},                   \
+    {"main-menu/side-menu-" file ".png", Space::Units, [](Canvas& c) { sideIcon(c, fn, false); }},                     \
     {                                                                                                                  \
-        "main-menu/side-menu-" file "-pressed.png", Space::Units, [](Canvas& c) { sideIcon(c, fn, true); }           \
+        "main-menu/side-menu-" file "-pressed.png", Space::Units, [](Canvas& c) { sideIcon(c, fn, true); }             \
     }
 
 const Recipe kRecipes[] = {
@@ -873,7 +875,8 @@ const Recipe kRecipes[] = {
      }},
     {"logs/rotating-button-shadow.png", Space::Units,
      [](Canvas& c) {
-         shadow(c, [&](cairo_t* t) { cairo_arc(t, 19, 19, 14, 0, 2 * M_PI); }, 5, 0, 0, kBlack, 0.8);
+         shadow(
+             c, [&](cairo_t* t) { cairo_arc(t, 19, 19, 14, 0, 2 * M_PI); }, 5, 0, 0, kBlack, 0.8);
      }},
     {"logs/ach-popup-back.png", Space::Units,
      [](Canvas& c) {
@@ -941,8 +944,7 @@ const Recipe kRecipes[] = {
          auto body = [&](cairo_t* t) { roundedRect(t, 8, 6, c.w - 16, c.h - 16, 28); };
          shadow(c, body, 12, 0, 5, kBlack, 0.7);
          body(c.cr);
-         verticalGradient3(c.cr, 6, c.h - 10, Color::rgb(30, 108, 134), Color::rgb(14, 64, 88),
-                           Color::rgb(8, 40, 60));
+         verticalGradient3(c.cr, 6, c.h - 10, Color::rgb(30, 108, 134), Color::rgb(14, 64, 88), Color::rgb(8, 40, 60));
          cairo_fill(c.cr);
          cairo_save(c.cr);
          body(c.cr);
@@ -971,8 +973,10 @@ const Recipe kRecipes[] = {
          cairo_fill(cr);
          cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
          // The window's inner shadow and glass, over the bar.
-         innerShadow(c, [&](cairo_t* t) { roundedRect(t, 15, 9, 410, 46, 23); }, 6, 2, 0.6);
-         gloss(c, [&](cairo_t* t) { roundedRect(t, 15, 9, 410, 46, 23); }, 9, 32, 0.22);
+         innerShadow(
+             c, [&](cairo_t* t) { roundedRect(t, 15, 9, 410, 46, 23); }, 6, 2, 0.6);
+         gloss(
+             c, [&](cairo_t* t) { roundedRect(t, 15, 9, 410, 46, 23); }, 9, 32, 0.22);
          roundedRect(cr, 3.5, 3.5, c.w - 7, c.h - 7, (c.h - 7) / 2);
          setColor(cr, kCyan, 0.6);
          cairo_set_line_width(cr, 1);
@@ -1023,9 +1027,13 @@ const Recipe kRecipes[] = {
          cairo_fill(c.cr);
      }},
     {"main-menu/tips-button.png", Space::Units,
-     [](Canvas& c) { iconButton(c, {Color::rgb(255, 216, 96), Color::rgb(204, 140, 20)}, icon::bulb, false, 34); }},
+     [](Canvas& c) {
+         iconButton(c, {Color::rgb(255, 216, 96), Color::rgb(204, 140, 20)}, icon::bulb, false, 34);
+     }},
     {"main-menu/tips-button-pressed.png", Space::Units,
-     [](Canvas& c) { iconButton(c, {Color::rgb(255, 216, 96), Color::rgb(204, 140, 20)}, icon::bulb, true, 34); }},
+     [](Canvas& c) {
+         iconButton(c, {Color::rgb(255, 216, 96), Color::rgb(204, 140, 20)}, icon::bulb, true, 34);
+     }},
     {"main-menu/tips-button-locked.png", Space::Units,
      [](Canvas& c) {
          iconButton(c, looks::slate(), icon::bulb, false, 34);
@@ -1090,8 +1098,7 @@ const Recipe kRecipes[] = {
          longButton(c, looks::facebook(), true);
          placeIcon(c, icon::letterF, 22, 16.5, 36, kText, 1, 0.4);
      }},
-    {"fb-skip-button.png", Space::Units,
-     [](Canvas& c) { glassBody(c, 4, 4, 112, 34, 17, looks::slate(), false); }},
+    {"fb-skip-button.png", Space::Units, [](Canvas& c) { glassBody(c, 4, 4, 112, 34, 17, looks::slate(), false); }},
     {"fb-skip-button-pressed.png", Space::Units,
      [](Canvas& c) { glassBody(c, 4, 4, 112, 34, 17, looks::slate(), true); }},
     // Popups.

@@ -8,7 +8,7 @@
 namespace art {
 
 enum class Space {
-    Units,  // drawn in the picture's HDPI size, scaled to the class's pixels
+    Units, // drawn in the picture's HDPI size, scaled to the class's pixels
     Pixels, // drawn in the class's pixels (screen-sized pictures)
 };
 

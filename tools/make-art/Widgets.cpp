@@ -176,7 +176,8 @@ void medal(const Canvas& c, double cx, double cy, double size, Metal metal, int 
             cairo_fill(cr);
         };
         const Color ribbon = metal == Metal::Gold ? Color::rgb(34, 170, 196) : Color::rgb(50, 120, 200);
-        shadow(m, [&](cairo_t* t) { cairo_rectangle(t, 26, 4, 60, 40); }, 4, 0, 2, kBlack, 0.4);
+        shadow(
+            m, [&](cairo_t* t) { cairo_rectangle(t, 26, 4, 60, 40); }, 4, 0, 2, kBlack, 0.4);
         strap(24, 46, 68, 48, ribbon);
         strap(88, 66, 44, 64, ribbon.darker(0.15));
         cairo_move_to(cr, 32, 4);
@@ -224,7 +225,8 @@ void medal(const Canvas& c, double cx, double cy, double size, Metal metal, int 
     cairo_set_source(cr, face);
     cairo_fill(cr);
     cairo_pattern_destroy(face);
-    innerShadow(m, [&](cairo_t* t) { cairo_arc(t, dx, dy, r2, 0, 2 * M_PI); }, 4, 1.5, 0.45);
+    innerShadow(
+        m, [&](cairo_t* t) { cairo_arc(t, dx, dy, r2, 0, 2 * M_PI); }, 4, 1.5, 0.45);
 
     if (metal == Metal::Locked) {
         cairo_arc(cr, dx, dy, R + 1, 0, 2 * M_PI);
@@ -256,7 +258,8 @@ void medal(const Canvas& c, double cx, double cy, double size, Metal metal, int 
         cairo_restore(cr);
     }
     // Gloss across the upper half.
-    gloss(m, [&](cairo_t* t) { cairo_arc(t, dx, dy, R, 0, 2 * M_PI); }, dy - R, dy, metal == Metal::Locked ? 0.1 : 0.35);
+    gloss(
+        m, [&](cairo_t* t) { cairo_arc(t, dx, dy, R, 0, 2 * M_PI); }, dy - R, dy, metal == Metal::Locked ? 0.1 : 0.35);
     cairo_restore(cr);
 }
 

@@ -86,8 +86,8 @@ int drawClass(int classId, const std::string& out, const std::string& review, co
         std::vector<ContactSheet::Item> items;
         for (const Job& j : jobs)
             items.push_back({j.name, sizeFor(*j.picture, classId)});
-        sheet = std::make_unique<ContactSheet>(std::string(sc.folder) + " (design " + std::to_string(sc.design.w) +
-                                                   " x " + std::to_string(sc.design.h) + ")",
+        sheet = std::make_unique<ContactSheet>(std::string(sc.folder) + " (design " + std::to_string(sc.design.w)
+                                                   + " x " + std::to_string(sc.design.h) + ")",
                                                std::move(items), fonts);
     }
     int failures = 0;
@@ -97,8 +97,8 @@ int drawClass(int classId, const std::string& out, const std::string& review, co
         const Recipe* recipe = findRecipe(p.name);
         const Size px = sizeFor(p, classId);
         const bool jpeg = j.name.size() > 4 && j.name.compare(j.name.size() - 4, 4, ".jpg") == 0;
-        cairo_surface_t* surface =
-            cairo_image_surface_create(jpeg ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, px.w, px.h);
+        cairo_surface_t* surface
+            = cairo_image_surface_create(jpeg ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, px.w, px.h);
         cairo_t* cr = cairo_create(surface);
         Canvas c;
         c.cr = cr;

@@ -98,10 +98,12 @@ void importPlan(SQLite::Database& db, const std::filesystem::path& file)
             fail(file, "days missing");
 
         SQLite::Transaction transaction(db);
-        SQLite::Statement insertDay(db,
+        SQLite::Statement insertDay(
+            db,
             "INSERT INTO workingdays(week, day, sequencenum, shortdesc, trainingtype, tip_id, quoute_id, achieve_id) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        SQLite::Statement insertStage(db,
+        SQLite::Statement insertStage(
+            db,
             "INSERT INTO exercises(training_id, exercise_type, sequence_num, duration, distance, repeats, short_desc, soundGroup) "
             "VALUES (?, ?, ?, ?, 0, 1, ?, ?)");
         SQLite::Statement insertTip(db, "INSERT INTO ex_to_tips(work_id, tip_id, sequence) VALUES (?, ?, ?)");

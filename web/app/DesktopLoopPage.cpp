@@ -20,7 +20,7 @@ DesktopLoop::DesktopLoop(stage::Window* window)
 DesktopLoop::~DesktopLoop() = default;
 
 // The page keeps its own time (animation frames); a script's loop never waits.
-void DesktopLoop::setRealTime(bool) {}
+void DesktopLoop::setRealTime(bool) { }
 bool DesktopLoop::realTime() { return false; }
 
 bool DesktopLoop::frame(double)

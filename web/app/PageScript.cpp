@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <vector>
 
-
 PageScript::Result PageScript::run(const std::string& text)
 {
     // Every line is read before any runs, so a bad line changes nothing.

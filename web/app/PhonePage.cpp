@@ -53,7 +53,8 @@ std::string planDayName(DAO& dao, const QTrainingLog& log, bool forFile)
 std::string fileName(DAO& dao, const QTrainingLog& log, desktop::RouteFormat format)
 {
     std::string time = desktop::RouteFiles::utcTime(log.getTimeStamp());
-    std::string date = time.size() >= 16 ? time.substr(0, 10) + "_" + time.substr(11, 2) + time.substr(14, 2) : "undated";
+    std::string date
+        = time.size() >= 16 ? time.substr(0, 10) + "_" + time.substr(11, 2) + time.substr(14, 2) : "undated";
     return date + "_" + planDayName(dao, log, true) + "_" + std::to_string(log.getId()) + "."
            + desktop::RouteFiles::extension(format);
 }

@@ -136,10 +136,11 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     if (auto lang = stage::parseLanguageCode(p.config.language))
         stage::Application::setCurrentLanguage(*lang);
     // The browser's own modal question; no answer counts as no.
-    p.config.ask = [](const std::string& title, const std::string& confirm,
-                      const std::string& cancel) -> std::optional<bool> {
+    p.config.ask
+        = [](const std::string& title, const std::string& confirm, const std::string& cancel) -> std::optional<bool> {
         return EM_ASM_INT({ return veloraPage.ask(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
-                          title.c_str(), confirm.c_str(), cancel.c_str()) != 0;
+                          title.c_str(), confirm.c_str(), cancel.c_str())
+               != 0;
     };
     p.registry = host::Registry::create();
     desktop::registerDesktopHost(*p.registry, p.config);
@@ -151,10 +152,11 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     // A text field with the keyboard (the share message): the page's own text box.
     stage::IMEDispatcher::shared().setKeyboardListener(
-        [](bool shown) { EM_ASM({ veloraPage.keyboard($0 !== 0); }, shown ? 1 : 0); });
+        [](bool shown) { EM_ASM({ veloraPage.keyboard($0 != = 0); }, shown ? 1 : 0); });
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
-    PhonePage::install({[] { return page().speed; }, simulateFrame, [] {
+    PhonePage::install({[] { return page().speed; }, simulateFrame,
+                        [] {
                             page().lastTime = -1;
                             page().owed = 0;
                         }});

@@ -23,23 +23,19 @@ namespace std {
 
 namespace ranges {
 
-template <class R, class T>
-auto find(R&& range, const T& value)
+template<class R, class T> auto find(R&& range, const T& value)
 {
     return std::find(std::begin(range), std::end(range), value);
 }
-template <class R, class P>
-auto count_if(R&& range, P predicate)
+template<class R, class P> auto count_if(R&& range, P predicate)
 {
     return std::count_if(std::begin(range), std::end(range), predicate);
 }
-template <class R, class P>
-bool any_of(R&& range, P predicate)
+template<class R, class P> bool any_of(R&& range, P predicate)
 {
     return std::any_of(std::begin(range), std::end(range), predicate);
 }
-template <class R, class C>
-void stable_sort(R&& range, C compare)
+template<class R, class C> void stable_sort(R&& range, C compare)
 {
     std::stable_sort(std::begin(range), std::end(range), compare);
 }

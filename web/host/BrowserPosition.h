@@ -20,9 +20,9 @@ public:
         double altitude = 0;
         bool hasAltitude = false;
         double accuracy = -1; // metres
-        double speed = -1;    // metres per second, -1 when not given
+        double speed = -1; // metres per second, -1 when not given
         double timestamp = 0; // the fix's own time, milliseconds since the epoch
-        double now = 0;       // the page's clock when it arrived, same unit
+        double now = 0; // the page's clock when it arrived, same unit
     };
 
     // Makes the browser the location source; speedSource gives the page's time

@@ -22,13 +22,31 @@ constexpr std::string_view AdvertUtilsPath = "com/korvane/utils/AdvertUtils";
 
 using detail::dispatch;
 
-void PlatformUtils::applicationBecameActive() { dispatch(PlatformUtilsPath, "applicationBecameActive", handlers().applicationBecameActive, {}); }
+void PlatformUtils::applicationBecameActive()
+{
+    dispatch(PlatformUtilsPath, "applicationBecameActive", handlers().applicationBecameActive, {});
+}
 void PlatformUtils::startTraining() { dispatch(PlatformUtilsPath, "startTraining", handlers().startTraining, {}); }
-bool PlatformUtils::isTrainingStarted() { return dispatch(PlatformUtilsPath, "isTrainingStarted", handlers().isTrainingStarted, {}); }
-void PlatformUtils::notifySmthChanged() { dispatch(PlatformUtilsPath, "notifySmthChanged", handlers().notifySmthChanged, {}); }
-std::string PlatformUtils::getCurrentStageChanged() { return dispatch(PlatformUtilsPath, "getCurrentStageChanged", handlers().getCurrentStageChanged, {}); }
-std::string PlatformUtils::getCurrentDistanceChanged() { return dispatch(PlatformUtilsPath, "getCurrentDistanceChanged", handlers().getCurrentDistanceChanged, {}); }
-std::string PlatformUtils::getCurrentTimeLeftChanged() { return dispatch(PlatformUtilsPath, "getCurrentTimeLeftChanged", handlers().getCurrentTimeLeftChanged, {}); }
+bool PlatformUtils::isTrainingStarted()
+{
+    return dispatch(PlatformUtilsPath, "isTrainingStarted", handlers().isTrainingStarted, {});
+}
+void PlatformUtils::notifySmthChanged()
+{
+    dispatch(PlatformUtilsPath, "notifySmthChanged", handlers().notifySmthChanged, {});
+}
+std::string PlatformUtils::getCurrentStageChanged()
+{
+    return dispatch(PlatformUtilsPath, "getCurrentStageChanged", handlers().getCurrentStageChanged, {});
+}
+std::string PlatformUtils::getCurrentDistanceChanged()
+{
+    return dispatch(PlatformUtilsPath, "getCurrentDistanceChanged", handlers().getCurrentDistanceChanged, {});
+}
+std::string PlatformUtils::getCurrentTimeLeftChanged()
+{
+    return dispatch(PlatformUtilsPath, "getCurrentTimeLeftChanged", handlers().getCurrentTimeLeftChanged, {});
+}
 void PlatformUtils::deleteAllLogs() { dispatch(PlatformUtilsPath, "deleteAllLogs", handlers().deleteAllLogs, {}); }
 
 void GpsUtils::locationChanged() { dispatch(GpsUtilsPath, "locationChanged", handlers().locationChanged, {}); }
@@ -41,56 +59,132 @@ double FacebookHelper::fbLoggedIn(const Text& id, const Text& name, const Text& 
                     {valueOf(id), valueOf(name), valueOf(email), valueOf(birthday)}, id, name, email, birthday);
 }
 
-void FacebookHelper::fbLoggedInEvent() { dispatch(FacebookHelperPath, "fbLoggedInEvent", handlers().fbLoggedInEvent, {}); }
-void FacebookHelper::notifyFBUpdated() { dispatch(FacebookHelperPath, "notifyFBUpdated", handlers().notifyFBUpdated, {}); }
-void FacebookHelper::notifySuccessShareAchieve() { dispatch(FacebookHelperPath, "notifySuccessShareAchieve", handlers().notifySuccessShareAchieve, {}); }
-void FacebookHelper::notifyFailedToShareAchieve() { dispatch(FacebookHelperPath, "notifyFailedToShareAchieve", handlers().notifyFailedToShareAchieve, {}); }
+void FacebookHelper::fbLoggedInEvent()
+{
+    dispatch(FacebookHelperPath, "fbLoggedInEvent", handlers().fbLoggedInEvent, {});
+}
+void FacebookHelper::notifyFBUpdated()
+{
+    dispatch(FacebookHelperPath, "notifyFBUpdated", handlers().notifyFBUpdated, {});
+}
+void FacebookHelper::notifySuccessShareAchieve()
+{
+    dispatch(FacebookHelperPath, "notifySuccessShareAchieve", handlers().notifySuccessShareAchieve, {});
+}
+void FacebookHelper::notifyFailedToShareAchieve()
+{
+    dispatch(FacebookHelperPath, "notifyFailedToShareAchieve", handlers().notifyFailedToShareAchieve, {});
+}
 void FacebookHelper::notifySuccessShareTrainingLog(int32_t workoutId)
 {
-    dispatch(FacebookHelperPath, "notifySuccessShareTrainingLog", handlers().notifySuccessShareTrainingLog, {host::Value(workoutId)}, workoutId);
+    dispatch(FacebookHelperPath, "notifySuccessShareTrainingLog", handlers().notifySuccessShareTrainingLog,
+             {host::Value(workoutId)}, workoutId);
 }
 
-void FacebookHelper::notifyFailedToShareTrainingLog() { dispatch(FacebookHelperPath, "notifyFailedToShareTrainingLog", handlers().notifyFailedToShareTrainingLog, {}); }
-std::string FacebookHelper::getFBIdentifyer() { return dispatch(FacebookHelperPath, "getFBIdentifyer", handlers().getFBIdentifyer, {}); }
-std::string FacebookHelper::getFBPostAction() { return dispatch(FacebookHelperPath, "getFBPostAction", handlers().getFBPostAction, {}); }
-std::string FacebookHelper::getEarnAction() { return dispatch(FacebookHelperPath, "getEarnAction", handlers().getEarnAction, {}); }
-std::string FacebookHelper::getEarnURL() { return dispatch(FacebookHelperPath, "getEarnURL", handlers().getEarnURL, {}); }
+void FacebookHelper::notifyFailedToShareTrainingLog()
+{
+    dispatch(FacebookHelperPath, "notifyFailedToShareTrainingLog", handlers().notifyFailedToShareTrainingLog, {});
+}
+std::string FacebookHelper::getFBIdentifyer()
+{
+    return dispatch(FacebookHelperPath, "getFBIdentifyer", handlers().getFBIdentifyer, {});
+}
+std::string FacebookHelper::getFBPostAction()
+{
+    return dispatch(FacebookHelperPath, "getFBPostAction", handlers().getFBPostAction, {});
+}
+std::string FacebookHelper::getEarnAction()
+{
+    return dispatch(FacebookHelperPath, "getEarnAction", handlers().getEarnAction, {});
+}
+std::string FacebookHelper::getEarnURL()
+{
+    return dispatch(FacebookHelperPath, "getEarnURL", handlers().getEarnURL, {});
+}
 
-void TwitterHelper::notifyTwitterLoggedIn() { dispatch(TwitterHelperPath, "notifyTwitterLoggedIn", handlers().notifyTwitterLoggedIn, {}); }
-void TwitterHelper::notifyTwitterFailedLoggedIn() { dispatch(TwitterHelperPath, "notifyTwitterFailedLoggedIn", handlers().notifyTwitterFailedLoggedIn, {}); }
-void TwitterHelper::notifyTwitterPostSuccess() { dispatch(TwitterHelperPath, "notifyTwitterPostSuccess", handlers().notifyTwitterPostSuccess, {}); }
-void TwitterHelper::notifyTwitterPostFailed() { dispatch(TwitterHelperPath, "notifyTwitterPostFailed", handlers().notifyTwitterPostFailed, {}); }
+void TwitterHelper::notifyTwitterLoggedIn()
+{
+    dispatch(TwitterHelperPath, "notifyTwitterLoggedIn", handlers().notifyTwitterLoggedIn, {});
+}
+void TwitterHelper::notifyTwitterFailedLoggedIn()
+{
+    dispatch(TwitterHelperPath, "notifyTwitterFailedLoggedIn", handlers().notifyTwitterFailedLoggedIn, {});
+}
+void TwitterHelper::notifyTwitterPostSuccess()
+{
+    dispatch(TwitterHelperPath, "notifyTwitterPostSuccess", handlers().notifyTwitterPostSuccess, {});
+}
+void TwitterHelper::notifyTwitterPostFailed()
+{
+    dispatch(TwitterHelperPath, "notifyTwitterPostFailed", handlers().notifyTwitterPostFailed, {});
+}
 
-void RunkeeperHelper::notifyRKLoggedIn() { dispatch(RunkeeperHelperPath, "notifyRKLoggedIn", handlers().notifyRKLoggedIn, {}); }
-void RunkeeperHelper::notifyRKFailedLoggedIn() { dispatch(RunkeeperHelperPath, "notifyRKFailedLoggedIn", handlers().notifyRKFailedLoggedIn, {}); }
+void RunkeeperHelper::notifyRKLoggedIn()
+{
+    dispatch(RunkeeperHelperPath, "notifyRKLoggedIn", handlers().notifyRKLoggedIn, {});
+}
+void RunkeeperHelper::notifyRKFailedLoggedIn()
+{
+    dispatch(RunkeeperHelperPath, "notifyRKFailedLoggedIn", handlers().notifyRKFailedLoggedIn, {});
+}
 void RunkeeperHelper::notifyRKTrainingPosted(int64_t workoutId)
 {
-    dispatch(RunkeeperHelperPath, "notifyRKTrainingPosted", handlers().notifyRKTrainingPosted, {host::Value(workoutId)}, workoutId);
+    dispatch(RunkeeperHelperPath, "notifyRKTrainingPosted", handlers().notifyRKTrainingPosted, {host::Value(workoutId)},
+             workoutId);
 }
 
-void RunkeeperHelper::notifyRKTrainingPostFailed() { dispatch(RunkeeperHelperPath, "notifyRKTrainingPostFailed", handlers().notifyRKTrainingPostFailed, {}); }
+void RunkeeperHelper::notifyRKTrainingPostFailed()
+{
+    dispatch(RunkeeperHelperPath, "notifyRKTrainingPostFailed", handlers().notifyRKTrainingPostFailed, {});
+}
 
-void FitbitHelper::notifyFitbitLoggedIn() { dispatch(FitbitHelperPath, "notifyFitbitLoggedIn", handlers().notifyFitbitLoggedIn, {}); }
-void FitbitHelper::notifyFitbitFailedLoggedIn() { dispatch(FitbitHelperPath, "notifyFitbitFailedLoggedIn", handlers().notifyFitbitFailedLoggedIn, {}); }
+void FitbitHelper::notifyFitbitLoggedIn()
+{
+    dispatch(FitbitHelperPath, "notifyFitbitLoggedIn", handlers().notifyFitbitLoggedIn, {});
+}
+void FitbitHelper::notifyFitbitFailedLoggedIn()
+{
+    dispatch(FitbitHelperPath, "notifyFitbitFailedLoggedIn", handlers().notifyFitbitFailedLoggedIn, {});
+}
 void FitbitHelper::notifyFitbitTrainingPosted(int64_t workoutId)
 {
-    dispatch(FitbitHelperPath, "notifyFitbitTrainingPosted", handlers().notifyFitbitTrainingPosted, {host::Value(workoutId)}, workoutId);
+    dispatch(FitbitHelperPath, "notifyFitbitTrainingPosted", handlers().notifyFitbitTrainingPosted,
+             {host::Value(workoutId)}, workoutId);
 }
 
-void FitbitHelper::notifyFitbitTrainingPostFailed() { dispatch(FitbitHelperPath, "notifyFitbitTrainingPostFailed", handlers().notifyFitbitTrainingPostFailed, {}); }
+void FitbitHelper::notifyFitbitTrainingPostFailed()
+{
+    dispatch(FitbitHelperPath, "notifyFitbitTrainingPostFailed", handlers().notifyFitbitTrainingPostFailed, {});
+}
 
 void MMRHelper::notifyMMRLoggedIn() { dispatch(MMRHelperPath, "notifyMMRLoggedIn", handlers().notifyMMRLoggedIn, {}); }
-void MMRHelper::notifyMMRFailedLoggedIn() { dispatch(MMRHelperPath, "notifyMMRFailedLoggedIn", handlers().notifyMMRFailedLoggedIn, {}); }
+void MMRHelper::notifyMMRFailedLoggedIn()
+{
+    dispatch(MMRHelperPath, "notifyMMRFailedLoggedIn", handlers().notifyMMRFailedLoggedIn, {});
+}
 void MMRHelper::notifyMMRTrainingPosted(int64_t workoutId)
 {
-    dispatch(MMRHelperPath, "notifyMMRTrainingPosted", handlers().notifyMMRTrainingPosted, {host::Value(workoutId)}, workoutId);
+    dispatch(MMRHelperPath, "notifyMMRTrainingPosted", handlers().notifyMMRTrainingPosted, {host::Value(workoutId)},
+             workoutId);
 }
 
-void MMRHelper::notifyMMRTrainingPostFailed() { dispatch(MMRHelperPath, "notifyMMRTrainingPostFailed", handlers().notifyMMRTrainingPostFailed, {}); }
+void MMRHelper::notifyMMRTrainingPostFailed()
+{
+    dispatch(MMRHelperPath, "notifyMMRTrainingPostFailed", handlers().notifyMMRTrainingPostFailed, {});
+}
 
-void TrackingSystems::achievmentDismissed() { dispatch(TrackingSystemsPath, "achievmentDismissed", handlers().achievmentDismissed, {}); }
-void TrackingSystems::appboyDismissed() { dispatch(TrackingSystemsPath, "appboyDismissed", handlers().appboyDismissed, {}); }
+void TrackingSystems::achievmentDismissed()
+{
+    dispatch(TrackingSystemsPath, "achievmentDismissed", handlers().achievmentDismissed, {});
+}
+void TrackingSystems::appboyDismissed()
+{
+    dispatch(TrackingSystemsPath, "appboyDismissed", handlers().appboyDismissed, {});
+}
 
-void AdvertUtils::fullScreenDissmised() { dispatch(AdvertUtilsPath, "fullScreenDissmised", handlers().fullScreenDissmised, {}); }
+void AdvertUtils::fullScreenDissmised()
+{
+    dispatch(AdvertUtilsPath, "fullScreenDissmised", handlers().fullScreenDissmised, {});
+}
 
 } // namespace exports

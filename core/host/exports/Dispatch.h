@@ -20,7 +20,7 @@ void report(std::string_view classPath, std::string_view method, const std::vect
 void logMissingOnce(std::string_view classPath, std::string_view method);
 void logFailure(std::string_view classPath, std::string_view method, const char* what);
 
-template <class R, class... A, class... P>
+template<class R, class... A, class... P>
 R runNow(std::string_view classPath, std::string_view method, const std::function<R(A...)>& installed,
          const std::vector<host::Value>& reported, P&&... args)
 {
@@ -45,7 +45,7 @@ R runNow(std::string_view classPath, std::string_view method, const std::functio
 // reports an event is queued for the next frame (reported to the listener when it
 // runs, so the listener too stays on the frame thread), and one that answers a
 // value runs at once holding the frame lock.
-template <class R, class... A, class... P>
+template<class R, class... A, class... P>
 R dispatch(std::string_view classPath, std::string_view method, const std::function<R(A...)>& installed,
            std::vector<host::Value> reported, P&&... args)
 {

@@ -101,8 +101,8 @@ void resetHandlers();
 
 // Sees every callback as it arrives (the host log), before its handler runs.
 // classPath is the host class's path, e.g. HostClasses::PlatformUtils.
-using CallbackListener =
-    std::function<void(std::string_view classPath, std::string_view method, const std::vector<host::Value>& args)>;
+using CallbackListener
+    = std::function<void(std::string_view classPath, std::string_view method, const std::vector<host::Value>& args)>;
 void setCallbackListener(CallbackListener listener);
 
 } // namespace exports

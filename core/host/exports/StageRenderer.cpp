@@ -49,7 +49,7 @@ void readFixedIntervalFromEnvironment()
         stage::log("VELORA_FRAME_DT=\"%s\" is not a frame interval in seconds; using the steady clock", env);
 }
 
-template <class... A>
+template<class... A>
 void run(std::string_view method, const std::function<void(A...)>& installed, void (*fallback)(A...), A... args)
 {
     auto handler = installed ? installed : std::function<void(A...)>(fallback);
@@ -98,9 +98,9 @@ void defaultInit(int width, int height)
     director->setOpenGLView(v);
     stage::log("renderer initialised: %d x %d pixels", width, height);
     stage::log("resource root: %s", host::resourceRoot().c_str());
-    std::string data = host::callStatic("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath",
-                                        "()Ljava/lang/String;")
-                           .asString();
+    std::string data
+        = host::callStatic("com/korvane/gamekit/FileUtilsExtensions", "getInternalPath", "()Ljava/lang/String;")
+              .asString();
     stage::log("writable folder: %s", data.empty() ? "(none)" : data.c_str());
     if (auto* app = stage::Application::sharedApplication())
         app->run();

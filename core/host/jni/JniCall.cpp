@@ -44,10 +44,12 @@ std::optional<Value> callJava(JNIEnv* env, jclass cls, jobject object, jmethodID
         result = int(isStatic ? env->CallStaticIntMethodA(cls, method, a) : env->CallIntMethodA(object, method, a));
         break;
     case K::Long:
-        result = int64_t(isStatic ? env->CallStaticLongMethodA(cls, method, a) : env->CallLongMethodA(object, method, a));
+        result
+            = int64_t(isStatic ? env->CallStaticLongMethodA(cls, method, a) : env->CallLongMethodA(object, method, a));
         break;
     case K::Float:
-        result = float(isStatic ? env->CallStaticFloatMethodA(cls, method, a) : env->CallFloatMethodA(object, method, a));
+        result
+            = float(isStatic ? env->CallStaticFloatMethodA(cls, method, a) : env->CallFloatMethodA(object, method, a));
         break;
     case K::Double:
         result = double(isStatic ? env->CallStaticDoubleMethodA(cls, method, a)

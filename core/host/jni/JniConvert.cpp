@@ -26,7 +26,8 @@ thread_local std::vector<jobject> t_openContainers;
 // Marks a container open while its items are read.
 class OpenContainer {
 public:
-    OpenContainer(JNIEnv* env, jobject container) : m_cycle(false)
+    OpenContainer(JNIEnv* env, jobject container)
+        : m_cycle(false)
     {
         for (jobject open : t_openContainers)
             if (env->IsSameObject(open, container)) {
@@ -52,8 +53,8 @@ struct Known {
     jclass string = nullptr, boolean = nullptr, integer = nullptr, longClass = nullptr, floatClass = nullptr,
            doubleClass = nullptr, number = nullptr, character = nullptr, map = nullptr, collection = nullptr,
            hashMap = nullptr, arrayList = nullptr, object = nullptr;
-    jclass bytes = nullptr, ints = nullptr, longs = nullptr, floats = nullptr, doubles = nullptr,
-           booleans = nullptr, shorts = nullptr, chars = nullptr, objects = nullptr;
+    jclass bytes = nullptr, ints = nullptr, longs = nullptr, floats = nullptr, doubles = nullptr, booleans = nullptr,
+           shorts = nullptr, chars = nullptr, objects = nullptr;
     jmethodID booleanValueOf = nullptr, integerValueOf = nullptr, longValueOf = nullptr, floatValueOf = nullptr,
               doubleValueOf = nullptr;
     jmethodID booleanValue = nullptr, intValue = nullptr, longValue = nullptr, floatValue = nullptr,
@@ -138,8 +139,8 @@ const Known* known(JNIEnv* env)
     k->mapGet = method(env, k->map, "get", "(Ljava/lang/Object;)Ljava/lang/Object;", false, ok);
     k->toArray = method(env, k->collection, "toArray", "()[Ljava/lang/Object;", false, ok);
     k->hashMapInit = method(env, k->hashMap, "<init>", "()V", false, ok);
-    k->hashMapPut = method(env, k->hashMap, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", false,
-                           ok);
+    k->hashMapPut
+        = method(env, k->hashMap, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", false, ok);
     k->arrayListInit = method(env, k->arrayList, "<init>", "()V", false, ok);
     k->arrayListAdd = method(env, k->arrayList, "add", "(Ljava/lang/Object;)Z", false, ok);
     k->toString = method(env, k->object, "toString", "()Ljava/lang/String;", false, ok);
@@ -158,7 +159,7 @@ void logMismatch(std::string_view context, const char* what)
 bool isA(JNIEnv* env, jobject object, jclass cls) { return cls && env->IsInstanceOf(object, cls); }
 
 // Primitive arrays both ways, by element type.
-template <class J, class Make, class Set>
+template<class J, class Make, class Set>
 jarray primitiveArray(JNIEnv* env, const Value::List& items, Make make, Set set, J (*convert)(const Value&))
 {
     std::vector<J> buffer;
@@ -174,8 +175,7 @@ jarray primitiveArray(JNIEnv* env, const Value::List& items, Make make, Set set,
     return array;
 }
 
-template <class J, class Array, class Get>
-Value::List primitiveList(JNIEnv* env, jobject object, Get get)
+template<class J, class Array, class Get> Value::List primitiveList(JNIEnv* env, jobject object, Get get)
 {
     auto array = static_cast<Array>(object);
     jsize n = env->GetArrayLength(array);
@@ -220,29 +220,37 @@ jarray arrayOf(JNIEnv* env, const JavaType& type, const Value& value, std::strin
     using K = JavaType::Kind;
     switch (element.kind()) {
     case K::Boolean:
-        return primitiveArray<jboolean>(env, items, &JNIEnv::NewBooleanArray, &JNIEnv::SetBooleanArrayRegion,
-                                        +[](const Value& v) -> jboolean { return v.asBool() ? JNI_TRUE : JNI_FALSE; });
+        return primitiveArray<jboolean>(
+            env, items, &JNIEnv::NewBooleanArray, &JNIEnv::SetBooleanArrayRegion,
+            +[](const Value& v) -> jboolean { return v.asBool() ? JNI_TRUE : JNI_FALSE; });
     case K::Byte:
-        return primitiveArray<jbyte>(env, items, &JNIEnv::NewByteArray, &JNIEnv::SetByteArrayRegion,
-                                     +[](const Value& v) { return jbyte(v.asInt()); });
+        return primitiveArray<jbyte>(
+            env, items, &JNIEnv::NewByteArray, &JNIEnv::SetByteArrayRegion,
+            +[](const Value& v) { return jbyte(v.asInt()); });
     case K::Char:
-        return primitiveArray<jchar>(env, items, &JNIEnv::NewCharArray, &JNIEnv::SetCharArrayRegion,
-                                     +[](const Value& v) { return jchar(v.asInt()); });
+        return primitiveArray<jchar>(
+            env, items, &JNIEnv::NewCharArray, &JNIEnv::SetCharArrayRegion,
+            +[](const Value& v) { return jchar(v.asInt()); });
     case K::Short:
-        return primitiveArray<jshort>(env, items, &JNIEnv::NewShortArray, &JNIEnv::SetShortArrayRegion,
-                                      +[](const Value& v) { return jshort(v.asInt()); });
+        return primitiveArray<jshort>(
+            env, items, &JNIEnv::NewShortArray, &JNIEnv::SetShortArrayRegion,
+            +[](const Value& v) { return jshort(v.asInt()); });
     case K::Int:
-        return primitiveArray<jint>(env, items, &JNIEnv::NewIntArray, &JNIEnv::SetIntArrayRegion,
-                                    +[](const Value& v) { return jint(v.asInt()); });
+        return primitiveArray<jint>(
+            env, items, &JNIEnv::NewIntArray, &JNIEnv::SetIntArrayRegion,
+            +[](const Value& v) { return jint(v.asInt()); });
     case K::Long:
-        return primitiveArray<jlong>(env, items, &JNIEnv::NewLongArray, &JNIEnv::SetLongArrayRegion,
-                                     +[](const Value& v) { return jlong(v.asLong()); });
+        return primitiveArray<jlong>(
+            env, items, &JNIEnv::NewLongArray, &JNIEnv::SetLongArrayRegion,
+            +[](const Value& v) { return jlong(v.asLong()); });
     case K::Float:
-        return primitiveArray<jfloat>(env, items, &JNIEnv::NewFloatArray, &JNIEnv::SetFloatArrayRegion,
-                                      +[](const Value& v) { return jfloat(v.asFloat()); });
+        return primitiveArray<jfloat>(
+            env, items, &JNIEnv::NewFloatArray, &JNIEnv::SetFloatArrayRegion,
+            +[](const Value& v) { return jfloat(v.asFloat()); });
     case K::Double:
-        return primitiveArray<jdouble>(env, items, &JNIEnv::NewDoubleArray, &JNIEnv::SetDoubleArrayRegion,
-                                       +[](const Value& v) { return jdouble(v.asDouble()); });
+        return primitiveArray<jdouble>(
+            env, items, &JNIEnv::NewDoubleArray, &JNIEnv::SetDoubleArrayRegion,
+            +[](const Value& v) { return jdouble(v.asDouble()); });
     case K::Object:
     case K::Array: {
         std::string elementClass = element.kind() == K::Object ? element.className() : element.descriptor();
@@ -471,9 +479,7 @@ jobject boxed(JNIEnv* env, const Value& value, std::string_view context, int dep
         break;
     case T::Int: out = env->CallStaticObjectMethod(k->integer, k->integerValueOf, jint(value.asInt())); break;
     case T::Long: out = env->CallStaticObjectMethod(k->longClass, k->longValueOf, jlong(value.asLong())); break;
-    case T::Float:
-        out = env->CallStaticObjectMethod(k->floatClass, k->floatValueOf, jdouble(value.asFloat()));
-        break;
+    case T::Float: out = env->CallStaticObjectMethod(k->floatClass, k->floatValueOf, jdouble(value.asFloat())); break;
     case T::Double:
         out = env->CallStaticObjectMethod(k->doubleClass, k->doubleValueOf, jdouble(value.asDouble()));
         break;
@@ -638,11 +644,12 @@ void forgetConversionClasses(JNIEnv* env)
     std::lock_guard lock(g_knownMutex);
     if (!g_known)
         return;
-    for (jclass cls : {g_known->string, g_known->boolean, g_known->integer, g_known->longClass, g_known->floatClass,
-                       g_known->doubleClass, g_known->number, g_known->character, g_known->map, g_known->collection,
-                       g_known->hashMap, g_known->arrayList, g_known->object, g_known->bytes, g_known->ints,
-                       g_known->longs, g_known->floats, g_known->doubles, g_known->booleans, g_known->shorts,
-                       g_known->chars, g_known->objects})
+    for (jclass cls :
+         {g_known->string,      g_known->boolean,   g_known->integer,   g_known->longClass, g_known->floatClass,
+          g_known->doubleClass, g_known->number,    g_known->character, g_known->map,       g_known->collection,
+          g_known->hashMap,     g_known->arrayList, g_known->object,    g_known->bytes,     g_known->ints,
+          g_known->longs,       g_known->floats,    g_known->doubles,   g_known->booleans,  g_known->shorts,
+          g_known->chars,       g_known->objects})
         if (cls)
             env->DeleteGlobalRef(cls);
     delete g_known;

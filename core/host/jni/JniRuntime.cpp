@@ -245,7 +245,9 @@ void forgetCaches(JNIEnv* env)
     c.loadClass = nullptr;
 }
 
-LocalFrame::LocalFrame(JNIEnv* env, jint capacity) : m_env(env), m_ok(env->PushLocalFrame(capacity) == 0)
+LocalFrame::LocalFrame(JNIEnv* env, jint capacity)
+    : m_env(env)
+    , m_ok(env->PushLocalFrame(capacity) == 0)
 {
     if (!m_ok)
         env->ExceptionClear();

@@ -44,8 +44,8 @@ bool AchievmentPopup::init(long long trainingId)
     DAO* dao = DAO::sharedObject();
     const int dayId = static_cast<int>(trainingId);
     const int stored = dao ? dao->getAchievmentForTraining(dayId) : 0;
-    m_achievmentType = stored == SilverAchievment || stored == GoldAchievment ? static_cast<AchievmentTypes>(stored)
-                                                                              : NoAchievment;
+    m_achievmentType
+        = stored == SilverAchievment || stored == GoldAchievment ? static_cast<AchievmentTypes>(stored) : NoAchievment;
     QTraining* day = dao ? dao->getTrainingById(dayId) : nullptr;
     m_achievmentId = day ? day->getAchievment() : 0;
 
@@ -119,9 +119,10 @@ void AchievmentPopup::markShared()
 
 void AchievmentPopup::fadeAll(uint8_t opacity)
 {
-    for (stage::Node* node : {static_cast<stage::Node*>(m_darkSprite.get()), static_cast<stage::Node*>(m_achBackSprite.get()),
-                              static_cast<stage::Node*>(m_achSprite.get()), static_cast<stage::Node*>(m_workoutLabel.get()),
-                              static_cast<stage::Node*>(m_completeLabel.get())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_darkSprite.get()), static_cast<stage::Node*>(m_achBackSprite.get()),
+          static_cast<stage::Node*>(m_achSprite.get()), static_cast<stage::Node*>(m_workoutLabel.get()),
+          static_cast<stage::Node*>(m_completeLabel.get())})
         node->setOpacity(opacity);
 }
 
@@ -140,8 +141,9 @@ void AchievmentPopup::onEnter()
     m_darkSprite->runAction(stage::FadeIn::create(Fade));
     m_achBackSprite->runAction(stage::Sequence::create(
         {stage::DelayTime::create(Fade),
-         stage::Spawn::create({stage::FadeIn::create(Fade),
-                               stage::MoveTo::create(Fade, {m_achBackSprite->getPositionX(), getAchEndAnimPosition()})})}));
+         stage::Spawn::create(
+             {stage::FadeIn::create(Fade),
+              stage::MoveTo::create(Fade, {m_achBackSprite->getPositionX(), getAchEndAnimPosition()})})}));
     for (KVLabelTTF* label : {m_workoutLabel.get(), m_completeLabel.get()})
         label->runAction(stage::Sequence::create({stage::DelayTime::create(Fade), stage::FadeIn::create(Fade)}));
     const float scale = m_achSprite->getScale();
@@ -162,7 +164,8 @@ void AchievmentPopup::appiarenceAnimationEnd()
 {
     m_appearanceEnded = true;
     m_shareButton->setVisible(true);
-    scheduleOnce(LeaveKey, [this](float dt) { startDisappearenceAnimation(dt); }, StayDuration);
+    scheduleOnce(
+        LeaveKey, [this](float dt) { startDisappearenceAnimation(dt); }, StayDuration);
 }
 
 void AchievmentPopup::startDisappearenceAnimation(float)
@@ -170,9 +173,10 @@ void AchievmentPopup::startDisappearenceAnimation(float)
     unscheduleAllSelectors();
     m_shareButton->setVisible(false);
     m_appearanceEnded = false;
-    for (stage::Node* node : {static_cast<stage::Node*>(m_darkSprite.get()), static_cast<stage::Node*>(m_achBackSprite.get()),
-                              static_cast<stage::Node*>(m_achSprite.get()), static_cast<stage::Node*>(m_workoutLabel.get()),
-                              static_cast<stage::Node*>(m_completeLabel.get())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_darkSprite.get()), static_cast<stage::Node*>(m_achBackSprite.get()),
+          static_cast<stage::Node*>(m_achSprite.get()), static_cast<stage::Node*>(m_workoutLabel.get()),
+          static_cast<stage::Node*>(m_completeLabel.get())})
         node->stopAllActions();
     fadeAll(255);
     m_achBackSprite->setPositionY(getAchEndAnimPosition());
@@ -183,10 +187,12 @@ void AchievmentPopup::startDisappearenceAnimation(float)
         label->runAction(stage::Sequence::create({stage::DelayTime::create(0.4f), stage::FadeOut::create(Fade)}));
     m_achBackSprite->runAction(stage::Sequence::create(
         {stage::DelayTime::create(0.4f),
-         stage::Spawn::create({stage::FadeOut::create(Fade),
-                               stage::MoveTo::create(Fade, {m_achBackSprite->getPositionX(), getAchStartAnimPosition()})})}));
-    m_darkSprite->runAction(stage::Sequence::create({stage::DelayTime::create(0.7f), stage::FadeOut::create(Fade),
-                                                     stage::CallFunc::create([this] { disAppiarenceAnimationEnd(); })}));
+         stage::Spawn::create(
+             {stage::FadeOut::create(Fade),
+              stage::MoveTo::create(Fade, {m_achBackSprite->getPositionX(), getAchStartAnimPosition()})})}));
+    m_darkSprite->runAction(
+        stage::Sequence::create({stage::DelayTime::create(0.7f), stage::FadeOut::create(Fade),
+                                 stage::CallFunc::create([this] { disAppiarenceAnimationEnd(); })}));
 }
 
 void AchievmentPopup::disAppiarenceAnimationEnd()
@@ -200,8 +206,7 @@ void AchievmentPopup::disAppiarenceAnimationEnd()
 
 bool AchievmentPopup::touchBegan(stage::Touch* touch)
 {
-    if (m_shareButton->isVisible()
-        && m_shareButton->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) {
+    if (m_shareButton->isVisible() && m_shareButton->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) {
         // The runner means to share: the popup stays, and the button gets the touch.
         unscheduleAllSelectors();
         return false;

@@ -31,16 +31,16 @@ public:
     static constexpr const char* LockedPicture = "achievements/locked.png";
 
     struct Layout {
-        stage::Point origin;        // tall
-        stage::Point card;          // before the entrance
-        float pictureAbove;         // picture centre above the card's bottom
+        stage::Point origin; // tall
+        stage::Point card; // before the entrance
+        float pictureAbove; // picture centre above the card's bottom
         float workoutAbove, completeAbove;
         float labelFont;
         stage::Size labelSize;
-        float shareY;               // tall, in the popup
+        float shareY; // tall, in the popup
         float shareTitleFont;
         stage::Size shareTitleMax;
-        float startY, endY;         // the card's entrance
+        float startY, endY; // the card's entrance
     };
 
     virtual stage::Sprite* getDarkSprite() const { return m_darkSprite; }

@@ -7,7 +7,7 @@ class AchievmentPopupDelegate {
 public:
     virtual ~AchievmentPopupDelegate() = default;
     virtual void shareAchievmentPressed() = 0;
-    virtual void achievmentPopupDissappeared() {}
+    virtual void achievmentPopupDissappeared() { }
 
 protected:
     AchievmentPopupDelegate() = default;

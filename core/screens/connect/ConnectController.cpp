@@ -31,12 +31,25 @@ struct Flow {
 
 const Flow& flow(SocialNetworksTypes network)
 {
-    static const Flow runkeeper{RUNKEEPER_CONNECTED, RUNKEEPER_CONNECT_FAILED, SUCCESS_POST_TO_RUNKEEPER,
-                                FAILED_POST_TO_RUNKEEPER, 10, 0.2f, "CONNECT_RUNKEEPER_EVENT", false};
-    static const Flow fitbit{FITBIT_CONNECTED, FITBIT_CONNECT_FAILED, SUCCESS_POST_TO_FITBIT, FAILED_POST_TO_FITBIT,
-                             10, 0, "CONNECT_FITBIT_EVENT", true};
-    static const Flow mmr{MMR_CONNECTED, MMR_CONNECT_FAILED, SUCCESS_POST_TO_MMR, FAILED_POST_TO_MMR,
-                          20, 0.2f, "CONNECT_MMR_EVENT", false};
+    static const Flow runkeeper{RUNKEEPER_CONNECTED,
+                                RUNKEEPER_CONNECT_FAILED,
+                                SUCCESS_POST_TO_RUNKEEPER,
+                                FAILED_POST_TO_RUNKEEPER,
+                                10,
+                                0.2f,
+                                "CONNECT_RUNKEEPER_EVENT",
+                                false};
+    static const Flow fitbit{FITBIT_CONNECTED,
+                             FITBIT_CONNECT_FAILED,
+                             SUCCESS_POST_TO_FITBIT,
+                             FAILED_POST_TO_FITBIT,
+                             10,
+                             0,
+                             "CONNECT_FITBIT_EVENT",
+                             true};
+    static const Flow mmr{
+        MMR_CONNECTED, MMR_CONNECT_FAILED, SUCCESS_POST_TO_MMR, FAILED_POST_TO_MMR, 20, 0.2f, "CONNECT_MMR_EVENT",
+        false};
     switch (network) {
     case SocialNetworkFitbit: return fitbit;
     case SocialNetworkMapMyRun: return mmr;
@@ -117,7 +130,8 @@ void ConnectController::setTitle(const std::string& title)
 
 void ConnectController::removePopupAfter(float seconds)
 {
-    scheduleOnce(RemovePopupKey, [this](float) { removePopup(); }, seconds);
+    scheduleOnce(
+        RemovePopupKey, [this](float) { removePopup(); }, seconds);
 }
 
 void ConnectController::observeLogin(SocialNetworksTypes network)
@@ -139,7 +153,8 @@ void ConnectController::observePosting(SocialNetworksTypes network)
     centre.addObserver(this, flow(network).posted, [this, network](stage::Ref*) {
         const float delay = flow(network).nextDelay;
         if (delay > 0)
-            scheduleOnce(PostNextKey, [this, network](float) { postNextIfExists(network); }, delay);
+            scheduleOnce(
+                PostNextKey, [this, network](float) { postNextIfExists(network); }, delay);
         else
             postNextIfExists(network);
     });
@@ -183,7 +198,8 @@ void ConnectController::serviceConnected(SocialNetworksTypes network)
         dao->setSocialNetworkAuthorized(network);
     setTitle(withName("CONNECTED_TO", "Connected to %s", network));
     m_view->layoutButtons();
-    scheduleOnce(StartPostingKey, [this, network](float) { startPosting(network); }, 1.0f);
+    scheduleOnce(
+        StartPostingKey, [this, network](float) { startPosting(network); }, 1.0f);
     Analytics::logEvent(flow(network).connectEvent);
 }
 

@@ -160,8 +160,8 @@ void ConnectView::layoutInternal(SocialNetworksTypes network, bool connected, fl
     show(r.disconnect, connected, {m_layout.disconnectX, buttonsY});
     for (stage::Button* button : {r.reconnect.get(), r.disconnect.get()})
         UIUtils::keepInsideVisibleWidth(button);
-    show(r.connect, !connected, connected ? stage::Point{m_layout.hiddenConnectX, labelY}
-                                          : stage::Point{m_layout.connectX, buttonsY});
+    show(r.connect, !connected,
+         connected ? stage::Point{m_layout.hiddenConnectX, labelY} : stage::Point{m_layout.connectX, buttonsY});
 }
 
 void ConnectView::connectReconnectButtonPressed(stage::Ref* sender)

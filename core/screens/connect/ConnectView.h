@@ -21,20 +21,20 @@ class ConnectController;
 class ConnectView : public stage::Layer {
 public:
     struct Layout {
-        stage::Point closeButton;                 // tall
+        stage::Point closeButton; // tall
         float closeTitleFont;
         stage::Size closeTitleMax;
-        stage::Point header;                      // tall
+        stage::Point header; // tall
         float headerFont;
         stage::Size headerMax;
-        stage::Point descriptionTop;              // tall
+        stage::Point descriptionTop; // tall
         float descriptionFont;
         stage::Size descriptionMax;
         float labelX;
-        float labelY[3];                          // tall; Runkeeper, Fitbit, MapMyRun
+        float labelY[3]; // tall; Runkeeper, Fitbit, MapMyRun
         float labelFont;
-        float delimiterDrop;                      // the line under a service, below its label
-        float buttonDrop;                         // the buttons' row, below its label
+        float delimiterDrop; // the line under a service, below its label
+        float buttonDrop; // the buttons' row, below its label
         float connectX, reconnectX, disconnectX;
         float hiddenConnectX;
         float titleFont, bigTitleFont;

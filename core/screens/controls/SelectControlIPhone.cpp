@@ -4,9 +4,12 @@
 const SelectControl::Metrics& SelectControlIPhone::metrics()
 {
     static const Metrics m{
-        .leftX = 93, .rightX = 225,
-        .chosenY = 45, .otherY = 41,
-        .titleFont = 18, .titleWidth = 133,
+        .leftX = 93,
+        .rightX = 225,
+        .chosenY = 45,
+        .otherY = 41,
+        .titleFont = 18,
+        .titleWidth = 133,
     };
     return m;
 }

@@ -4,9 +4,12 @@
 const SelectControl::Metrics& SelectControlXHDPI::metrics()
 {
     static const Metrics m{
-        .leftX = 210, .rightX = 507,
-        .chosenY = 102, .otherY = 93,
-        .titleFont = 40, .titleWidth = 300,
+        .leftX = 210,
+        .rightX = 507,
+        .chosenY = 102,
+        .otherY = 93,
+        .titleFont = 40,
+        .titleWidth = 300,
     };
     return m;
 }

@@ -22,7 +22,7 @@ public:
     // the control's own space (the background's lower left at 0, 0).
     struct Metrics {
         float knobOffX, knobStep1X, knobStep2X, knobOnX; // the slide's stops, off to on
-        float knobLift;                                  // above half height
+        float knobLift; // above half height
         float offCaptionX, onCaptionX, captionLift;
         float captionFont;
         float offMaxWidth, onMaxWidth;
@@ -47,7 +47,7 @@ public:
     virtual void setDelegate(SwitchControlDelegate* delegate) { m_delegate = delegate; }
 
     bool touchBegan(stage::Touch* touch) override;
-    void touchMoved(stage::Touch*) override {}
+    void touchMoved(stage::Touch*) override { }
     void touchEnded(stage::Touch* touch) override;
     void touchCancelled(stage::Touch* touch) override;
 

@@ -99,8 +99,9 @@ void QTrainingLogCell::setUnits(bool metric)
 void QTrainingLogCell::setCellState(QTrainingLogCellState state)
 {
     m_cellState = state;
-    for (stage::Node* node : {static_cast<stage::Node*>(m_roundButton.get()), static_cast<stage::Node*>(m_rotatingImage.get()),
-                              static_cast<stage::Node*>(m_deleteImage.get())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_roundButton.get()), static_cast<stage::Node*>(m_rotatingImage.get()),
+          static_cast<stage::Node*>(m_deleteImage.get())})
         node->stopAllActions();
     m_deleteImage->setScaleX(1);
     const bool editing = state != QTrainingLogCellStateNormal;
@@ -127,14 +128,14 @@ void QTrainingLogCell::changeCellState(QTrainingLogCellState state)
     case QTrainingLogCellStateEdit:
         if (from == QTrainingLogCellStateDelete) {
             m_rotatingImage->runAction(stage::RotateTo::create(Turn, 0));
-            m_deleteImage->runAction(stage::Sequence::create(
-                {stage::ScaleTo::create(Turn, 0, 1), stage::CallFunc::create([this] {
-                     m_icons[2]->setVisible(true);
-                     m_values[2]->setVisible(true);
-                     m_tags[2]->setVisible(true);
-                     m_deleteImage->setVisible(false);
-                     m_deleteImage->setScaleX(1);
-                 })}));
+            m_deleteImage->runAction(
+                stage::Sequence::create({stage::ScaleTo::create(Turn, 0, 1), stage::CallFunc::create([this] {
+                                             m_icons[2]->setVisible(true);
+                                             m_values[2]->setVisible(true);
+                                             m_tags[2]->setVisible(true);
+                                             m_deleteImage->setVisible(false);
+                                             m_deleteImage->setScaleX(1);
+                                         })}));
         } else {
             m_container->setPositionX(m_layout.shift);
             m_roundButton->setVisible(true);
@@ -151,9 +152,7 @@ void QTrainingLogCell::changeCellState(QTrainingLogCellState state)
         m_deleteImage->setScaleX(0);
         m_deleteImage->runAction(stage::ScaleTo::create(Turn, 1, 1));
         break;
-    case QTrainingLogCellStateNormal:
-        setCellState(QTrainingLogCellStateNormal);
-        break;
+    case QTrainingLogCellStateNormal: setCellState(QTrainingLogCellStateNormal); break;
     }
     m_cellState = state;
     showPressedLook();

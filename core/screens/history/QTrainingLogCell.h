@@ -45,7 +45,7 @@ public:
         float deleteFont;
         stage::Point dateBack;
         float dateY, monthY, dateFont, monthFont;
-        std::array<float, 3> iconRightX;   // distance, duration, pace
+        std::array<float, 3> iconRightX; // distance, duration, pace
         float iconY;
         float valueY, valueFont, tagY, tagFont;
         stage::Point arrow;
@@ -99,8 +99,8 @@ private:
     QTrainingLogCellDelegate* m_delegate = nullptr;
     bool m_highlighted = false;
     bool m_touchedRound = false, m_touchedDelete = false;
-    stage::RefPtr<stage::Sprite> m_backNormal, m_backPressed, m_roundButton, m_rotatingImage,
-        m_deleteImage, m_dateBack, m_arrow;
+    stage::RefPtr<stage::Sprite> m_backNormal, m_backPressed, m_roundButton, m_rotatingImage, m_deleteImage, m_dateBack,
+        m_arrow;
     stage::RefPtr<KVLabelTTF> m_deleteLabel, m_dateLabel, m_monthLabel;
     std::array<stage::RefPtr<stage::Sprite>, 3> m_icons;
     std::array<stage::RefPtr<KVLabelTTF>, 3> m_values, m_tags;

@@ -58,7 +58,8 @@ void TrainingLogsController::showTotals()
 {
     DAO* dao = store();
     m_view->getTotalDistanceTagLabel()->setString(ConvertingUtils::distanceUnitText());
-    m_view->getTotalDistanceLabel()->setString(ConvertingUtils::distanceText(dao ? dao->getSumDistanceForAllLogs() : 0));
+    m_view->getTotalDistanceLabel()->setString(
+        ConvertingUtils::distanceText(dao ? dao->getSumDistanceForAllLogs() : 0));
     m_view->getTotalDurationLabel()->setString(
         ConvertingUtils::GetHoursStringFromSeconds(dao ? dao->getSumDurationForAllLogs() : 0));
 }
@@ -101,9 +102,7 @@ void TrainingLogsController::tableCellTouched(QTrainingLogCell* cell)
     if (!workout)
         return;
     switch (cell->getCellState()) {
-    case QTrainingLogCellStateNormal:
-        SceneFlow::pushScene(Navigator::current().resultsScene(workout->getId()));
-        return;
+    case QTrainingLogCellStateNormal: SceneFlow::pushScene(Navigator::current().resultsScene(workout->getId())); return;
     case QTrainingLogCellStateEdit:
         if (cell->getSeemsTouchedRoundedButton())
             cell->changeCellState(QTrainingLogCellStateDelete);

@@ -20,8 +20,7 @@ bool TrainingLogsView::init()
         return false;
     auto button = [this](const std::string& title, const char* normal, const char* pressed,
                          std::function<void()> action) -> stage::Button* {
-        stage::Button* made = title.empty() ? stage::Button::create()
-                                            : stage::Button::create(title, BoldFont, 18);
+        stage::Button* made = title.empty() ? stage::Button::create() : stage::Button::create(title, BoldFont, 18);
         if (!made)
             return nullptr;
         made->setBackgroundSpriteForState(stage::Sprite::create(normal), stage::ControlState::Normal);
@@ -93,8 +92,9 @@ bool TrainingLogsView::applyLayout(const Layout& layout)
     for (KVLabelTTF* tag : {m_totalDistanceTagLabel.get(), m_totalDurationTagLabel.get()})
         tag->setColor(Pale);
 
-    for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_editButton.get()),
-                              static_cast<stage::Node*>(m_doneButton.get())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_editButton.get()),
+          static_cast<stage::Node*>(m_doneButton.get())})
         UIUtils::keepInsideVisibleWidth(node);
 
     QTrainingLogCell* probe = createCell();

@@ -42,7 +42,7 @@ public:
         float headerFont, totalFont;
         stage::Point totalDistance, totalDistanceTag, totalDuration, totalDurationTag; // tall
         float totalValueFont, totalTagFont;
-        stage::Size table;   // at the origin; tall screens add 88 to its height
+        stage::Size table; // at the origin; tall screens add 88 to its height
     };
 
     virtual TrainingLogsViewDelegate* getDelegate() const { return m_delegate; }

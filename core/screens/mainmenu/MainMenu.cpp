@@ -26,8 +26,7 @@ const char* const DefaultDayKey = "scrollToDefault";
 constexpr int PopupZOrder = 100;
 
 // The store's plan and log queries that throw: the menu shows what it can.
-template <class F, class T>
-T orDefault(F&& query, T fallback, const char* what)
+template<class F, class T> T orDefault(F&& query, T fallback, const char* what)
 {
     try {
         return query();
@@ -40,7 +39,6 @@ T orDefault(F&& query, T fallback, const char* what)
 int currentType() { return QEngine::sharedObject()->getCurrentTrainingType(); }
 
 } // namespace
-
 
 stage::Scene* MainMenu::scene()
 {
@@ -86,14 +84,16 @@ void MainMenu::onEnter()
     m_moreAppsVisible = dao && dao->getCountOfMoreApps() > 0;
     m_view->getMoreAppsButton()->setVisible(m_moreAppsVisible);
 
-    const int lastCompleted = dao ? orDefault([&] { return dao->getLastCompletedSequenceNumForTrainingWithType(currentType()); },
-                                              -1, "reading the last completed day")
-                                  : -1;
+    const int lastCompleted
+        = dao ? orDefault([&] { return dao->getLastCompletedSequenceNumForTrainingWithType(currentType()); }, -1,
+                          "reading the last completed day")
+              : -1;
     chooseDefaultDay(lastCompleted);
 
     auto& centre = stage::NotificationCenter::shared();
     centre.addObserver(this, APP_BECOME_ACTIVE_NOTIFICATION, [this](stage::Ref*) {
-        scheduleOnce(DefaultDayKey, [this](float dt) { scrollToDefault(dt); }, DefaultDayDelay);
+        scheduleOnce(
+            DefaultDayKey, [this](float dt) { scrollToDefault(dt); }, DefaultDayDelay);
         TrackingSystems::showMPointsAchievmentIfAvailable();
     });
     centre.addObserver(this, APP_BOY_CLOSED_NOTIFICATION, [this](stage::Ref*) {
@@ -129,14 +129,15 @@ void MainMenu::afterWorkoutPrompts(int lastCompleted)
     const int logs = orDefault([&] { return dao->getTotalLogsCountWithDeleted(); }, 0, "counting the workouts");
     QTraining* last = QEngine::sharedObject()->getTraining();
     const int type = last ? last->gettrainingType() : currentType();
-    const int finalDay = orDefault([&] { return dao->getMaxSequenceCountForProgram(type); }, -1, "reading the plan's end");
+    const int finalDay
+        = orDefault([&] { return dao->getMaxSequenceCountForProgram(type); }, -1, "reading the plan's end");
 
     // The congratulation, when due too, lies over the rate prompt.
     if (!dao->isRatedApp() && (logs == 3 || logs == 6 || lastCompleted == finalDay - 1))
         addPopup(LocalizedText::get("RATE_NOT_NOW", "Not now"), LocalizedText::get("RATE_SURE", "Sure"),
-                        LocalizedText::get("RATE_APP_HEAD", "Rate the app"),
-                        LocalizedText::get("RATE_APP_TEXT", "If you like using the app please rate us on the App Store"),
-                        RatePopupTag, this);
+                 LocalizedText::get("RATE_APP_HEAD", "Rate the app"),
+                 LocalizedText::get("RATE_APP_TEXT", "If you like using the app please rate us on the App Store"),
+                 RatePopupTag, this);
     if (lastCompleted == finalDay && logs > 3 && !dao->isCongratsShown()) {
         dao->setCongratsShown();
         addPopup(LocalizedText::get("Ok", "Ok"), std::nullopt,
@@ -181,12 +182,14 @@ void MainMenu::fillCard(SlidingMenuCell* card, int index)
     card->setVisible(true);
     card->getWeekLabel()->setString(
         TextFormat::fillNumbers(LocalizedText::get("MAIN_CELL_WEEK", "%d WEEK"), {day->getWeek()}));
-    card->getDayLabel()->setString(TextFormat::fillNumbers(LocalizedText::get("MAIN_CELL_DAY", "%d DAY"), {day->getDay()}));
+    card->getDayLabel()->setString(
+        TextFormat::fillNumbers(LocalizedText::get("MAIN_CELL_DAY", "%d DAY"), {day->getDay()}));
     card->setWorkoutId(day->getId());
-    card->setAchievment(day->getAchievment(), static_cast<AchievmentTypes>(dao->getAchievmentForTraining(day->getId())));
-    const bool open = std::find(m_nextExercisesAfterCompleted.begin(), m_nextExercisesAfterCompleted.end(),
-                                day->getId())
-                      != m_nextExercisesAfterCompleted.end();
+    card->setAchievment(day->getAchievment(),
+                        static_cast<AchievmentTypes>(dao->getAchievmentForTraining(day->getId())));
+    const bool open
+        = std::find(m_nextExercisesAfterCompleted.begin(), m_nextExercisesAfterCompleted.end(), day->getId())
+          != m_nextExercisesAfterCompleted.end();
     card->setTipCurrentState(open ? TipStateOpen : TipStateLocked);
 }
 
@@ -281,7 +284,10 @@ void MainMenu::cellPressed(long trainingId)
     openRunSettings(trainingId);
 }
 
-void MainMenu::openRunSettings(long trainingId) { SceneFlow::pushScene(Navigator::current().runSettingsScene(trainingId)); }
+void MainMenu::openRunSettings(long trainingId)
+{
+    SceneFlow::pushScene(Navigator::current().runSettingsScene(trainingId));
+}
 
 void MainMenu::tipsPressed(TipState state, long trainingId)
 {
@@ -325,10 +331,7 @@ void MainMenu::scrollToDefault(float)
     m_view->slideToNeighbour(-1);
 }
 
-void MainMenu::showMenu()
-{
-    Navigator::current().showSideMenu(this);
-}
+void MainMenu::showMenu() { Navigator::current().showSideMenu(this); }
 
 void MainMenu::okButtonPressed(PopupController* popup)
 {

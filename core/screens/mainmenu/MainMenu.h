@@ -75,7 +75,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-
 protected:
     MainMenu() = default;
     bool init() override;

@@ -31,8 +31,8 @@ void MainMenuScrollView::setContentOffsetInDuration(stage::Point offset, float s
         moveContainer(offset);
         return;
     }
-    auto* sequence = stage::Sequence::create({KVMoveTo::create(seconds, offset),
-                                              stage::CallFunc::create([this] { endAnimatedScroll(); })});
+    auto* sequence = stage::Sequence::create(
+        {KVMoveTo::create(seconds, offset), stage::CallFunc::create([this] { endAnimatedScroll(); })});
     sequence->setTag(kAnimatedScrollTag);
     getContainer()->runAction(sequence);
     beginAnimatedScroll();

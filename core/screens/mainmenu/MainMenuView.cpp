@@ -44,8 +44,8 @@ bool MainMenuView::init()
     m_delimiter = stage::Sprite::create("delimiter.png");
     m_cells = stage::Array<SlidingMenuCell>::create();
     if (!m_background || !m_menuButton || !m_headerLabel || !m_progressGroup || !m_progressShadow || !m_progressBar
-        || !m_progressMask || !m_distanceLabel || !m_progressSlider || !m_progressIcon || !m_logoSprite || !m_moreAppsButton
-        || !m_delimiter || !m_cells)
+        || !m_progressMask || !m_distanceLabel || !m_progressSlider || !m_progressIcon || !m_logoSprite
+        || !m_moreAppsButton || !m_delimiter || !m_cells)
         return false;
 
     m_background->setAnchorPoint({0, 0});

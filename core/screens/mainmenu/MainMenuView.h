@@ -37,34 +37,34 @@ public:
     // A screen class's places, in design units. Points marked tall move up on a
     // 1136-pixel-high frame.
     struct Layout {
-        stage::Point menuButton;            // tall
-        stage::Point header;                // tall
+        stage::Point menuButton; // tall
+        stage::Point header; // tall
         float headerFont;
         stage::Size headerMax;
-        stage::Point progressMask;          // tall
-        float progressX, progressY;         // the bar's left end; y tall
+        stage::Point progressMask; // tall
+        float progressX, progressY; // the bar's left end; y tall
         float barWidth, barHeight;
         float shadowStartX;
-        stage::Point goalStart;             // tall, before the first update
-        float goalX, goalY;                 // tall, while the bar is short
-        float goalBackOff;                  // left of the bar's end once it is long
+        stage::Point goalStart; // tall, before the first update
+        float goalX, goalY; // tall, while the bar is short
+        float goalBackOff; // left of the bar's end once it is long
         float goalFont;
-        float sliderOffsetX, sliderY;       // sliderY tall
+        float sliderOffsetX, sliderY; // sliderY tall
         stage::Point logo;
-        stage::Point moreApps;              // tall
-        stage::Point delimiter;             // tall
+        stage::Point moreApps; // tall
+        stage::Point delimiter; // tall
         stage::Point carousel;
         stage::Size carouselSize;
-        float cardSpacing;                  // one page
-        float scaleWidth;                   // the distance at which a card would vanish
-        stage::Point badge, badgeLabel;     // tall
+        float cardSpacing; // one page
+        float scaleWidth; // the distance at which a card would vanish
+        stage::Point badge, badgeLabel; // tall
         float badgeFont;
     };
 
     // Per-density hooks, one rule for every class.
     virtual void updateProgressView();
     virtual void updateSlider(int page, int pages);
-    void scrollViewDidZoom(stage::ScrollView*) override {}
+    void scrollViewDidZoom(stage::ScrollView*) override { }
     void scrollViewDidScroll(stage::ScrollView* view) override;
     // Jumps to the middle offset; the next snap check only re-enables touches.
     virtual void backSlideMenuToStartPosition();

@@ -23,9 +23,9 @@ SlidingMenuCell* SlidingMenuCell::createCell()
 
 std::string SlidingMenuCell::achievmentPicture(int picture, AchievmentTypes type)
 {
-    const char* format = type == GoldAchievment ? GoldAchievmentPicture
-                       : type == SilverAchievment ? SilverAchievmentPicture
-                                                  : nullptr;
+    const char* format = type == GoldAchievment     ? GoldAchievmentPicture
+                         : type == SilverAchievment ? SilverAchievmentPicture
+                                                    : nullptr;
     if (!format)
         return LockedAchievmentPicture;
     char name[64];

@@ -87,7 +87,8 @@ std::string MusicAlbumController::rowTitle(unsigned idx) const
     const ListKind list = kind();
     if (list == ListKind::Albums && idx == 0)
         return LocalizedText::get("ALL_SONGS", "ALL SONGS");
-    QMusicState* entry = m_musicCollections ? m_musicCollections->at(list == ListKind::Albums ? idx - 1 : idx) : nullptr;
+    QMusicState* entry
+        = m_musicCollections ? m_musicCollections->at(list == ListKind::Albums ? idx - 1 : idx) : nullptr;
     if (!entry)
         return "";
     return (list == ListKind::Playlists ? entry->getPlayListName() : entry->getArtistName()).value_or("");

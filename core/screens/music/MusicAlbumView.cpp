@@ -25,7 +25,8 @@ bool MusicAlbumView::init(QMusicState* state)
     UIUtils::addBackground(this, "general-back.jpg");
     KVLabelTTF* header = nullptr;
     stage::Button* close = nullptr;
-    if (!MusicViews::addHeader(this, rows.top, false, [this] { closeButtonPressed(); }, header, close))
+    if (!MusicViews::addHeader(
+            this, rows.top, false, [this] { closeButtonPressed(); }, header, close))
         return false;
     m_headerLabel = header;
     m_closeButton = close;

@@ -50,8 +50,8 @@ public:
     KVTableView* getTableView() const { return m_tableView; }
 
     void tableCellTouched(stage::TableView* table, stage::TableViewCell* cell) override;
-    void scrollViewDidScroll(stage::ScrollView*) override {}
-    void scrollViewDidZoom(stage::ScrollView*) override {}
+    void scrollViewDidScroll(stage::ScrollView*) override { }
+    void scrollViewDidZoom(stage::ScrollView*) override { }
     unsigned numberOfCellsInTableView(stage::TableView* table) override;
     void tableCellHighlight(stage::TableView* table, stage::TableViewCell* cell) override;
     void tableCellUnhighlight(stage::TableView* table, stage::TableViewCell* cell) override;

@@ -40,7 +40,8 @@ bool MusicPlayerView::init()
     addChild(m_artworkSprite);
 
     m_closeButton = MusicViews::makeNavButton(LocalizedText::get("CLOSE", "Close"), rows.navFont, rows.closeMax);
-    m_chooseMusikButton = MusicViews::makeNavButton(LocalizedText::get("CHOOSE", "Choose"), rows.navFont, rows.chooseMax);
+    m_chooseMusikButton
+        = MusicViews::makeNavButton(LocalizedText::get("CHOOSE", "Choose"), rows.navFont, rows.chooseMax);
     if (!m_closeButton || !m_chooseMusikButton)
         return false;
     const float inset = MusicViews::sideInset();
@@ -83,9 +84,12 @@ bool MusicPlayerView::init()
 
 void MusicPlayerView::setIconForState(int state)
 {
-    const char* picture = state == MusikPlayerPlaying ? PausePicture : state == MusikPlayerPaused ? PlayPicture : nullptr;
+    const char* picture = state == MusikPlayerPlaying  ? PausePicture
+                          : state == MusikPlayerPaused ? PlayPicture
+                                                       : nullptr;
     if (picture)
-        m_playPauseMusicButton->setBackgroundSpriteForState(stage::Sprite::create(picture), stage::ControlState::Normal);
+        m_playPauseMusicButton->setBackgroundSpriteForState(stage::Sprite::create(picture),
+                                                            stage::ControlState::Normal);
 }
 
 void MusicPlayerView::playPauseButtonPressed()

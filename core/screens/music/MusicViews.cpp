@@ -52,8 +52,8 @@ void MusicViews::slideTo(stage::Node* node, stage::Point to, std::function<void(
         node->runAction(stage::MoveTo::create(SlideDuration, to));
         return;
     }
-    node->runAction(stage::Sequence::create({stage::MoveTo::create(SlideDuration, to),
-                                             stage::CallFunc::create(std::move(done))}));
+    node->runAction(
+        stage::Sequence::create({stage::MoveTo::create(SlideDuration, to), stage::CallFunc::create(std::move(done))}));
 }
 
 bool MusicViews::addHeader(stage::Node* panel, const HeaderRows& rows, bool tall, std::function<void()> closed,

@@ -27,7 +27,8 @@ bool MusikSelectorView::init(const Layout& layout)
 
     KVLabelTTF* header = nullptr;
     stage::Button* close = nullptr;
-    if (!MusicViews::addHeader(this, layout.top, true, [this] { closeButtonPressed(); }, header, close))
+    if (!MusicViews::addHeader(
+            this, layout.top, true, [this] { closeButtonPressed(); }, header, close))
         return false;
     m_headerLabel = header;
     m_closeButton = close;

@@ -34,7 +34,10 @@ constexpr int PopupZOrder = 100;
 
 std::string localized(const char* key, const char* english) { return LocalizedText::get(key, english); }
 
-std::string dayHeader(const QTraining* day) { return TextFormat::runHeader(day ? day->getWeek() : 0, day ? day->getDay() : 0); }
+std::string dayHeader(const QTraining* day)
+{
+    return TextFormat::runHeader(day ? day->getWeek() : 0, day ? day->getDay() : 0);
+}
 
 } // namespace
 
@@ -144,9 +147,9 @@ bool ResultsController::tellPartialSave()
 {
     if (!m_saved || m_saved->complete())
         return false;
-    auto* popup = PopupController::create(localized("Ok", "Ok"), std::nullopt, localized("PARTIAL_SAVE_HEAD", "Not saved in full"),
-                                          localized("PARTIAL_SAVE_TEXT",
-                                                    "This workout could not be stored in full. The results show what was kept."));
+    auto* popup = PopupController::create(
+        localized("Ok", "Ok"), std::nullopt, localized("PARTIAL_SAVE_HEAD", "Not saved in full"),
+        localized("PARTIAL_SAVE_TEXT", "This workout could not be stored in full. The results show what was kept."));
     if (!popup)
         return false;
     hideMap();
@@ -180,7 +183,8 @@ void ResultsController::backPressed()
 {
     DAO* dao = DAO::sharedObject();
     if (m_fromWorkout && m_trainingLog && dao) {
-        if (dao->isFacebookAutopost() && !dao->isLogSocialShared(static_cast<int>(m_trainingId), SocialNetworkFacebook)) {
+        if (dao->isFacebookAutopost()
+            && !dao->isLogSocialShared(static_cast<int>(m_trainingId), SocialNetworkFacebook)) {
             Navigator::current().postTrainingEnd(m_trainingLog);
         }
         for (SocialNetworksTypes service : {SocialNetworkRunkeeper, SocialNetworkFitbit, SocialNetworkMapMyRun}) {
@@ -244,7 +248,8 @@ void ResultsController::shareAchievmentPressed()
     std::snprintf(pictureName, sizeof pictureName, kind == GoldAchievment ? "%d.jpg" : "%dp.jpg", picture);
     const std::string title = kind == GoldAchievment ? localized("GOLD_ACHIEVMENT", "Gold Achievment!")
                                                      : localized("SILVER_ACHIEVMENT", "Silver Achievment!");
-    m_sharingPopup = Navigator::current().sharingPopup(localized("SHARING_ACHIEVMENT", "Sharing achievment to Facebook"));
+    m_sharingPopup
+        = Navigator::current().sharingPopup(localized("SHARING_ACHIEVMENT", "Sharing achievment to Facebook"));
     if (m_sharingPopup)
         addChild(m_sharingPopup, PopupZOrder + 1);
     auto& centre = stage::NotificationCenter::shared();
@@ -255,10 +260,12 @@ void ResultsController::shareAchievmentPressed()
 
 void ResultsController::achievmentShared(bool success)
 {
-    scheduleOnce(RemoveSharingKey, [this](float) { removePopup(); }, SharingOutcomeShown);
+    scheduleOnce(
+        RemoveSharingKey, [this](float) { removePopup(); }, SharingOutcomeShown);
     if (m_sharingPopup)
-        Navigator::current().setSharingPopupTitle(m_sharingPopup, success ? localized("SHARING_SUCCESS", "Shared!")
-                                                                          : localized("SHARING_FAILED", "Sharing Failed."));
+        Navigator::current().setSharingPopupTitle(m_sharingPopup, success
+                                                                      ? localized("SHARING_SUCCESS", "Shared!")
+                                                                      : localized("SHARING_FAILED", "Sharing Failed."));
     if (!success || !m_trainingLog)
         return;
     if (m_achPopup)
@@ -284,24 +291,26 @@ void ResultsController::removePopup()
     centre.removeObserver(this, FB_SHARE_ACHIEVMENT_SUCCESS);
     centre.removeObserver(this, FB_SHARE_ACHIEVMENT_FAILED);
     if (m_achPopup)
-        scheduleOnce(RemoveAchievmentKey, [this](float) {
-            if (m_achPopup)
-                m_achPopup->startDisappearenceAnimation(0);
-        }, AchievmentLeavesAfter);
+        scheduleOnce(
+            RemoveAchievmentKey,
+            [this](float) {
+                if (m_achPopup)
+                    m_achPopup->startDisappearenceAnimation(0);
+            },
+            AchievmentLeavesAfter);
 }
 
 void ResultsController::mPointsDismissedSuccess()
 {
     DAO* dao = DAO::sharedObject();
-    if (!m_fromWorkout || !dao || dao->isMPointsCenterSuggested()
-        || !TrackingSystems::isMPointsAvailable())
+    if (!m_fromWorkout || !dao || dao->isMPointsCenterSuggested() || !TrackingSystems::isMPointsAvailable())
         return;
     hideMap();
     dao->setMPointsCenterSuggested();
-    auto* popup = PopupController::create(localized("NO_THANKS", "No, Thanks"), localized("Ok", "Ok"),
-                                          localized("SHOW_MPOINTS_CENTER_HEAD", "Want more mpoints?"),
-                                          localized("SHOW_MPOINTS_CENTER_BODY",
-                                                    "Check the list of actions which will help you to get more mpoints."));
+    auto* popup = PopupController::create(
+        localized("NO_THANKS", "No, Thanks"), localized("Ok", "Ok"),
+        localized("SHOW_MPOINTS_CENTER_HEAD", "Want more mpoints?"),
+        localized("SHOW_MPOINTS_CENTER_BODY", "Check the list of actions which will help you to get more mpoints."));
     if (!popup) {
         showMap();
         return;

@@ -45,7 +45,6 @@ public:
     // only part of it is told to the runner before anything else.
     static stage::Scene* scene(long logId, bool fromWorkout, std::optional<SaveOutcome> saved = std::nullopt);
 
-
     virtual bool getFromWorkout() const { return m_fromWorkout; }
     virtual void setFromWorkout(bool fromWorkout) { m_fromWorkout = fromWorkout; }
     virtual ResultsControllerView* getView() const { return m_view; }
@@ -92,8 +91,8 @@ private:
     bool m_achievmentDue = false;
     stage::RefPtr<ResultsControllerView> m_view;
     long m_trainingId = -1;
-    AchievmentPopup* m_achPopup = nullptr;  // a child while shown
-    stage::Node* m_sharingPopup = nullptr;  // a child while shown
+    AchievmentPopup* m_achPopup = nullptr; // a child while shown
+    stage::Node* m_sharingPopup = nullptr; // a child while shown
     stage::RefPtr<QTrainingLog> m_trainingLog;
     stage::RefPtr<stage::Array<QGPSLog>> m_gpsPoints;
 };

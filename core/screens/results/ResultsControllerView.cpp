@@ -51,8 +51,8 @@ bool ResultsControllerView::init()
 
     m_closeButton = makeButton("nav-bar-button-round.png", "nav-bar-button-round-pressed.png",
                                &ResultsControllerView::closePressed);
-    m_showAchButton = makeButton("logs/show-ach-but.png", "logs/show-ach-but-pressed.png",
-                                 &ResultsControllerView::showAchPressed);
+    m_showAchButton
+        = makeButton("logs/show-ach-but.png", "logs/show-ach-but-pressed.png", &ResultsControllerView::showAchPressed);
     // A fitted title: it must stay clear of the icons at the button's left end.
     m_shareButton = makeButton("long-but.png", "long-but-pressed.png", &ResultsControllerView::sharePressed,
                                KVLabelTTF::create(LocalizedText::get("SHARE_THIS", "Share This!"), BoldFont, 30));
@@ -75,9 +75,9 @@ bool ResultsControllerView::init()
     m_runningLabel = label(LocalizedText::get("LOG_RUNNING", "Running"), PlainFont);
     m_walkingLabel = label(LocalizedText::get("LOG_WALK", "Walking"), PlainFont);
     const bool metric = ConvertingUtils::isMetric();
-    const std::string tags[3] = {ConvertingUtils::distanceUnitText(),
-                                 LocalizedText::get("MIN", "MIN"),
-                                 metric ? LocalizedText::get("HMINKM", "MIN/KM") : LocalizedText::get("HMINMI", "MIN/MI")};
+    const std::string tags[3]
+        = {ConvertingUtils::distanceUnitText(), LocalizedText::get("MIN", "MIN"),
+           metric ? LocalizedText::get("HMINKM", "MIN/KM") : LocalizedText::get("HMINMI", "MIN/MI")};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             m_values[row][column] = label(Placeholders[row][column], BoldFont);
@@ -152,8 +152,8 @@ bool ResultsControllerView::applyLayout(const Layout& layout)
     // The header gives up the width the moved-in bar buttons take; the share bar
     // shrinks to the visible width.
     const float headerX = m_headerLabel->getPositionX();
-    const float headerRoom = std::min(UIUtils::widthClearOf(headerX, m_closeButton),
-                                      UIUtils::widthClearOf(headerX, m_showAchButton));
+    const float headerRoom
+        = std::min(UIUtils::widthClearOf(headerX, m_closeButton), UIUtils::widthClearOf(headerX, m_showAchButton));
     if (headerRoom < layout.headerMax.width)
         m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
     UIUtils::fitInsideVisibleWidth(m_shareButton);

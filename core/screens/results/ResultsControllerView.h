@@ -27,19 +27,19 @@ public:
     // Design units of the screen class; points marked tall move up on a
     // 1136-pixel-high frame.
     struct Layout {
-        stage::Point closeButton, showAchButton, header;   // tall
+        stage::Point closeButton, showAchButton, header; // tall
         float navTitleFont;
         stage::Size navTitleMax;
         float headerFont;
         stage::Size headerMax;
         stage::Point statisticLabel, runningLabel, walkingLabel, totalLabel; // left edges
         float sectionFont, rowNameFont;
-        std::array<float, 3> columnX;   // right edges: distance, duration, pace
-        std::array<float, 3> rowY;      // running, walking, total
+        std::array<float, 3> columnX; // right edges: distance, duration, pace
+        std::array<float, 3> rowY; // running, walking, total
         float valueFont, tagFont, tagDrop;
         stage::Point shareButton;
         float shareTitleFont;
-        stage::Size shareTitleMax;   // narrow enough to clear the left icons
+        stage::Size shareTitleMax; // narrow enough to clear the left icons
         // Icon centres along the share button: two at the left end, two at the right.
         std::array<float, 2> iconLeftX, iconRightX;
         float iconLeftDrop;

@@ -73,7 +73,8 @@ stage::Texture2D* QImageManipulation::getMaskedRoundedImage(const char* file, in
         return nullptr;
     const int length = static_cast<int>(bytes->size());
     const int size = ringSizeForScreenClass(ViewFactory::getScreenDencity());
-    host::Value answer = host::callStatic(HostClass, "getArcedImage", "([BIII)[B", {host::Value(bytes), length, angle, size});
+    host::Value answer
+        = host::callStatic(HostClass, "getArcedImage", "([BIII)[B", {host::Value(bytes), length, angle, size});
     const int side = host::callStatic(HostClass, "getImageWidth", "()I").asInt();
     host::Value::SharedBytes pixels = answer.sharedBytes();
     const size_t received = pixels->size();

@@ -18,7 +18,10 @@ class SlideUnlockButton : public stage::Control {
     STAGE_CREATABLE
 public:
     // The image sits at (inset, inset) inside a knob 2 x inset larger than it.
-    static SlideUnlockButton* create(const char* image, float inset) { return stage::create<SlideUnlockButton>(image, inset); }
+    static SlideUnlockButton* create(const char* image, float inset)
+    {
+        return stage::create<SlideUnlockButton>(image, inset);
+    }
 
     virtual stage::Sprite* getButImage() const { return m_butImage; }
     virtual void setButImage(stage::Sprite* image) { m_butImage = image; }

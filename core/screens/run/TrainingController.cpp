@@ -104,7 +104,10 @@ int TrainingController::getTrainingDay()
 
 void TrainingController::startPauseWorkoutPressed() { QEngine::sharedObject()->startPauseWorkout(); }
 
-stage::Array<QTrainingExercise>* TrainingController::plannedStages() const { return QEngine::sharedObject()->getExercises(); }
+stage::Array<QTrainingExercise>* TrainingController::plannedStages() const
+{
+    return QEngine::sharedObject()->getExercises();
+}
 
 int TrainingController::plannedSeconds() const { return QEngine::sharedObject()->getTotalExTime(); }
 
@@ -136,7 +139,8 @@ void TrainingController::onEnter()
     updateExerciseProgress(nullptr);
     stage::NotificationCenter::shared().addObserver(this, EXERCISE_PROGRESS_CAN_BE_UPDATED,
                                                     [this](stage::Ref* object) { updateExerciseProgress(object); });
-    schedule(RefreshKey, [this](float dt) { viewUpdating(dt); }, RefreshInterval);
+    schedule(
+        RefreshKey, [this](float dt) { viewUpdating(dt); }, RefreshInterval);
 }
 
 void TrainingController::onEnterTransitionDidFinish()
@@ -222,12 +226,11 @@ void TrainingController::showElementsOfState(const Refresh& now)
     TrainingView* view = m_view;
     const bool started = now.state != WorkoutNotStarted;
     const bool inProgress = now.state == WorkoutRunning || now.state == WorkoutPaused;
-    for (stage::Node* node : {static_cast<stage::Node*>(view->getCurrentActionLabel()),
-                              static_cast<stage::Node*>(view->getCurrentModeIcon()),
-                              static_cast<stage::Node*>(view->getOfLabel()),
-                              static_cast<stage::Node*>(view->getCurExerciseLabel()),
-                              static_cast<stage::Node*>(view->getTotalExerciseLabel()),
-                              static_cast<stage::Node*>(view->getLockButton())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(view->getCurrentActionLabel()),
+          static_cast<stage::Node*>(view->getCurrentModeIcon()), static_cast<stage::Node*>(view->getOfLabel()),
+          static_cast<stage::Node*>(view->getCurExerciseLabel()),
+          static_cast<stage::Node*>(view->getTotalExerciseLabel()), static_cast<stage::Node*>(view->getLockButton())})
         setShown(node, started);
     setShown(view->getNextExerciseButton(), inProgress);
     setShown(view->getPreviousExerciseButton(), inProgress && now.index > 0);
@@ -242,7 +245,8 @@ void TrainingController::showElementsOfState(const Refresh& now)
     case WorkoutRunning:
     case WorkoutPaused:
         setShown(stateIcon, !view->getIsLocked());
-        stateIcon->setTexture(now.state == WorkoutRunning ? TrainingView::StatePausePicture : TrainingView::StatePlayPicture);
+        stateIcon->setTexture(now.state == WorkoutRunning ? TrainingView::StatePausePicture
+                                                          : TrainingView::StatePlayPicture);
         setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(now.left));
         break;
     case WorkoutFinished:
@@ -261,7 +265,8 @@ void TrainingController::leaveAtTheNaturalEnd(const Refresh& now)
     // The results a second later, once the screen is unlocked.
     if (!m_view->getIsLocked() && !m_view->getIsFinishScheduled()) {
         m_view->setIsFinishScheduled(true);
-        scheduleOnce(FinishKey, [this](float dt) { finishPressed(dt); }, ResultsDelay);
+        scheduleOnce(
+            FinishKey, [this](float dt) { finishPressed(dt); }, ResultsDelay);
     }
 }
 
@@ -306,14 +311,14 @@ void TrainingController::showDistanceAndPace()
 void TrainingController::showGpsElements(bool tracking)
 {
     TrainingView* view = m_view;
-    for (stage::Node* node : {static_cast<stage::Node*>(view->getGpsLevelIcon()),
-                              static_cast<stage::Node*>(view->getGpsTagLabel()),
-                              static_cast<stage::Node*>(view->getCurrentDistanceIcon()),
-                              static_cast<stage::Node*>(view->getCurrentSpeedIcon()),
-                              static_cast<stage::Node*>(view->getTotalDistanceLabel()),
-                              static_cast<stage::Node*>(view->getTotalDistanceTagLabel()),
-                              static_cast<stage::Node*>(view->getCurrentPaceLabel()),
-                              static_cast<stage::Node*>(view->getCurrentPaceTagLabel())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(view->getGpsLevelIcon()), static_cast<stage::Node*>(view->getGpsTagLabel()),
+          static_cast<stage::Node*>(view->getCurrentDistanceIcon()),
+          static_cast<stage::Node*>(view->getCurrentSpeedIcon()),
+          static_cast<stage::Node*>(view->getTotalDistanceLabel()),
+          static_cast<stage::Node*>(view->getTotalDistanceTagLabel()),
+          static_cast<stage::Node*>(view->getCurrentPaceLabel()),
+          static_cast<stage::Node*>(view->getCurrentPaceTagLabel())})
         setShown(node, tracking);
 }
 
@@ -326,9 +331,7 @@ void TrainingController::finishPressed(float)
         engine->finishWorkout();
         SceneFlow::backToMainMenu();
         return;
-    case WorkoutRunning:
-        startPauseWorkoutPressed();
-        [[fallthrough]];
+    case WorkoutRunning: startPauseWorkoutPressed(); [[fallthrough]];
     case WorkoutPaused: {
         const std::string yes = localized("YES", "Yes");
         const std::string no = localized("NO", "No");
@@ -345,9 +348,7 @@ void TrainingController::finishPressed(float)
         addChild(popup, PopupZOrder);
         return;
     }
-    case WorkoutFinished:
-        goToResults();
-        return;
+    case WorkoutFinished: goToResults(); return;
     }
 }
 

@@ -21,15 +21,11 @@ const char* const PlainFont = "fonts/Arial.ttf";
 // Points of clear space between the time left and its title.
 constexpr float MinimumInkGap = 2;
 
-KVLabelTTF* makeLabel(const char* text, const char* font, float size)
-{
-    return KVLabelTTF::create(text, font, size);
-}
+KVLabelTTF* makeLabel(const char* text, const char* font, float size) { return KVLabelTTF::create(text, font, size); }
 
 } // namespace
 
 TrainingView::~TrainingView() = default;
-
 
 const char* TrainingView::ringPictureForKind(int kind)
 {
@@ -145,10 +141,10 @@ bool TrainingView::init()
     m_currentPaceLabel = makeLabel("", BoldFont, 18);
     m_currentPaceTagLabel = makeLabel("", PlainFont, 12);
     m_timeLeftTitle = makeLabel(left.c_str(), PlainFont, 24);
-    for (KVLabelTTF* label : {m_gpsTagLabel.get(), m_timeLeftLabel.get(), m_timeLabel.get(),
-                              m_currentActionLabel.get(), m_totalDistanceLabel.get(), m_totalDistanceTagLabel.get(),
-                              m_ofLabel.get(), m_curExerciseLabel.get(), m_totalExerciseLabel.get(),
-                              m_currentPaceLabel.get(), m_currentPaceTagLabel.get(), m_timeLeftTitle.get()}) {
+    for (KVLabelTTF* label :
+         {m_gpsTagLabel.get(), m_timeLeftLabel.get(), m_timeLabel.get(), m_currentActionLabel.get(),
+          m_totalDistanceLabel.get(), m_totalDistanceTagLabel.get(), m_ofLabel.get(), m_curExerciseLabel.get(),
+          m_totalExerciseLabel.get(), m_currentPaceLabel.get(), m_currentPaceTagLabel.get(), m_timeLeftTitle.get()}) {
         if (!label)
             return false;
         addChild(label);
@@ -190,7 +186,8 @@ void TrainingView::addBoundaryMarks()
         sum += stages->at(i)->getDuration();
         auto* mark = stage::Sprite::create(BoundaryPicture);
         mark->setAnchorPoint({0.5f, 0.5f});
-        mark->setPosition(static_cast<float>(static_cast<int>(first.x + static_cast<double>(sum) / total * span)), first.y);
+        mark->setPosition(static_cast<float>(static_cast<int>(first.x + static_cast<double>(sum) / total * span)),
+                          first.y);
         // Under the segments: a finished stage's colour covers its marks.
         m_progressNode->addChild(mark, BoundaryZOrder, BoundaryTag);
     }
@@ -384,7 +381,9 @@ bool TrainingView::applyLayout(const Layout& designLayout)
 {
     const Layout layout = insetForCutFrame(designLayout);
     m_layout = layout;
-    auto tall = [&layout](stage::Point p) { return layout.raiseOnTallFrame ? UIUtils::getIphone5PointInSmallClass(p.x, p.y) : p; };
+    auto tall = [&layout](stage::Point p) {
+        return layout.raiseOnTallFrame ? UIUtils::getIphone5PointInSmallClass(p.x, p.y) : p;
+    };
     auto place = [](stage::Node* node, stage::Point anchor, stage::Point position) {
         node->setAnchorPoint(anchor);
         node->setPosition(position);
@@ -423,12 +422,14 @@ bool TrainingView::applyLayout(const Layout& designLayout)
     place(m_timeLeftLabel, {0, 0}, tall(layout.timeLeftValue));
     // Ideographs fill their line to the top: such a title moves down off the value
     // (measured on a sample value, as the real one comes later).
-    if (auto* sample = KVLabelTTF::create(TextFormat::fillNumbers(LocalizedText::get("TIME_LEFT_VALUE", "%d min"), {88}), BoldFont,
-                                          layout.timeLeftValueFont)) {
+    if (auto* sample
+        = KVLabelTTF::create(TextFormat::fillNumbers(LocalizedText::get("TIME_LEFT_VALUE", "%d min"), {88}), BoldFont,
+                             layout.timeLeftValueFont)) {
         const float valueInkBottom = m_timeLeftLabel->getPositionY() + sample->getInkRect().getMinY();
         const float titleInkTop = m_timeLeftTitle->boundingBox().getMinY() + m_timeLeftTitle->getInkRect().getMaxY();
         if (valueInkBottom - titleInkTop < MinimumInkGap)
-            m_timeLeftTitle->setPositionY(m_timeLeftTitle->getPositionY() - (MinimumInkGap - (valueInkBottom - titleInkTop)));
+            m_timeLeftTitle->setPositionY(m_timeLeftTitle->getPositionY()
+                                          - (MinimumInkGap - (valueInkBottom - titleInkTop)));
     }
 
     m_gpsTagLabel->setFontSize(layout.gpsTagFont);
@@ -444,10 +445,11 @@ bool TrainingView::applyLayout(const Layout& designLayout)
         stage::TextHAlignment alignment;
         stage::Point anchor, position;
     };
-    for (const Row& row : {Row{m_totalDistanceLabel, layout.valueFont, stage::TextHAlignment::Left, {0, 0}, layout.distanceValue},
-                           Row{m_totalDistanceTagLabel, layout.tagFont, stage::TextHAlignment::Left, {0, 0}, layout.distanceTag},
-                           Row{m_currentPaceLabel, layout.valueFont, stage::TextHAlignment::Right, {1, 0}, layout.paceValue},
-                           Row{m_currentPaceTagLabel, layout.tagFont, stage::TextHAlignment::Right, {1, 0}, layout.paceTag}}) {
+    for (const Row& row :
+         {Row{m_totalDistanceLabel, layout.valueFont, stage::TextHAlignment::Left, {0, 0}, layout.distanceValue},
+          Row{m_totalDistanceTagLabel, layout.tagFont, stage::TextHAlignment::Left, {0, 0}, layout.distanceTag},
+          Row{m_currentPaceLabel, layout.valueFont, stage::TextHAlignment::Right, {1, 0}, layout.paceValue},
+          Row{m_currentPaceTagLabel, layout.tagFont, stage::TextHAlignment::Right, {1, 0}, layout.paceTag}}) {
         row.label->setFontSize(row.font);
         row.label->setHorizontalAlignment(row.alignment);
         place(row.label, row.anchor, row.position);

@@ -45,14 +45,14 @@ public:
     struct Layout {
         bool raiseOnTallFrame = false;
         stage::Point firstProgress, lastProgress;
-        stage::Point musicButton, settingsButton;                      // tall
-        stage::Point header;                                           // tall
+        stage::Point musicButton, settingsButton; // tall
+        stage::Point header; // tall
         float headerFont;
         stage::Size headerMax;
         stage::Point timeLeftIcon;
-        stage::Point timeLeftTitle, timeLeftValue;                     // tall
+        stage::Point timeLeftTitle, timeLeftValue; // tall
         float timeLeftTitleFont, timeLeftValueFont;
-        stage::Point gpsTag;                                           // tall
+        stage::Point gpsTag; // tall
         float gpsTagFont;
         stage::Point gpsIcon;
         stage::Point distanceIcon, distanceValue, distanceTag;
@@ -149,9 +149,15 @@ public:
     virtual void setPreviousExerciseButton(stage::Button* button) { m_previousExerciseButton = button; }
     // The two ends of the progress bar; nullptr until the variant sets them.
     virtual const stage::Point* getFirstProgressPoint() const { return m_firstProgressPoint.get(); }
-    virtual void setFirstProgressPoint(stage::Point point) { m_firstProgressPoint = std::make_unique<stage::Point>(point); }
+    virtual void setFirstProgressPoint(stage::Point point)
+    {
+        m_firstProgressPoint = std::make_unique<stage::Point>(point);
+    }
     virtual const stage::Point* getLastProgressPoint() const { return m_lastProgressPoint.get(); }
-    virtual void setLastProgressPoint(stage::Point point) { m_lastProgressPoint = std::make_unique<stage::Point>(point); }
+    virtual void setLastProgressPoint(stage::Point point)
+    {
+        m_lastProgressPoint = std::make_unique<stage::Point>(point);
+    }
     virtual stage::Array<stage::Node>* getStatusSprites() const { return m_statusSprites; }
     virtual void setStatusSprites(stage::Array<stage::Node>* sprites) { m_statusSprites = sprites; }
 

@@ -52,7 +52,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-
 protected:
     RunSettingsController() = default;
     virtual bool init(long trainingId);

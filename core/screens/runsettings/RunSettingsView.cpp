@@ -35,8 +35,8 @@ bool RunSettingsView::init()
     m_delimiterBottom = stage::Sprite::create("delimiter.png");
     m_arrow = stage::Sprite::create("cell-arrow.png");
     if (!m_background || !m_headerLabel || !m_closeButton || !m_gpsSwitch || !m_gpsLabel || !m_indoorSelector
-        || !m_toMusicButton || !m_musicLabel || !m_subLabel || !m_startButton || !m_delimiterTop
-        || !m_delimiterBottom || !m_arrow)
+        || !m_toMusicButton || !m_musicLabel || !m_subLabel || !m_startButton || !m_delimiterTop || !m_delimiterBottom
+        || !m_arrow)
         return false;
 
     m_background->setAnchorPoint({0, 0});
@@ -45,7 +45,11 @@ bool RunSettingsView::init()
     addChild(m_headerLabel);
     setPictures(m_closeButton, "nav-bar-button-round.png", "nav-bar-button-round-pressed.png");
     m_closeButton->addTargetWithActionForControlEvents(
-        this, [this](stage::Ref*, stage::ControlEvent) { if (m_delegate) m_delegate->closeButtonPressed(); },
+        this,
+        [this](stage::Ref*, stage::ControlEvent) {
+            if (m_delegate)
+                m_delegate->closeButtonPressed();
+        },
         stage::ControlEvent::TouchUpInside);
     addChild(m_closeButton);
     m_gpsSwitch->setDelegate(this);
@@ -64,7 +68,11 @@ bool RunSettingsView::init()
     setPictures(m_toMusicButton, "musik-select-cell.png", "musik-select-cell-pressed.png");
     m_toMusicButton->setAnchorPoint({0, 0});
     m_toMusicButton->addTargetWithActionForControlEvents(
-        this, [this](stage::Ref*, stage::ControlEvent) { if (m_delegate) m_delegate->toMusicPressed(); },
+        this,
+        [this](stage::Ref*, stage::ControlEvent) {
+            if (m_delegate)
+                m_delegate->toMusicPressed();
+        },
         stage::ControlEvent::TouchUpInside);
     addChild(m_toMusicButton);
     m_musicLabel->setAnchorPoint({0, 0.5f});
@@ -77,7 +85,11 @@ bool RunSettingsView::init()
 
     setPictures(m_startButton, "long-but.png", "long-but-pressed.png");
     m_startButton->addTargetWithActionForControlEvents(
-        this, [this](stage::Ref*, stage::ControlEvent) { if (m_delegate) m_delegate->startButtonPressed(); },
+        this,
+        [this](stage::Ref*, stage::ControlEvent) {
+            if (m_delegate)
+                m_delegate->startButtonPressed();
+        },
         stage::ControlEvent::TouchUpInside);
     addChild(m_startButton);
     return true;
@@ -101,8 +113,9 @@ bool RunSettingsView::applyLayout(const Layout& l)
     m_gpsLabel->setFontSize(l.gpsFont);
     m_gpsLabel->setMaxSize(l.labelMax);
     m_gpsLabel->setPosition(tall(l.gpsLabel));
-    m_gpsSwitch->setPosition(tall(l.gpsSwitch) + stage::Point(m_gpsSwitch->getContentSize().width / 2,
-                                                               m_gpsSwitch->getContentSize().height / 2));
+    m_gpsSwitch->setPosition(
+        tall(l.gpsSwitch)
+        + stage::Point(m_gpsSwitch->getContentSize().width / 2, m_gpsSwitch->getContentSize().height / 2));
     m_delimiterTop->setPosition(tall(l.delimiterTop));
     m_delimiterBottom->setPosition(tall(l.delimiterBottom));
     m_indoorSelector->setPosition(tall(l.indoorSelector));
@@ -119,8 +132,9 @@ bool RunSettingsView::applyLayout(const Layout& l)
     // On a frame narrower than the design the edge items move in so that they stay
     // whole; the header gives up the width the close button takes from it.
     const float width = getContentSize().width;
-    for (stage::Node* node : {static_cast<stage::Node*>(m_gpsLabel.get()), static_cast<stage::Node*>(m_gpsSwitch.get()),
-                              static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_musicLabel.get())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_gpsLabel.get()), static_cast<stage::Node*>(m_gpsSwitch.get()),
+          static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_musicLabel.get())})
         UIUtils::keepDesignMargin(node, width);
     const float headerRoom = UIUtils::widthClearOf(m_headerLabel->getPositionX(), m_closeButton);
     if (headerRoom < l.headerMax.width)
@@ -133,8 +147,8 @@ bool RunSettingsView::applyLayout(const Layout& l)
     const stage::Rect on = m_indoorSelector->getOnButton()->boundingBox();
     const stage::Rect off = m_indoorSelector->getOffButton()->boundingBox();
     const float middle = m_indoorSelector->getContentSize().width / 2;
-    const float reach = std::max({middle - on.getMinX(), middle - off.getMinX(), on.getMaxX() - middle,
-                                  off.getMaxX() - middle});
+    const float reach
+        = std::max({middle - on.getMinX(), middle - off.getMinX(), on.getMaxX() - middle, off.getMaxX() - middle});
     UIUtils::fitInsideVisibleWidth(m_indoorSelector, 8, 2 * reach);
     UIUtils::fitInsideVisibleWidth(m_startButton);
     return true;

@@ -33,14 +33,14 @@ public:
         stage::Point gpsLabel;
         float gpsFont;
         stage::Size labelMax;
-        stage::Point gpsSwitch;               // the switch's lower left
+        stage::Point gpsSwitch; // the switch's lower left
         stage::Point delimiterTop, delimiterBottom;
-        stage::Point indoorSelector;          // centre
-        stage::Point musicButton;             // the cell's lower left
-        stage::Point musicLabel;              // in the cell
+        stage::Point indoorSelector; // centre
+        stage::Point musicButton; // the cell's lower left
+        stage::Point musicLabel; // in the cell
         float musicFont;
-        stage::Point arrow;                   // in the cell
-        stage::Point subLabel;                // in the cell, its right end
+        stage::Point arrow; // in the cell
+        stage::Point subLabel; // in the cell, its right end
         float subFont;
         stage::Size subMax;
         stage::Point startButton;

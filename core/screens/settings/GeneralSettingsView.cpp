@@ -107,8 +107,8 @@ bool GeneralSettingsView::init()
         m_metricSelector->setAnchorPoint({0.5f, 0.5f});
         addChild(m_metricSelector);
     }
-    m_deleteAllButton = addPressable("long-but-red.png", "long-but-red-pressed.png",
-                                     &GeneralSettingsView::deleteAllPressed);
+    m_deleteAllButton
+        = addPressable("long-but-red.png", "long-but-red-pressed.png", &GeneralSettingsView::deleteAllPressed);
     if (!m_volumeLowerButton || !m_volumeHigherButton || !m_voiceVolumeLabel || !m_gpsSwitch || !m_gpsLabel
         || !m_facebookSwitch || !m_facebookLabel || !m_metricSelector || !m_deleteAllButton)
         return false;
@@ -130,8 +130,8 @@ GeneralSettingsView::Layout GeneralSettingsView::insetLayout(const Layout& layou
     // both sides: the rows move in from the edges and the track gets shorter.
     const float cut = std::max(0.0f, stage::Director::sharedDirector()->getVisibleOrigin().x);
     Layout in = layout;
-    for (stage::Point* p : {&in.closeButton, &in.volumeLabel, &in.gpsLabel, &in.facebookLabel, &in.lowerButton,
-                            &in.trackStart})
+    for (stage::Point* p :
+         {&in.closeButton, &in.volumeLabel, &in.gpsLabel, &in.facebookLabel, &in.lowerButton, &in.trackStart})
         p->x += cut;
     for (stage::Point* p : {&in.higherButton, &in.gpsSwitch, &in.facebookSwitch})
         p->x -= cut;
@@ -173,8 +173,8 @@ bool GeneralSettingsView::applyLayout(const Layout& designLayout)
         m_delimiters[i]->setPosition(tall({layout.delimiterX, layout.delimiterY[i]}));
 
     // The switches are centred on their labels' rows, from the given left end.
-    for (auto [control, at] : {std::pair{m_gpsSwitch.get(), layout.gpsSwitch},
-                               std::pair{m_facebookSwitch.get(), layout.facebookSwitch}})
+    for (auto [control, at] :
+         {std::pair{m_gpsSwitch.get(), layout.gpsSwitch}, std::pair{m_facebookSwitch.get(), layout.facebookSwitch}})
         control->setPosition(tall(at) + stage::Point(control->getContentSize().width / 2, 0));
     m_metricSelector->setPosition(tall(layout.unitsSelector));
     UIUtils::fitInsideVisibleWidth(m_metricSelector);

@@ -47,8 +47,8 @@ public:
         stage::Point picker;
         float delimiterX;
         std::array<float, 4> delimiterY;
-        stage::Point gpsSwitch, facebookSwitch;            // left ends, middle
-        stage::Point unitsSelector;                        // centre
+        stage::Point gpsSwitch, facebookSwitch; // left ends, middle
+        stage::Point unitsSelector; // centre
         stage::Point deleteButton;
         float deleteFont, deleteTitleMax;
     };

@@ -272,13 +272,15 @@ void ShareController::successShareToFB()
     setPopupTitle(text("SHARING_SUCCESS", "Shared!"));
     m_postToFB = false;
     m_view->setPostToFB(false);
-    scheduleOnce(AfterFacebookKey, [this](float) { afterFacebook(); }, 1.0f);
+    scheduleOnce(
+        AfterFacebookKey, [this](float) { afterFacebook(); }, 1.0f);
 }
 
 void ShareController::failedShareToFB()
 {
     setPopupTitle(text("SHARING_FAILED", "Sharing Failed."));
-    scheduleOnce(AfterFacebookKey, [this](float) { afterFacebook(); }, 1.0f);
+    scheduleOnce(
+        AfterFacebookKey, [this](float) { afterFacebook(); }, 1.0f);
 }
 
 void ShareController::prepareShareToTwitter()
@@ -286,14 +288,16 @@ void ShareController::prepareShareToTwitter()
     for (const char* key : {AfterFacebookKey, StartTwitterKey, RemovePopupKey})
         unschedule(key);
     setPopupTitle(text("SHARING_LOG_TW", "Sharing to Twitter"));
-    scheduleOnce(StartTwitterKey, [this](float) { startShareToTwitter(); }, 1.0f);
+    scheduleOnce(
+        StartTwitterKey, [this](float) { startShareToTwitter(); }, 1.0f);
 }
 
 std::string ShareController::twitterMessage() const
 {
-    return TextFormat::fill(LocalizedText::get(QUtils::getStringKeyIdForProgram("TWITTER_MESSAGE"),
-                                               "Just finished Week %d Day %d workout from 5K training plan! %s"),
-                            {std::to_string(m_workoutWeek), std::to_string(m_workoutDay), TrackingSystems::getAppShortURL()});
+    return TextFormat::fill(
+        LocalizedText::get(QUtils::getStringKeyIdForProgram("TWITTER_MESSAGE"),
+                           "Just finished Week %d Day %d workout from 5K training plan! %s"),
+        {std::to_string(m_workoutWeek), std::to_string(m_workoutDay), TrackingSystems::getAppShortURL()});
 }
 
 void ShareController::startShareToTwitter()
@@ -310,13 +314,15 @@ void ShareController::successShareToTW()
     if (DAO* dao = DAO::sharedObject())
         dao->setLogSocialShared(static_cast<int>(m_workoutId), SocialNetworkTwitter);
     setPopupTitle(text("SHARING_SUCCESS", "Shared!"));
-    scheduleOnce(RemovePopupKey, [this](float) { removePopup(); }, 1.0f);
+    scheduleOnce(
+        RemovePopupKey, [this](float) { removePopup(); }, 1.0f);
 }
 
 void ShareController::failedShareToTW()
 {
     setPopupTitle(text("SHARING_FAILED", "Sharing Failed."));
-    scheduleOnce(RemovePopupKey, [this](float) { removePopup(); }, 1.0f);
+    scheduleOnce(
+        RemovePopupKey, [this](float) { removePopup(); }, 1.0f);
 }
 
 void ShareController::twitterNotLogged() { removePopup(); }

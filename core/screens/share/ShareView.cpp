@@ -45,14 +45,14 @@ bool ShareView::init()
     m_shareMapSwitch = ViewFactory::createViewAs<SwitchControl>(ViewFactory::SwitchControlId);
     m_fbButton = stage::Button::create();
     m_twitterButton = stage::Button::create();
-    m_shareField = stage::TextField::create(LocalizedText::get("ADD_MESSAGE", "Add a message(optional)..."),
-                                            PlainFont, 28, {400, 170});
+    m_shareField = stage::TextField::create(LocalizedText::get("ADD_MESSAGE", "Add a message(optional)..."), PlainFont,
+                                            28, {400, 170});
     m_shareMapLabel = KVLabelTTF::create(LocalizedText::get("SHARE_MAP", "Share Map"), BoldFont, 15);
     m_shareLabel = KVLabelTTF::create(std::string(), PlainFont, 17);
     m_programName = KVLabelTTF::create(std::string(), BoldFont, 17);
     if (!m_headerLabel || !m_closeButton || !m_publishButton || !m_socBackSprite || !m_labelBackSprite
-        || !m_shareMapSwitch || !m_fbButton || !m_twitterButton || !m_shareField || !m_shareMapLabel
-        || !m_shareLabel || !m_programName)
+        || !m_shareMapSwitch || !m_fbButton || !m_twitterButton || !m_shareField || !m_shareMapLabel || !m_shareLabel
+        || !m_programName)
         return false;
 
     auto on = [this](stage::Button* button, std::function<void(ShareController&)> action) {
@@ -73,11 +73,10 @@ bool ShareView::init()
     m_shareField->setTextColor({255, 255, 255});
     m_shareField->setPlaceholderColor({150, 170, 180});
 
-    const std::initializer_list<stage::Node*> elements{m_headerLabel.get(), m_closeButton.get(), m_publishButton.get(),
-                                                       m_socBackSprite.get(), m_labelBackSprite.get(),
-                                                       m_shareMapSwitch.get(), m_fbButton.get(), m_twitterButton.get(),
-                                                       m_shareField.get(), m_shareMapLabel.get(), m_shareLabel.get(),
-                                                       m_programName.get()};
+    const std::initializer_list<stage::Node*> elements{
+        m_headerLabel.get(),     m_closeButton.get(),    m_publishButton.get(), m_socBackSprite.get(),
+        m_labelBackSprite.get(), m_shareMapSwitch.get(), m_fbButton.get(),      m_twitterButton.get(),
+        m_shareField.get(),      m_shareMapLabel.get(),  m_shareLabel.get(),    m_programName.get()};
     for (stage::Node* node : elements)
         addChild(node);
 
@@ -147,14 +146,15 @@ bool ShareView::applyLayout(const Layout& layout)
     const stage::Size switchSize = m_shareMapSwitch->getContentSize();
     m_shareMapSwitch->setPosition(tall(layout.mapSwitch) + stage::Point(switchSize.width / 2, switchSize.height / 2));
     // On a frame narrower than the design the edge items move in so that they stay whole.
-    for (stage::Node* node : {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_publishButton.get()),
-                              static_cast<stage::Node*>(m_shareMapLabel.get()), static_cast<stage::Node*>(m_shareMapSwitch.get())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(m_closeButton.get()), static_cast<stage::Node*>(m_publishButton.get()),
+          static_cast<stage::Node*>(m_shareMapLabel.get()), static_cast<stage::Node*>(m_shareMapSwitch.get())})
         UIUtils::keepInsideVisibleWidth(node);
     // The header gives up the width the moved-in bar buttons take; the message keeps
     // inside the visible width.
     const float headerX = m_headerLabel->getPositionX();
-    const float headerRoom = std::min(UIUtils::widthClearOf(headerX, m_closeButton),
-                                      UIUtils::widthClearOf(headerX, m_publishButton));
+    const float headerRoom
+        = std::min(UIUtils::widthClearOf(headerX, m_closeButton), UIUtils::widthClearOf(headerX, m_publishButton));
     if (headerRoom < layout.headerMax.width)
         m_headerLabel->setMaxSize({headerRoom, layout.headerMax.height});
     m_shareField->setDimensions({UIUtils::widthInsideVisible(layout.messageSize.width), layout.messageSize.height});

@@ -76,8 +76,8 @@ void SlidingMenu::show(stage::Node* sideMenuButton)
     if (m_panel) {
         UIUtils::setTouchesEnabledForNodeAndChilds(scene, false);
         menu->stopActionByTag(SlideActionTag);
-        auto* slide = stage::Sequence::create({stage::MoveTo::create(SlideDuration, {0, 0}),
-                                               stage::CallFunc::create([this] { closeAnimationEnd(); })});
+        auto* slide = stage::Sequence::create(
+            {stage::MoveTo::create(SlideDuration, {0, 0}), stage::CallFunc::create([this] { closeAnimationEnd(); })});
         slide->setTag(SlideActionTag);
         menu->runAction(slide);
         return;
@@ -185,7 +185,4 @@ void SlidingMenu::toSupportPressed()
     TrackingSystems::showAppboySupport();
 }
 
-void SlidingMenu::toFacebookButtonPressed()
-{
-    Navigator::current().facebookLogin();
-}
+void SlidingMenu::toFacebookButtonPressed() { Navigator::current().facebookLogin(); }

@@ -59,7 +59,6 @@ public:
     // The panel left the tree (its scene went away): forget it.
     void panelLeft(SlidingMenuView* panel);
 
-
 protected:
     SlidingMenu() = default;
     bool init();

@@ -26,14 +26,14 @@ class SlidingMenu;
 class SlidingMenuView : public stage::Sprite {
 public:
     struct Layout {
-        stage::Point header;     // lower left, tall
-        stage::Point name;       // left middle, in the header
+        stage::Point header; // lower left, tall
+        stage::Point name; // left middle, in the header
         float nameFont;
         stage::Size nameMax;
-        stage::Point avatar;     // centre, in the header
+        stage::Point avatar; // centre, in the header
         float listHeight;
         float containerHeight;
-        float firstRowY;         // the top row's lower edge in the container
+        float firstRowY; // the top row's lower edge in the container
         float rowGap;
     };
 

@@ -23,11 +23,11 @@ public:
     struct Layout {
         stage::Size size;
         stage::Point icon, arrow;
-        stage::Point mainLabel;      // lower left of its box
-        stage::Point centredLabel;   // the same for a row without a sub label
+        stage::Point mainLabel; // lower left of its box
+        stage::Point centredLabel; // the same for a row without a sub label
         stage::Size mainBox;
         float mainFont;
-        stage::Point subLabel;       // upper left
+        stage::Point subLabel; // upper left
         stage::Size subBox;
         float subFont;
     };

@@ -42,7 +42,7 @@ std::string TipViewController::headerText() const
     if (m_tip->getId() == QTip::ProgramDetailsId)
         return LocalizedText::get(QUtils::getStringKeyIdForProgram("PROGRAM_DETAILS"), "PROGRAM DETAILS");
     return TextFormat::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"),
-                                     {m_tip->getWeek(), m_tip->getDay()});
+                                   {m_tip->getWeek(), m_tip->getDay()});
 }
 
 void TipViewController::onEnter()

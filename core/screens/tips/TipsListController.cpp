@@ -70,12 +70,11 @@ void TipsListController::tableCellTouched(unsigned idx)
     }
     if (idx >= m_tips->count() + m_unAvailableTipsTips->count())
         return; // the spacer
-    auto* popup = PopupController::create(LocalizedText::get("Ok", "Ok"), std::nullopt,
-                                          LocalizedText::get("NO_TIPS", "Tip is locked"),
-                                          LocalizedText::get("COMPLETE_EXERCISE_TIP",
-                                                             "Tips are opened one by one after you finish the "
-                                                             "workouts. With each training completed you'll have one "
-                                                             "more tip opened."));
+    auto* popup = PopupController::create(
+        LocalizedText::get("Ok", "Ok"), std::nullopt, LocalizedText::get("NO_TIPS", "Tip is locked"),
+        LocalizedText::get("COMPLETE_EXERCISE_TIP", "Tips are opened one by one after you finish the "
+                                                    "workouts. With each training completed you'll have one "
+                                                    "more tip opened."));
     if (popup)
         addChild(popup, 100);
 }

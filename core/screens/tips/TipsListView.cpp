@@ -56,9 +56,9 @@ void TipsListView::fill(QTipsCell* cell, unsigned idx)
     } else if (tip->getId() == QTip::ProgramDetailsId && idx < open) {
         cell->setSingleText(LocalizedText::get(QUtils::getStringKeyIdForProgram("PROGRAM_DETAILS"), "PROGRAM DETAILS"));
     } else {
-        cell->setTexts(TextFormat::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"),
-                                                 {tip->getWeek(), tip->getDay()}),
-                       tip->getHeader().value_or(""));
+        cell->setTexts(
+            TextFormat::fillNumbers(LocalizedText::get("WEEK_DAY", "WEEK %d, DAY %d"), {tip->getWeek(), tip->getDay()}),
+            tip->getHeader().value_or(""));
     }
     cell->setLocked(idx < open ? TipStateOpen : TipStateLocked);
 }

@@ -17,7 +17,7 @@ public:
         stage::Point closeButton; // tall
         float closeFont;
         stage::Size closeMax;
-        stage::Point header;      // tall
+        stage::Point header; // tall
         float headerFont;
         stage::Size headerMax;
         // The header bar's height (the web view starts below it).

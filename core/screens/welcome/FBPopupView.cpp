@@ -34,6 +34,6 @@ bool FBPopupView::apply(PopupView* view, const Layout& layout)
 {
     return style(view->getOkButton(), LoginPicture, LoginPressedPicture, layout.login, layout.loginTitleFont,
                  layout.loginTitleMax)
-        && style(view->getCancelButton(), SkipPicture, SkipPressedPicture, layout.skip, layout.skipTitleFont,
-                 layout.skipTitleMax);
+           && style(view->getCancelButton(), SkipPicture, SkipPressedPicture, layout.skip, layout.skipTitleFont,
+                    layout.skipTitleMax);
 }

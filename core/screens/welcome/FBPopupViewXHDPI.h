@@ -12,7 +12,7 @@ public:
     static const Layout& layout();
 
     // The buttons keep the places init gave them.
-    void layoutControls() override {}
+    void layoutControls() override { }
 
 protected:
     FBPopupViewXHDPI() = default;

@@ -42,9 +42,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        m_hook = stage::Director::sharedDirector()->addPurgeCachedDataHook([this] {
-            purges.push_back(stage::SimulationClock::shared().elapsed());
-        });
+        m_hook = stage::Director::sharedDirector()->addPurgeCachedDataHook(
+            [this] { purges.push_back(stage::SimulationClock::shared().elapsed()); });
     }
     void TearDown() override
     {
@@ -162,7 +161,7 @@ struct HostEventCase {
 
 void PrintTo(const HostEventCase& c, std::ostream* out) { *out << c.callback; }
 
-class HostEventTest : public AppTest, public ::testing::WithParamInterface<HostEventCase> {};
+class HostEventTest : public AppTest, public ::testing::WithParamInterface<HostEventCase> { };
 
 // Host callbacks that only report an event: the notification comes from the main
 // loop a few frames later, once for each report.

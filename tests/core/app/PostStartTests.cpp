@@ -51,7 +51,10 @@ protected:
 struct PostStartNavigator : Navigator {
     bool screens = true;
     stage::Layer* mainMenu() override { return screens ? TestMainMenu::create() : nullptr; }
-    stage::Node* welcomePopup(stage::Layer* menu) override { return screens ? TestWelcomePopup::create(menu) : nullptr; }
+    stage::Node* welcomePopup(stage::Layer* menu) override
+    {
+        return screens ? TestWelcomePopup::create(menu) : nullptr;
+    }
 };
 
 class PostStartTest : public AppTest {

@@ -40,8 +40,7 @@ private:
     stage::RefPtr<stage::View> m_view;
 };
 
-template <int N>
-class Variant : public stage::Layer {
+template<int N> class Variant : public stage::Layer {
     STAGE_CREATABLE
 public:
     static Variant* create() { return stage::create<Variant>(); }
@@ -181,7 +180,7 @@ struct MoveCase {
     stage::Point push; // moved by another action meanwhile
 };
 
-class KVMoveToTest : public FlowTest, public ::testing::WithParamInterface<MoveCase> {};
+class KVMoveToTest : public FlowTest, public ::testing::WithParamInterface<MoveCase> { };
 
 TEST_P(KVMoveToTest, OthersMovesCarryOverButNeverPastTheEnd)
 {
@@ -207,13 +206,12 @@ TEST_P(KVMoveToTest, OthersMovesCarryOverButNeverPastTheEnd)
     EXPECT_EQ(node->getPosition(), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pushes, KVMoveToTest,
-    ::testing::Values(MoveCase{"LeftPushedRight", {300, 50}, {100, 50}, {10, 0}},
-                      MoveCase{"LeftPushedLeft", {300, 50}, {100, 50}, {-60, 0}},
-                      MoveCase{"RightPushedRight", {0, 0}, {200, 0}, {80, 20}},
-                      MoveCase{"LeftPushedDown", {300, 50}, {100, 50}, {0, -30}}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pushes, KVMoveToTest,
+                         ::testing::Values(MoveCase{"LeftPushedRight", {300, 50}, {100, 50}, {10, 0}},
+                                           MoveCase{"LeftPushedLeft", {300, 50}, {100, 50}, {-60, 0}},
+                                           MoveCase{"RightPushedRight", {0, 0}, {200, 0}, {80, 20}},
+                                           MoveCase{"LeftPushedDown", {300, 50}, {100, 50}, {0, -30}}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(FlowTest, TallScreenPointsMoveDown)
 {

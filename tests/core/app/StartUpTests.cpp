@@ -30,7 +30,7 @@ struct ScreenCase {
     std::vector<std::string> searchPaths;
 };
 
-class ScreenClassTest : public AppTest, public ::testing::WithParamInterface<ScreenCase> {};
+class ScreenClassTest : public AppTest, public ::testing::WithParamInterface<ScreenCase> { };
 
 TEST_P(ScreenClassTest, LaunchSetsClassDesignAndSearchPaths)
 {
@@ -54,28 +54,63 @@ TEST_P(ScreenClassTest, LaunchSetsClassDesignAndSearchPaths)
     EXPECT_TRUE(log->contains(std::to_string(float(c.height))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, ScreenClassTest,
-    ::testing::Values(
-        // The small class fills its own frame, cropping a few points a side; a
-        // narrower shape would lose controls at the sides, so it shows all.
-        ScreenCase{320, 480, 1, {320, 465}, ResolutionPolicy::NoBorder, 1.0f,
-                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
-        ScreenCase{399, 520, 1, {320, 465}, ResolutionPolicy::NoBorder, 399.0f / 320,
-                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
-        ScreenCase{360, 640, 1, {320, 465}, ResolutionPolicy::ShowAll, 360.0f / 320,
-                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
-        ScreenCase{399, 700, 1, {320, 465}, ResolutionPolicy::ShowAll, 399.0f / 320,
-                   {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
-        ScreenCase{400, 800, 2, {480, 762}, ResolutionPolicy::ShowAll, 1.0f,
-                   {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
-        ScreenCase{599, 1000, 2, {480, 762}, ResolutionPolicy::ShowAll, 1.0f,
-                   {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
-        ScreenCase{600, 1024, 3, {720, 1230}, ResolutionPolicy::ShowAll, 1.0f,
-                   {"Velora", "Velora/xhdpi", "Velora/xhdpi/Free", "Velora/hdpi"}}),
-    [](const auto& testInfo) {
-        return "Frame" + std::to_string(testInfo.param.width) + "x" + std::to_string(testInfo.param.height);
-    });
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenClassTest,
+                         ::testing::Values(
+                             // The small class fills its own frame, cropping a few points a side; a
+                             // narrower shape would lose controls at the sides, so it shows all.
+                             ScreenCase{320,
+                                        480,
+                                        1,
+                                        {320, 465},
+                                        ResolutionPolicy::NoBorder,
+                                        1.0f,
+                                        {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+                             ScreenCase{399,
+                                        520,
+                                        1,
+                                        {320, 465},
+                                        ResolutionPolicy::NoBorder,
+                                        399.0f / 320,
+                                        {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+                             ScreenCase{360,
+                                        640,
+                                        1,
+                                        {320, 465},
+                                        ResolutionPolicy::ShowAll,
+                                        360.0f / 320,
+                                        {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+                             ScreenCase{399,
+                                        700,
+                                        1,
+                                        {320, 465},
+                                        ResolutionPolicy::ShowAll,
+                                        399.0f / 320,
+                                        {"Velora", "Velora/mdpi", "Velora/mdpi/Free"}},
+                             ScreenCase{400,
+                                        800,
+                                        2,
+                                        {480, 762},
+                                        ResolutionPolicy::ShowAll,
+                                        1.0f,
+                                        {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
+                             ScreenCase{599,
+                                        1000,
+                                        2,
+                                        {480, 762},
+                                        ResolutionPolicy::ShowAll,
+                                        1.0f,
+                                        {"Velora", "Velora/hdpi", "Velora/hdpi/Free"}},
+                             ScreenCase{600,
+                                        1024,
+                                        3,
+                                        {720, 1230},
+                                        ResolutionPolicy::ShowAll,
+                                        1.0f,
+                                        {"Velora", "Velora/xhdpi", "Velora/xhdpi/Free", "Velora/hdpi"}}),
+                         [](const auto& testInfo) {
+                             return "Frame" + std::to_string(testInfo.param.width) + "x"
+                                    + std::to_string(testInfo.param.height);
+                         });
 
 using StartUpTest = AppTest;
 
@@ -116,9 +151,9 @@ TEST_F(StartUpTest, PostProcessingWaitsThreeSecondsAndItsObserverRunsOnce)
 
     run(2.9);
     EXPECT_EQ(launched->postProcessFinishedCalls, 0);
-    EXPECT_NE(dynamic_cast<LoaderController*>(
-                  stage::Director::sharedDirector()->getRunningScene()->getChildren()[0].get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<LoaderController*>(stage::Director::sharedDirector()->getRunningScene()->getChildren()[0].get()),
+        nullptr);
 
     run(0.2);
     EXPECT_EQ(launched->postProcessFinishedCalls, 1);

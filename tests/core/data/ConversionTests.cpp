@@ -18,7 +18,7 @@ TEST(TimeText, MinutesAndSeconds)
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:00"},   {59, "00:59"},    {60, "01:00"}, {75, "01:15"}, {600, "10:00"},
+    const Case cases[] = {{0, "00:00"},     {59, "00:59"},   {60, "01:00"}, {75, "01:15"}, {600, "10:00"},
                           {6000, "100:00"}, {3599, "59:59"}, {9, "00:09"},  {-5, "00:00"}};
     for (auto& c : cases)
         EXPECT_EQ(ConvertingUtils::GetTimeStringFromSeconds(c.seconds), c.text) << c.seconds;
@@ -62,7 +62,7 @@ TEST(ProgramKey, SuffixOfThePlanType)
     QUtils::setCurrentProgramTypeSource(nullptr);
 }
 
-class UnitsTest : public StoreTest {};
+class UnitsTest : public StoreTest { };
 
 TEST_F(UnitsTest, DistanceAndPaceFollowTheStoredUnit)
 {

@@ -250,16 +250,13 @@ TEST_F(ProvisioningTest, DamagedLogIsKeptAsideAndWhatCanBeReadCarriedOver)
         int workouts; // carried over; -1: some rows, whatever survived
     } cases[] = {
         {"random bytes", [](const fs::path& p) { writeBytes(p, std::vector<uint8_t>(8192, 0x5a)); }, 0},
-        {"another program's database",
-         becomeAnotherProgramsDatabase,
-         0},
-        {"the second half lost",
-         loseTheSecondHalf,
-         -1},
+        {"another program's database", becomeAnotherProgramsDatabase, 0},
+        {"the second half lost", loseTheSecondHalf, -1},
         {"a page in the middle overwritten",
          [](const fs::path& p) {
              auto bytes = readBytes(p);
-             std::fill(bytes.begin() + static_cast<long>(bytes.size() / 2), bytes.begin() + static_cast<long>(bytes.size() / 2 + 4096), 0xff);
+             std::fill(bytes.begin() + static_cast<long>(bytes.size() / 2),
+                       bytes.begin() + static_cast<long>(bytes.size() / 2 + 4096), 0xff);
              writeBytes(p, bytes);
          },
          -1},
@@ -292,10 +289,10 @@ TEST_F(ProvisioningTest, DamagedLogIsKeptAsideAndWhatCanBeReadCarriedOver)
         EXPECT_EQ(queryValue(file("logdb.sqlite"), "PRAGMA integrity_check"), "ok");
         // Only whole records: no stage without its workout, no point without its stage.
         EXPECT_EQ(queryValue(file("logdb.sqlite"), "SELECT count(*) FROM exerciselog WHERE traininglogid NOT IN "
-                                                  "(SELECT id FROM traininglog)"),
+                                                   "(SELECT id FROM traininglog)"),
                   "0");
         EXPECT_EQ(queryValue(file("logdb.sqlite"), "SELECT count(*) FROM gpslog WHERE exerciselogid NOT IN "
-                                                  "(SELECT id FROM exerciselog)"),
+                                                   "(SELECT id FROM exerciselog)"),
                   "0");
         EXPECT_NE(repair.describe().find(std::to_string(repair.copied.workouts) + " workouts"), std::string::npos);
         storeWorkouts(*dao, 1); // and the next workout is stored
@@ -313,12 +310,8 @@ TEST_F(ProvisioningTest, SalvageCarriesTheProfileMedalsAndAccountsOver)
         std::function<void(const fs::path&)> damage;
         bool profileKept;
     } cases[] = {
-        {"the second half lost",
-         loseTheSecondHalf,
-         true},
-        {"another program's database",
-         becomeAnotherProgramsDatabase,
-         false},
+        {"the second half lost", loseTheSecondHalf, true},
+        {"another program's database", becomeAnotherProgramsDatabase, false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,8 +328,9 @@ TEST_F(ProvisioningTest, SalvageCarriesTheProfileMedalsAndAccountsOver)
         ASSERT_NE(DAO::sharedObject(), nullptr);
         EXPECT_EQ(queryValue(log, "SELECT count(*) FROM user_profile"), "1") << "one profile, never none";
         if (c.profileKept) {
-            EXPECT_EQ(queryValue(log, "SELECT app_runs || '/' || metric_system || '/' || volume_progress || '/' || gps_on "
-                                      "FROM user_profile"),
+            EXPECT_EQ(queryValue(log,
+                                 "SELECT app_runs || '/' || metric_system || '/' || volume_progress || '/' || gps_on "
+                                 "FROM user_profile"),
                       "7/0/33/0");
             EXPECT_EQ(queryValue(log, "SELECT workout_id || ':' || achieve_recieved FROM achievments_recieved"), "3:2");
             EXPECT_EQ(queryValue(log, "SELECT fb_name FROM fb_data"), "Ana");

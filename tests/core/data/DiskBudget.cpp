@@ -78,7 +78,8 @@ void setUp()
     g_io = sqlite3_io_methods{};
     g_io.iVersion = 1; // no shared memory or memory maps: the log keeps its rollback journal
     g_io.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
-    g_io.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); };
+    g_io.xRead
+        = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); };
     g_io.xWrite = budgetWrite;
     g_io.xTruncate = budgetTruncate;
     // Room is what is counted, not durability: no test waits for the disk.
@@ -87,7 +88,8 @@ void setUp()
     g_io.xLock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); };
     g_io.xUnlock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); };
     g_io.xCheckReservedLock = [](sqlite3_file* f, int* r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); };
-    g_io.xFileControl = [](sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); };
+    g_io.xFileControl
+        = [](sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); };
     g_io.xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
     g_io.xDeviceCharacteristics = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); };
 }

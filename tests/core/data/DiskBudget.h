@@ -14,7 +14,7 @@
 
 class DiskBudget {
 public:
-    DiskBudget();  // registers itself as the default VFS
+    DiskBudget(); // registers itself as the default VFS
     ~DiskBudget(); // and unregisters; close every connection opened through it first
     DiskBudget(const DiskBudget&) = delete;
     DiskBudget& operator=(const DiskBudget&) = delete;

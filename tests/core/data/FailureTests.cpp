@@ -239,7 +239,7 @@ TEST_F(FailureTest, TransactionDroppedBySQLiteStillKeepsTheWorkout)
     struct Case {
         const char* name;
         const char* trigger;
-        const char* stages;      // exerciseid of the stored stages
+        const char* stages; // exerciseid of the stored stages
         const char* pointCounts; // points per stored stage
     };
     const Case cases[] = {

@@ -168,8 +168,8 @@ TEST_F(PlanTest, LanguagesWithoutATableReadEnglish)
         const char* table;
     };
     using L = stage::LanguageType;
-    const Case cases[] = {{L::English, "en"}, {L::Chinese, "ch"}, {L::French, "fr"}, {L::Italian, "it"},
-                          {L::German, "de"},  {L::Spanish, "es"}, {L::Russian, "ru"}, {L::Korean, "ko"},
+    const Case cases[] = {{L::English, "en"},  {L::Chinese, "ch"},    {L::French, "fr"},    {L::Italian, "it"},
+                          {L::German, "de"},   {L::Spanish, "es"},    {L::Russian, "ru"},   {L::Korean, "ko"},
                           {L::Japanese, "jp"}, {L::Portuguese, "pt"}, {L::Hungarian, "en"}, {L::Dutch, "en"}};
     for (auto& c : cases)
         EXPECT_STREQ(DAO::tipsTableForLanguage(c.language), c.table);

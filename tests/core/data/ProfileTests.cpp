@@ -141,7 +141,8 @@ TEST_F(ProfileTest, SettingsTheScreensReadAreHeldInMemoryAndWrittenThrough)
         EXPECT_EQ(c.read(dao()), held) << c.column;
         // A change goes to the log at once.
         c.change(dao());
-        EXPECT_EQ(queryValue(logFile(), std::string("SELECT ") + c.column + " FROM user_profile"), c.changed) << c.column;
+        EXPECT_EQ(queryValue(logFile(), std::string("SELECT ") + c.column + " FROM user_profile"), c.changed)
+            << c.column;
         // After deleting all logs the log is the source again.
         execSql(logFile(), std::string("UPDATE user_profile SET ") + c.column + "=1");
         dao().deleteAllTrainingLogs();
@@ -260,8 +261,8 @@ TEST_F(ProfileTest, ChangedMusicLibraryResetsTheChoiceOnce)
     };
     for (auto& c : cases) {
         execSql(logFile(), std::string("UPDATE music SET current_playing=1, artist_id='a1', artist_name='Band', "
-                                       "last_modified=") +
-                               (c.storedStamp ? std::string("'") + c.storedStamp + "'" : "NULL"));
+                                       "last_modified=")
+                               + (c.storedStamp ? std::string("'") + c.storedStamp + "'" : "NULL"));
         QUtils::checkMusicLibraryState(c.libraryStamp);
         QMusicState* state = dao().getMusicState();
         EXPECT_EQ(state->getState(), c.reset ? NoMusic : ArtistMusic) << c.name;

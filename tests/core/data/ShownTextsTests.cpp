@@ -41,8 +41,8 @@ TEST(ShownTexts, DistanceIsTheHostsTextOrNothing)
     }
     {
         FakeHost fake;
-        fake.registry().addValue(ConvertingUtilsLocale::kHostClass, "convertDoubleWithLocale",
-                                 "(DI)Ljava/lang/String;", 42); // garbage
+        fake.registry().addValue(ConvertingUtilsLocale::kHostClass, "convertDoubleWithLocale", "(DI)Ljava/lang/String;",
+                                 42); // garbage
         EXPECT_EQ(ConvertingUtils::distanceText(1500), "");
     }
 }
@@ -54,8 +54,8 @@ TEST(ShownTexts, PaceOfZerosAndAbsurdValuesIsZero)
         double metres, seconds;
         const char* text;
     } cases[] = {
-        {1500, 600, "06:40"}, {1000, 300, "05:00"}, {0, 600, "00:00"}, {1500, 0, "00:00"},
-        {1, 86400 * 30, "00:00"}, // past an int of seconds
+        {1500, 600, "06:40"}, {1000, 300, "05:00"},     {0, 600, "00:00"},
+        {1500, 0, "00:00"},   {1, 86400 * 30, "00:00"}, // past an int of seconds
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertingUtils::paceText(c.metres, c.seconds), c.text) << c.metres << " m in " << c.seconds;

@@ -65,11 +65,11 @@ TEST(SixDecimals, AMillionValuesAreStoredAsTheirTextWouldBe)
     struct Range {
         double low, high;
     } ranges[] = {
-        {-180, 180},                // longitudes, latitudes
-        {1e9, 2e9},                 // time stamps
-        {0, 50},                    // distances, speeds
-        {-500, 9000},               // altitudes
-        {-1e-5, 1e-5},              // around zero, where "-0.000000" lives
+        {-180, 180}, // longitudes, latitudes
+        {1e9, 2e9}, // time stamps
+        {0, 50}, // distances, speeds
+        {-500, 9000}, // altitudes
+        {-1e-5, 1e-5}, // around zero, where "-0.000000" lives
         {-3999999999.0, 3999999999.0} // up to the largest bound as a double
     };
     std::vector<double> values;

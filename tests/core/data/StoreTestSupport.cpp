@@ -18,7 +18,8 @@ constexpr const char* kConverting = "com/korvane/utils/ConvertingUtils";
 constexpr const char* kDates = "com/korvane/utils/DateUtils";
 } // namespace
 
-FakeHost::FakeHost() : m_registry(host::Registry::create())
+FakeHost::FakeHost()
+    : m_registry(host::Registry::create())
 {
     m_registry->setRecording(true);
     setFileExistsMethod(true);
@@ -85,7 +86,8 @@ TempFolder::TempFolder()
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 

@@ -20,7 +20,10 @@ struct StoreTransactionTest : ::testing::Test {
     std::string file = folder.file("t.sqlite");
     SQLite::Database db{file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
     void SetUp() override { db.exec("CREATE TABLE t(v INTEGER)"); }
-    std::string values() { return queryValue(file, "SELECT coalesce(group_concat(v), '') FROM (SELECT v FROM t ORDER BY v)"); }
+    std::string values()
+    {
+        return queryValue(file, "SELECT coalesce(group_concat(v), '') FROM (SELECT v FROM t ORDER BY v)");
+    }
 };
 
 TEST_F(StoreTransactionTest, ScopesKeepOnlyWhatWasCommittedOrReleased)
@@ -30,8 +33,19 @@ TEST_F(StoreTransactionTest, ScopesKeepOnlyWhatWasCommittedOrReleased)
         std::function<void(SQLite::Database&)> body;
         const char* kept;
     } cases[] = {
-        {"committed", [](SQLite::Database& d) { store::StoreTransaction t(d); d.exec("INSERT INTO t VALUES (1)"); t.commit(); }, "1"},
-        {"left uncommitted", [](SQLite::Database& d) { store::StoreTransaction t(d); d.exec("INSERT INTO t VALUES (1)"); }, ""},
+        {"committed",
+         [](SQLite::Database& d) {
+             store::StoreTransaction t(d);
+             d.exec("INSERT INTO t VALUES (1)");
+             t.commit();
+         },
+         "1"},
+        {"left uncommitted",
+         [](SQLite::Database& d) {
+             store::StoreTransaction t(d);
+             d.exec("INSERT INTO t VALUES (1)");
+         },
+         ""},
         {"left by an exception",
          [](SQLite::Database& d) {
              try {
@@ -59,7 +73,13 @@ TEST_F(StoreTransactionTest, ScopesKeepOnlyWhatWasCommittedOrReleased)
              t.commit();
          },
          "1,3"},
-        {"a savepoint on its own", [](SQLite::Database& d) { store::StoreSavepoint s(d, "alone"); d.exec("INSERT INTO t VALUES (4)"); s.release(); }, "4"},
+        {"a savepoint on its own",
+         [](SQLite::Database& d) {
+             store::StoreSavepoint s(d, "alone");
+             d.exec("INSERT INTO t VALUES (4)");
+             s.release();
+         },
+         "4"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

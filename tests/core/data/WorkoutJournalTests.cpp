@@ -77,7 +77,7 @@ std::string shape(const QTrainingLog& log)
     std::string text;
     for (auto& stage : *log.getExersises()) {
         text += std::to_string(stage->getExerciseId()) + "/" + std::to_string(stage->getDuration()) + "/"
-              + std::to_string(stage->getGpsData() ? stage->getGpsData()->count() : 0) + " ";
+                + std::to_string(stage->getGpsData() ? stage->getGpsData()->count() : 0) + " ";
     }
     return text;
 }
@@ -113,7 +113,12 @@ TEST_F(WorkoutJournalTest, ReadGivesBackTheWorkoutAsOfTheLastWrite)
         std::string expected;
     } steps[] = {
         {"the first write", [] {}, "11/4/5 "},
-        {"more points and time", [&] { addPoints(*warmUp, 3, 1772431205); warmUp->setDuration(8); }, "11/8/8 "},
+        {"more points and time",
+         [&] {
+             addPoints(*warmUp, 3, 1772431205);
+             warmUp->setDuration(8);
+         },
+         "11/8/8 "},
         {"a new stage", [&] { addPoints(*addStage(*log, 12, ExerciseTypeRun, 2), 2, 1772431210); }, "11/8/8 12/2/2 "},
         {"back to the first stage: the run is dropped, a new warm-up begins",
          [&] {

@@ -46,7 +46,8 @@ QTrainingExerciseLog* makeStage(int exerciseId, ExerciseTypes type, std::vector<
     return stage;
 }
 
-QTrainingLog* makeLog(int trainingId, double stamp, int distance, int duration, std::vector<QTrainingExerciseLog*> stages = {})
+QTrainingLog* makeLog(int trainingId, double stamp, int distance, int duration,
+                      std::vector<QTrainingExerciseLog*> stages = {})
 {
     auto* log = QTrainingLog::create();
     log->settrainingId(trainingId);
@@ -75,11 +76,12 @@ using WorkoutLogTest = StoreTest;
 
 TEST_F(WorkoutLogTest, WorkoutWithStagesAndPointsRoundTrips)
 {
-    auto* log = makeLog(3, 1700000000.5, 2400, 1800,
-                        {makeStage(11, ExerciseTypeWarmUp, {makePoint(13.4, 52.5, 10), makePoint(13.41, 52.51, 30),
-                                                            makePoint(13.42, 52.52, 20)}),
-                         makeStage(12, ExerciseTypeRun, {makePoint(13.5, 52.6, 40), makePoint(13.51, 52.61, 41),
-                                                         makePoint(13.52, 52.62, 42)})});
+    auto* log
+        = makeLog(3, 1700000000.5, 2400, 1800,
+                  {makeStage(11, ExerciseTypeWarmUp,
+                             {makePoint(13.4, 52.5, 10), makePoint(13.41, 52.51, 30), makePoint(13.42, 52.52, 20)}),
+                   makeStage(12, ExerciseTypeRun,
+                             {makePoint(13.5, 52.6, 40), makePoint(13.51, 52.61, 41), makePoint(13.52, 52.62, 42)})});
     dao().saveTraining(log);
     EXPECT_EQ(log->getId(), 1);
     EXPECT_EQ(log->getExersises()->at(0)->getId(), 1);
@@ -149,9 +151,10 @@ TEST_F(WorkoutLogTest, WorkoutWithoutStagesKeepsNoStageList)
 
 TEST_F(WorkoutLogTest, PointValuesKeepSixDecimals)
 {
-    dao().saveTraining(makeLog(1, 0, 0, 0,
-                               {makeStage(11, ExerciseTypeRun, {makePoint(-0.0000004, 55.12345678, 1700000000.1234567,
-                                                                          0.0000006, -12.3456789)})}));
+    dao().saveTraining(
+        makeLog(1, 0, 0, 0,
+                {makeStage(11, ExerciseTypeRun,
+                           {makePoint(-0.0000004, 55.12345678, 1700000000.1234567, 0.0000006, -12.3456789)})}));
     QGPSLog* point = dao().getFullQTrainingLog(1)->getExersises()->at(0)->getGpsData()->at(0);
     EXPECT_EQ(point->getLatitude(), 55.123457);
     EXPECT_EQ(point->getLongitude(), 0.0);
@@ -175,15 +178,17 @@ TEST_F(WorkoutLogTest, StoredPointsEqualTheFormattedLiteralBitForBit)
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(logFile().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE literal(id INTEGER PRIMARY KEY, longitude REAL, latitude REAL, timestamp REAL, "
-                           "distancefromprevious REAL, atitude REAL); BEGIN;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE literal(id INTEGER PRIMARY KEY, longitude REAL, latitude REAL, timestamp REAL, "
+                     "distancefromprevious REAL, atitude REAL); BEGIN;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     for (auto* point : points) {
         char sql[512];
-        std::snprintf(sql, sizeof sql, "INSERT INTO literal(longitude, latitude, timestamp, distancefromprevious, atitude) "
-                                       "VALUES (%lf, %lf, %lf, %lf, %lf)",
+        std::snprintf(sql, sizeof sql,
+                      "INSERT INTO literal(longitude, latitude, timestamp, distancefromprevious, atitude) "
+                      "VALUES (%lf, %lf, %lf, %lf, %lf)",
                       point->getLongitude(), point->getLatitude(), point->getTimeStamp(),
                       point->getDistanceFromPrevious(), point->getAltitude());
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
@@ -196,8 +201,9 @@ TEST_F(WorkoutLogTest, StoredPointsEqualTheFormattedLiteralBitForBit)
     ASSERT_EQ(read->count(), points.size());
     ASSERT_EQ(sqlite3_open(logFile().c_str(), &db), SQLITE_OK);
     sqlite3_stmt* query = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT longitude, latitude, timestamp, distancefromprevious, atitude FROM literal "
-                                     "ORDER BY timestamp",
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT longitude, latitude, timestamp, distancefromprevious, atitude FROM literal "
+                                 "ORDER BY timestamp",
                                  -1, &query, nullptr),
               SQLITE_OK);
     size_t row = 0, strtodDiffers = 0;

@@ -31,14 +31,12 @@ TEST_P(ScreenClassTest, FromTheDirectorsFrame)
     EXPECT_EQ(ScreenClass::isTallScreen(), c.tall);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ScreenClassTest,
-                         ::testing::Values(FrameCase{320, 480, ScreenClass::MDPI, false},
-                                           FrameCase{399, 700, ScreenClass::MDPI, false},
-                                           FrameCase{400, 800, ScreenClass::HDPI, false},
-                                           FrameCase{599, 1136, ScreenClass::HDPI, true},
-                                           FrameCase{600, 1024, ScreenClass::XHDPI, false},
-                                           FrameCase{640, 1136, ScreenClass::XHDPI, true},
-                                           FrameCase{1080, 1920, ScreenClass::XHDPI, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ScreenClassTest,
+    ::testing::Values(FrameCase{320, 480, ScreenClass::MDPI, false}, FrameCase{399, 700, ScreenClass::MDPI, false},
+                      FrameCase{400, 800, ScreenClass::HDPI, false}, FrameCase{599, 1136, ScreenClass::HDPI, true},
+                      FrameCase{600, 1024, ScreenClass::XHDPI, false}, FrameCase{640, 1136, ScreenClass::XHDPI, true},
+                      FrameCase{1080, 1920, ScreenClass::XHDPI, false}));
 
 TEST(ScreenClass, WithoutAViewIsTheSmallClass)
 {

@@ -30,11 +30,11 @@ TEST_F(Cues, SoundNamesByIdAndLanguage)
         int id;
         const char* name;
     };
-    for (Case c : {Case{stage::LanguageType::English, 12, "en12"}, Case{stage::LanguageType::Portuguese, 7, "pt7"},
-                   Case{stage::LanguageType::Hungarian, 7, "en7"}, Case{stage::LanguageType::Chinese, 3, "ch3"},
-                   Case{stage::LanguageType::Japanese, 3, "jp3"}, Case{stage::LanguageType::Korean, 0, "ko0"},
-                   Case{stage::LanguageType::French, 10000, "beep1"},
-                   Case{stage::LanguageType::English, 10003, "beep4"}}) {
+    for (Case c :
+         {Case{stage::LanguageType::English, 12, "en12"}, Case{stage::LanguageType::Portuguese, 7, "pt7"},
+          Case{stage::LanguageType::Hungarian, 7, "en7"}, Case{stage::LanguageType::Chinese, 3, "ch3"},
+          Case{stage::LanguageType::Japanese, 3, "jp3"}, Case{stage::LanguageType::Korean, 0, "ko0"},
+          Case{stage::LanguageType::French, 10000, "beep1"}, Case{stage::LanguageType::English, 10003, "beep4"}}) {
         LocalizedText::setLanguage(c.language);
         EXPECT_EQ(SoundsOnPlatform::getSoundPathForSoundWithId(c.id), c.name);
     }

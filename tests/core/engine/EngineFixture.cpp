@@ -14,7 +14,6 @@
 #include "stage/NotificationCenter.h"
 #include "stage/SimulationClock.h"
 
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>

@@ -298,9 +298,9 @@ TEST_F(GpsTracking, AccuracyClasses)
         std::optional<float> radius;
         LocationAccuracyTypes expected;
     };
-    for (Case c : {Case{11.9f, LocationAccuracyExcellent}, Case{12.0f, LocationAccuracyGood},
-                   Case{99.9f, LocationAccuracyGood}, Case{100.0f, LocationAccuracyLow},
-                   Case{-1.0f, LocationAccuracyNone}}) {
+    for (Case c :
+         {Case{11.9f, LocationAccuracyExcellent}, Case{12.0f, LocationAccuracyGood}, Case{99.9f, LocationAccuracyGood},
+          Case{100.0f, LocationAccuracyLow}, Case{-1.0f, LocationAccuracyNone}}) {
         setAccuracy(c.radius);
         EXPECT_EQ(QGPS::getCurrentLocationAccuracy(), c.expected) << *c.radius;
     }

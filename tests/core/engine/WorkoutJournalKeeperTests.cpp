@@ -44,10 +44,7 @@ protected:
             [speed] { return stage::SimulationClock::shared().now() / speed; });
     }
     std::string path() const { return WorkoutJournal::pathInFolder(m_dir.string()); }
-    double sinceBegin()
-    {
-        return stage::SimulationClock::shared().now() - engine()->getTrainingLog()->getTimeStamp();
-    }
+    double sinceBegin() { return stage::SimulationClock::shared().now() - engine()->getTrainingLog()->getTimeStamp(); }
     void runUntil(double seconds)
     {
         while (sinceBegin() < seconds)
@@ -99,10 +96,14 @@ TEST_F(JournalKeeperAtFourTimes, FasterThanRealTimeWritesOnTheWallsCadence)
         int stages;
     } moments[] = {
         // Workout seconds due at 3 and 6, but under 1.5 s of wall time went by.
-        {3.5, 0, 0, 1}, {5.9, 0, 0, 1},
+        {3.5, 0, 0, 1},
+        {5.9, 0, 0, 1},
         // 1.5 s of wall time: the write comes at the next look.
         {6.6, 6, 6, 1},
-        {10.3, 10, 10, 2}, {15.5, 10, 10, 2}, {16.6, 16, 16, 2}, {20.3, 20, 20, 3},
+        {10.3, 10, 10, 2},
+        {15.5, 10, 10, 2},
+        {16.6, 16, 16, 2},
+        {20.3, 20, 20, 3},
     };
     for (auto& moment : moments) {
         SCOPED_TRACE(moment.at);

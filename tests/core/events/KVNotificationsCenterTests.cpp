@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Observer : stage::Ref {};
+struct Observer : stage::Ref { };
 
 class DelayedPost : public ::testing::Test {
 protected:

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 constexpr const char* Gps = "com/korvane/utils/GpsUtils";

@@ -54,9 +54,8 @@ TEST_F(FrameThreadTest, EventsFromAnotherThreadRunOnTheFrameThreadInArrivalOrder
     std::vector<int> seen;
     bool offThread = false, duringFrame = false;
     std::vector<std::string> reported;
-    exports::setCallbackListener([&](std::string_view, std::string_view method, const auto&) {
-        reported.emplace_back(method);
-    });
+    exports::setCallbackListener(
+        [&](std::string_view, std::string_view method, const auto&) { reported.emplace_back(method); });
     exports::handlers().notifySuccessShareTrainingLog = [&](int32_t id) {
         offThread |= std::this_thread::get_id() != frameThread;
         duringFrame |= inFrame;

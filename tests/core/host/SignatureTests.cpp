@@ -43,13 +43,16 @@ const std::vector<SignatureCase>& appSignatures()
         {"(Ljava/lang/String;Ljava/lang/String;)V", {"Ljava/lang/String;", "Ljava/lang/String;"}, "V", V()},
         {"(Ljava/lang/String;Ljava/lang/String;I)V", {"Ljava/lang/String;", "Ljava/lang/String;", "I"}, "V", V()},
         {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         {"Ljava/lang/String;", "Ljava/lang/String;", "Ljava/lang/String;"}, "V", V()},
+         {"Ljava/lang/String;", "Ljava/lang/String;", "Ljava/lang/String;"},
+         "V",
+         V()},
         {"(Ljava/lang/String;DDD)V", {"Ljava/lang/String;", "D", "D", "D"}, "V", V()},
         {"(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
          "Ljava/lang/String;Ljava/lang/String;DDD)V",
          {"Z", "Ljava/lang/String;", "Ljava/lang/String;", "Ljava/lang/String;", "Ljava/lang/String;",
           "Ljava/lang/String;", "Ljava/lang/String;", "Ljava/lang/String;", "D", "D", "D"},
-         "V", V()},
+         "V",
+         V()},
         {"(Ljava/util/HashMap;)V", {"Ljava/util/HashMap;"}, "V", V()},
         {"(Ljava/lang/Object;)Ljava/lang/Object;", {"Ljava/lang/Object;"}, "Ljava/lang/Object;", V()},
     };

@@ -47,12 +47,13 @@ TEST(LabelText, ShorteningStepsTakeOneCharacterMoreEachTime)
         {"abcd...", "abc..."},
         {"abc...", "ab..."},
         {"ab...", "a..."},
-        {"Привет, мир", "Привет,..."},      // two bytes a letter
+        {"Привет, мир", "Привет,..."}, // two bytes a letter
         {"Привет,...", "Привет..."},
-        {"日本語のテキスト", "日本語の..."},  // three bytes a character
-        {"👍🏽👍🏽👍🏽👍🏽👍🏽", "👍🏽..."},   // a thumb with its skin tone is one character
-        {"👨‍👩‍👧‍👦👨‍👩‍👧‍👦ab..", "👨‍👩‍👧‍👦👨‍👩‍👧‍👦..."}, // a joined family too
-        {"🇫🇷🇩🇪🇮🇹🇪🇸🇯🇵", "🇫🇷..."},             // flags are pairs of letters
+        {"日本語のテキスト", "日本語の..."}, // three bytes a character
+        {"👍🏽👍🏽👍🏽👍🏽👍🏽", "👍🏽..."}, // a thumb with its skin tone is one character
+        {"👨‍👩‍👧‍👦👨‍👩‍👧‍👦ab..",
+         "👨‍👩‍👧‍👦👨‍👩‍👧‍👦..."}, // a joined family too
+        {"🇫🇷🇩🇪🇮🇹🇪🇸🇯🇵", "🇫🇷..."}, // flags are pairs of letters
         {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", "e\u0301e\u0301..."}, // accents stay on their letters
     };
     for (const Case& c : cases)
@@ -71,7 +72,8 @@ TEST(LabelText, CountsWhatAReaderSeesAsOneCharacter)
 
 TEST(LabelText, MalformedBytesCountOneEachAndNeverCrash)
 {
-    const std::string broken = "ab\xC3\xFF\x80" "cd\xE6\x97";
+    const std::string broken = "ab\xC3\xFF\x80"
+                               "cd\xE6\x97";
     const std::vector<size_t> starts = LabelText::characterStarts(broken);
     EXPECT_EQ(starts.front(), 0u);
     EXPECT_EQ(starts.back(), broken.size());
@@ -83,7 +85,7 @@ TEST(LabelText, MalformedBytesCountOneEachAndNeverCrash)
     EXPECT_EQ(broken.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0);
 }
 
-class KVLabelFitting : public UiTest {};
+class KVLabelFitting : public UiTest { };
 
 TEST_F(KVLabelFitting, ALongTextShrinksOnePointAtATimeUntilItFits)
 {
@@ -158,7 +160,10 @@ TEST_F(KVLabelFitting, ShorteningNeverSplitsACharacterInAnyScript)
 TEST_F(KVLabelFitting, StopsWithOneCharacterLeftBeforeTheDots)
 {
     // A box nothing fits at the minimum font.
-    for (const std::string text : {"Workout", "Тренировка", "トレーニング", "👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦"}) {
+    for (
+        const std::string text :
+        {"Workout", "Тренировка", "トレーニング",
+         "👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦"}) {
         KVLabelTTF* label = KVLabelTTF::create(text, kBold, kHeaderFont);
         label->setMinFontSize(27);
         label->setMaxSize({4, 4});
@@ -196,7 +201,7 @@ TEST_F(KVLabelFitting, AZeroMaximumTurnsFittingOff)
     }
 }
 
-class KVLabelShadow : public UiTest {};
+class KVLabelShadow : public UiTest { };
 
 TEST_F(KVLabelShadow, NeedsAParentFirst)
 {

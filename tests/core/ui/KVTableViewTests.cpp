@@ -71,8 +71,8 @@ TEST_F(KVTableViewTest, DragsInsideTheDeadZoneDoNotScroll)
         bool scrolls;
     };
     const Case cases[] = {
-        {{0, 9}, false},   {{0, 9.9f}, false}, {{9, 9}, false}, {{-9, -9}, false},
-        {{0, 10}, true},   {{0, 30}, true},    {{10, 0}, true}, {{0, -10}, true},
+        {{0, 9}, false}, {{0, 9.9f}, false}, {{9, 9}, false}, {{-9, -9}, false},
+        {{0, 10}, true}, {{0, 30}, true},    {{10, 0}, true}, {{0, -10}, true},
     };
     for (const Case& c : cases) {
         table->setContentOffset(top);

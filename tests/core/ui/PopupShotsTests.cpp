@@ -51,8 +51,7 @@ const Shot kShots[] = {
      "Try to find a more opened space for running so that we can track all of your activities."},
     {"xhdpi", 720, 1280, false, true, true, "Not now", "Sure", "Rate the app",
      "If you like using the app please rate us on the App Store"},
-    {"xhdpi-equal", 720, 1280, true, true, false, "Yes", "No", "Finish the workout?",
-     "Are you sure you want to quit?"},
+    {"xhdpi-equal", 720, 1280, true, true, false, "Yes", "No", "Finish the workout?", "Are you sure you want to quit?"},
     {"xhdpi-one", 720, 1280, false, false, false, "Ok", "", "Congratulations!",
      "You've just completed your training plan.\nGreat work!"},
     // The start-up's notices: an interrupted workout stored, a damaged log repaired.
@@ -78,7 +77,7 @@ using testsupport::worldBox;
 
 fs::path shotsDir() { return testsupport::shotsDir("ui"); }
 
-class PopupShots : public uitest::UiTest, public ::testing::WithParamInterface<int> {};
+class PopupShots : public uitest::UiTest, public ::testing::WithParamInterface<int> { };
 
 TEST_P(PopupShots, LookFinishedInTheirScreenClass)
 {
@@ -109,8 +108,8 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
         stage::Node* node;
     };
     std::vector<Piece> parts = {{"header", popupView->getHeaderLabel()},
-                               {"text", popupView->getTextLabel()},
-                               {"cancel", popupView->getCancelButton()}};
+                                {"text", popupView->getTextLabel()},
+                                {"cancel", popupView->getCancelButton()}};
     if (popupView->getOkButton())
         parts.push_back({"ok", popupView->getOkButton()});
     for (const Piece& part : parts) {
@@ -133,8 +132,10 @@ TEST_P(PopupShots, LookFinishedInTheirScreenClass)
     EXPECT_TRUE(inside(panel, screen)) << s.name;
     // Texts are centred on the panel.
     const float middle = panel.origin.x + panel.size.width / 2;
-    EXPECT_NEAR(worldBox(popupView->getHeaderLabel()).origin.x + worldBox(popupView->getHeaderLabel()).size.width / 2, middle, 1);
-    EXPECT_NEAR(worldBox(popupView->getTextLabel()).origin.x + worldBox(popupView->getTextLabel()).size.width / 2, middle, 1);
+    EXPECT_NEAR(worldBox(popupView->getHeaderLabel()).origin.x + worldBox(popupView->getHeaderLabel()).size.width / 2,
+                middle, 1);
+    EXPECT_NEAR(worldBox(popupView->getTextLabel()).origin.x + worldBox(popupView->getTextLabel()).size.width / 2,
+                middle, 1);
     // The full texts fit without shortening.
     EXPECT_EQ(popupView->getTextLabel()->getString(), s.text) << s.name;
     EXPECT_EQ(popupView->getHeaderLabel()->getString(), s.header) << s.name;

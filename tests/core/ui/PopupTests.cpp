@@ -230,7 +230,8 @@ TEST_F(PopupTest, OnlyTheNewestOfStackedDialogsAnswers)
 {
     // The end-of-plan congratulation goes on top of the rate question.
     PopupController* rate = twoButtons(12);
-    PopupController* congrats = show(PopupController::create("Ok", std::nullopt, "Congratulations!", "Great work!"), 17);
+    PopupController* congrats
+        = show(PopupController::create("Ok", std::nullopt, "Congratulations!", "Great work!"), 17);
     EXPECT_TRUE(rate->isCovered());
     EXPECT_FALSE(congrats->isCovered());
 
@@ -250,8 +251,9 @@ TEST_F(PopupTest, OnlyTheNewestOfStackedDialogsAnswers)
 
 TEST_F(PopupTest, ALongButtonTitleIsFittedToItsButton)
 {
-    PopupController* popup = show(PopupControllerEqualButtons::create(
-        "Yes, finish the workout and save it", std::string("No"), "Finish the workout?", "Are you sure you want to quit?"));
+    PopupController* popup
+        = show(PopupControllerEqualButtons::create("Yes, finish the workout and save it", std::string("No"),
+                                                   "Finish the workout?", "Are you sure you want to quit?"));
     stage::Button* cancel = popup->getView()->getCancelButton();
     auto* title = dynamic_cast<KVLabelTTF*>(cancel->getTitleLabel());
     ASSERT_NE(title, nullptr);
@@ -269,7 +271,7 @@ struct VariantCase {
     stage::Point cancel, ok, single;
 };
 
-class PopupVariants : public PopupTest, public ::testing::WithParamInterface<int> {};
+class PopupVariants : public PopupTest, public ::testing::WithParamInterface<int> { };
 
 const VariantCase kVariants[] = {
     {320, 480, false, typeid(PopupViewIPhone), {103, 175}, {224, 175}, {160, 175}},

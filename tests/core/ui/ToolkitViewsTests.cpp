@@ -15,8 +15,8 @@ class ToolkitViewsTest : public uitest::UiTest {
 protected:
     void TearDown() override
     {
-        for (int id : {ToolkitViews::ActivityIndicatorId, ToolkitViews::PopupViewId,
-                       ToolkitViews::PopupViewEqualButtonsId})
+        for (int id :
+             {ToolkitViews::ActivityIndicatorId, ToolkitViews::PopupViewId, ToolkitViews::PopupViewEqualButtonsId})
             for (int screenClass = 1; screenClass <= 3; ++screenClass)
                 ViewFactory::unregisterView(id, screenClass);
         UiTest::TearDown();
@@ -51,9 +51,9 @@ TEST_F(ToolkitViewsTest, OnlyItsOwnIdsAndClasses)
     EXPECT_EQ(ToolkitViews::createView(30), nullptr);
     EXPECT_EQ(ToolkitViews::createViewForClass(ToolkitViews::PopupViewId, 0), nullptr);
     EXPECT_EQ(ToolkitViews::createViewForClass(ToolkitViews::PopupViewId, 4), nullptr);
-    EXPECT_NE(dynamic_cast<ActivityIndicatorHDPI*>(
-                  ToolkitViews::createViewForClass(ToolkitViews::ActivityIndicatorId, 3)),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<ActivityIndicatorHDPI*>(ToolkitViews::createViewForClass(ToolkitViews::ActivityIndicatorId, 3)),
+        nullptr);
     EXPECT_NE(dynamic_cast<PopupViewXHDPIEqualButtons*>(
                   ToolkitViews::createViewForClass(ToolkitViews::PopupViewEqualButtonsId, 3)),
               nullptr);

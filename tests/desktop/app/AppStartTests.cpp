@@ -139,7 +139,8 @@ TEST_F(ProgramTest, ShortRunStopsBeforeTheStartUpWaitEnds)
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.report.find("screen class 1 (mdpi)"), std::string::npos) << result.report;
     // Narrower than the class's design: letterboxed, so no control is cut at the sides.
-    EXPECT_NE(result.report.find("design: 320 x 465, show all, content scale 1.125"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("design: 320 x 465, show all, content scale 1.125"), std::string::npos)
+        << result.report;
     EXPECT_NE(result.report.find("provisioning: not yet"), std::string::npos);
     EXPECT_NE(result.report.find("LoaderController"), std::string::npos) << result.report;
     EXPECT_FALSE(fs::exists(data / "logdb.sqlite"));
@@ -199,8 +200,8 @@ TEST_F(ProgramTest, WindowShowsTheAppInRealTime)
 
 TEST_F(ProgramTest, BadFlagsGiveOneLineAndTheHelpHint)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--frame", "480"}, {"--frame", "0x800"}, {"--lang", "xx"}, {"--seconds", "0"}, {"--nonsense"}};
+    const std::vector<std::vector<std::string>> cases
+        = {{"--frame", "480"}, {"--frame", "0x800"}, {"--lang", "xx"}, {"--seconds", "0"}, {"--nonsense"}};
     for (const auto& args : cases) {
         Result result = velora(args);
         EXPECT_EQ(result.code, 2) << args[0];

@@ -96,7 +96,8 @@ TEST_F(CommandLine, GeneralOptionsMeanTheSameBeforeAndAfterTheCommand)
         EXPECT_EQ(testsupport::rowCount(data() / "logdb.sqlite", "traininglog"), workouts);
         EXPECT_TRUE(defaultFolderUntouched());
     }
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--data", folder, "history"}, {"history", "--data", folder}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--data", folder, "history"}, {"history", "--data", folder}}) {
         SCOPED_TRACE(joined(args));
         auto result = velora(args);
         EXPECT_EQ(result.code, 0) << result.err;
@@ -141,17 +142,27 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheCauseAGuessAndTheHelpLine)
         {{"--data=", "history"}, "velora: --data=: give a value after '=', not an empty one", "velora"},
         {{"run", "--day", "4294967297"}, "--day 4294967297: the plan has days 1 to 27", "velora run"},
         {{"run", "--day", "1:4294967297"}, "--day 1:4294967297: week must be 1 to 9 and day 1 to 3", "velora run"},
-        {{"run", "--day", "99999999999999999999999"}, "--day 99999999999999999999999: give a plan day 1 to 27", "velora run"},
-        {{"run", "--day", "1", "--clock", "1e16"}, "--clock 1e16: out of range; give a number from 0 to 4102444800", "velora run"},
+        {{"run", "--day", "99999999999999999999999"},
+         "--day 99999999999999999999999: give a plan day 1 to 27",
+         "velora run"},
+        {{"run", "--day", "1", "--clock", "1e16"},
+         "--clock 1e16: out of range; give a number from 0 to 4102444800",
+         "velora run"},
         {{"run", "--day", "1", "--clock", "1e300"}, "--clock 1e300: out of range", "velora run"},
         {{"run", "--day", "1", "--clock", "-1e18"}, "--clock -1e18: out of range", "velora run"},
         {{"run", "--day", "1", "--clock", "nan"}, "--clock nan: not a number", "velora run"},
-        {{"run", "--day", "1", "--pause", "10:1e300"}, "--pause SECONDS 1e300: out of range; give a number from 0 to 3600", "velora run"},
+        {{"run", "--day", "1", "--pause", "10:1e300"},
+         "--pause SECONDS 1e300: out of range; give a number from 0 to 3600",
+         "velora run"},
         {{"run", "--day", "1", "--pause", "10:1e7"}, "--pause SECONDS 1e7: out of range", "velora run"},
-        {{"run", "--day", "1", "--lock", "1e9:5"}, "--lock AT 1e9: out of range; give a number from 0 to 86400", "velora run"},
+        {{"run", "--day", "1", "--lock", "1e9:5"},
+         "--lock AT 1e9: out of range; give a number from 0 to 86400",
+         "velora run"},
         {{"run", "--day", "1", "--skip", "inf"}, "--skip inf: out of range", "velora run"},
         {{"run", "--day", "1", "--background", "1e300:5"}, "--background AT 1e300: out of range", "velora run"},
-        {{"--frame", "4294967776x800"}, "--frame 4294967776x800: give the frame in pixels as WIDTHxHEIGHT, each 200 to 4096", "velora"},
+        {{"--frame", "4294967776x800"},
+         "--frame 4294967776x800: give the frame in pixels as WIDTHxHEIGHT, each 200 to 4096",
+         "velora"},
         {{"run", "--day", "1", "--frame", "480x4294968096"}, "--frame 480x4294968096: give the frame", "velora run"},
         {{"--seconds", "100000"}, "--seconds 100000: give the seconds to run, above 0 and at most 86400", "velora"},
     };
@@ -178,7 +189,8 @@ TEST_F(CommandLine, AFailedWorkExitsOneWithItsCauseAndNoHelpLine)
 
 TEST_F(CommandLine, OutputThatCannotBeWrittenIsAFailure)
 {
-    ASSERT_EQ(velora({"run", "--day", "1", "--speed", "max", "--indoor", "--headless", "--data", data().string()}).code, 0);
+    ASSERT_EQ(velora({"run", "--day", "1", "--speed", "max", "--indoor", "--headless", "--data", data().string()}).code,
+              0);
     const fs::path err = m_root / "err";
     for (const char* command : {"history", "history --json"}) {
         SCOPED_TRACE(command);

@@ -76,7 +76,8 @@ TEST(GpxTrack, BadFilesGiveOneClearReason)
          "unreadable time"},
         {"time broken over lines", gpx("<trkpt lat=\"1\" lon=\"2\"><time>20TTT\r\n2020-01-01\n</time></trkpt>"),
          "unreadable time \"20TTT?2020-01-01?\""},
-        {"endless time", gpx("<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:00" + std::string(100000, '0') + "Z</time></trkpt>"),
+        {"endless time",
+         gpx("<trkpt lat=\"1\" lon=\"2\"><time>2020-01-01T00:00:00" + std::string(100000, '0') + "Z</time></trkpt>"),
          "unreadable time"},
         {"not a number for a latitude", gpx("<trkpt lat=\"nan\" lon=\"2\"><time>2020-01-01T00:00:00Z</time></trkpt>"),
          "no valid lat/lon"},
@@ -112,12 +113,13 @@ TEST(GpxTrack, GeodesicsOnTheEllipsoid)
 TEST(GpxTrack, PrefixesCdataAndBlanksReadAlike)
 {
     std::string error;
-    auto track = GpxTrack::parse("<g:gpx xmlns:g=\"http://www.topografix.com/GPX/1/1\"><g:trk><g:trkseg>"
-                                 "<g:trkpt lat=\" 52.5 \" lon=\"+13.25\"><g:ele>34.5</g:ele>"
-                                 "<g:time><![CDATA[2020-01-01T00:00:01.25Z]]></g:time><g:hdop>2</g:hdop></g:trkpt>"
-                                 "</g:trkseg></g:trk><g:wpt lat=\"1\" lon=\"1\"><g:time>2020-01-01T00:00:00Z</g:time></g:wpt>"
-                                 "</g:gpx>",
-                                 error);
+    auto track
+        = GpxTrack::parse("<g:gpx xmlns:g=\"http://www.topografix.com/GPX/1/1\"><g:trk><g:trkseg>"
+                          "<g:trkpt lat=\" 52.5 \" lon=\"+13.25\"><g:ele>34.5</g:ele>"
+                          "<g:time><![CDATA[2020-01-01T00:00:01.25Z]]></g:time><g:hdop>2</g:hdop></g:trkpt>"
+                          "</g:trkseg></g:trk><g:wpt lat=\"1\" lon=\"1\"><g:time>2020-01-01T00:00:00Z</g:time></g:wpt>"
+                          "</g:gpx>",
+                          error);
     ASSERT_TRUE(track) << error;
     ASSERT_EQ(track->fixes().size(), 1u);
     const auto& fix = track->fixes()[0];
@@ -168,7 +170,8 @@ TEST(GpxTrack, AMillionFixesStreamFromTheFile)
         ASSERT_TRUE(out);
         std::fputs("<gpx><trk><trkseg>", out);
         for (size_t i = 0; i < count; ++i)
-            std::fprintf(out, "<trkpt lat=\"52.%06zu\" lon=\"13.0\"><time>2020-01-01T00:%02zu:%02zu.%03zuZ</time></trkpt>\n",
+            std::fprintf(out,
+                         "<trkpt lat=\"52.%06zu\" lon=\"13.0\"><time>2020-01-01T00:%02zu:%02zu.%03zuZ</time></trkpt>\n",
                          i, (i * 2 / 1000) / 60, (i * 2 / 1000) % 60, (i * 2) % 1000);
         std::fputs("</trkseg></trk></gpx>", out);
         std::fclose(out);

@@ -104,8 +104,9 @@ TEST_F(HostDelivery, ADenseFileIsReplayedAtMostTenFixesASecond)
     std::string text = "<gpx><trk><trkseg>";
     for (int i = 0; i < 5000; ++i) {
         char point[160];
-        std::snprintf(point, sizeof point, "<trkpt lat=\"%.6f\" lon=\"20\"><time>2020-01-01T00:00:%02d.%03dZ</time></trkpt>",
-                      10 + i * 1e-6, i * 2 / 1000, i * 2 % 1000);
+        std::snprintf(point, sizeof point,
+                      "<trkpt lat=\"%.6f\" lon=\"20\"><time>2020-01-01T00:00:%02d.%03dZ</time></trkpt>", 10 + i * 1e-6,
+                      i * 2 / 1000, i * 2 % 1000);
         text += point;
     }
     text += "</trkseg></trk></gpx>";

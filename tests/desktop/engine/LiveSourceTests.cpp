@@ -34,7 +34,8 @@ protected:
         host::setBackend(m_registry);
         exports::resetHandlers();
         exports::handlers().locationChanged = [this] { ++m_announced; };
-        GpsUtilsHost::shared().setLiveSource(GpsUtilsHost::LiveSource{[this] { ++m_starts; }, [this] { ++m_stops; }, {}});
+        GpsUtilsHost::shared().setLiveSource(
+            GpsUtilsHost::LiveSource{[this] { ++m_starts; }, [this] { ++m_stops; }, {}});
     }
     void TearDown() override
     {

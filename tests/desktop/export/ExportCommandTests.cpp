@@ -63,8 +63,8 @@ protected:
         } runs[] = {{"1", false}, {"2", true}, {"3", false}};
         long clock = kFirstClock;
         for (auto& run : runs) {
-            std::vector<std::string> args = {"run", "--day", run.day, "--speed", "max", "--headless", "--data",
-                                             data->string(), "--clock", std::to_string(clock)};
+            std::vector<std::string> args = {"run",        "--day",  run.day,        "--speed", "max",
+                                             "--headless", "--data", data->string(), "--clock", std::to_string(clock)};
             if (run.indoor)
                 args.push_back("--indoor");
             auto result = velora(args);
@@ -103,9 +103,14 @@ TEST_F(Export, ChoosesWorkoutsByIdDateAndDeletion)
         std::set<std::string> files;
         const char* message;
     } cases[] = {
-        {{"--all", "--format", "tcx"}, 0, {"2026-03-02_0600_week1-day1.tcx", "2026-03-03_0600_week1-day2.tcx"}, "Exported 2"},
-        {{"--format", "csv", "--include-deleted"}, 0,
-         {"2026-03-02_0600_week1-day1.csv", "2026-03-03_0600_week1-day2.csv", "2026-03-04_0600_week1-day3.csv"}, ""},
+        {{"--all", "--format", "tcx"},
+         0,
+         {"2026-03-02_0600_week1-day1.tcx", "2026-03-03_0600_week1-day2.tcx"},
+         "Exported 2"},
+        {{"--format", "csv", "--include-deleted"},
+         0,
+         {"2026-03-02_0600_week1-day1.csv", "2026-03-03_0600_week1-day2.csv", "2026-03-04_0600_week1-day3.csv"},
+         ""},
         {{"--all", "--format", "gpx"}, 0, {"2026-03-02_0600_week1-day1.gpx"}, "1 indoor workout"},
         {{"--since", "2026-03-03", "--format", "tcx"}, 0, {"2026-03-03_0600_week1-day2.tcx"}, ""},
         {{"--since", "2030-01-01"}, 0, {}, "No workouts to export"},
@@ -185,7 +190,8 @@ TEST_F(Export, GpsBabelReadsBackEveryPointAndTheDistance)
         auto lint = ChildProgram::run("/usr/bin/xmllint", {"--noout", file.string()});
         EXPECT_EQ(lint.code, 0);
         EXPECT_EQ(lint.err, "") << "no warning";
-        auto babel = ChildProgram::run("/usr/bin/gpsbabel", {"-t", "-i", reader, "-f", file.string(), "-o", "unicsv", "-F", "-"});
+        auto babel = ChildProgram::run("/usr/bin/gpsbabel",
+                                       {"-t", "-i", reader, "-f", file.string(), "-o", "unicsv", "-F", "-"});
         ASSERT_EQ(babel.code, 0) << babel.err;
         std::istringstream rows(babel.out);
         std::string line;
@@ -312,9 +318,9 @@ TEST_F(Export, AFullStdoutIsAFailure)
 {
     for (const char* command : {"export --id 1 --format tcx --out -", "history", "history --json"}) {
         SCOPED_TRACE(command);
-        auto result = ChildProgram::run("/bin/sh", {"-c", std::string("exec \"$0\" ") + command
-                                                              + " --data \"$1\" >/dev/full", VELORA_PROGRAM,
-                                                    data->string()});
+        auto result
+            = ChildProgram::run("/bin/sh", {"-c", std::string("exec \"$0\" ") + command + " --data \"$1\" >/dev/full",
+                                            VELORA_PROGRAM, data->string()});
         EXPECT_EQ(result.code, 1) << result.err;
         EXPECT_NE(result.err.find("No space left"), std::string::npos) << result.err;
     }

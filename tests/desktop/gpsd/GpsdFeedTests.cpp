@@ -99,7 +99,7 @@ TEST_F(GpsdFeedTest, AFixOlderThanTheLastIsDroppedAndOnlyDeliveredFixesCount)
     ASSERT_TRUE(gps().lastFix());
     gps().startDelivery();
     m_feed->receive(fixAt(101, 53.1));
-    m_feed->receive(fixAt(99, 52.0));  // from before the last one
+    m_feed->receive(fixAt(99, 52.0)); // from before the last one
     m_feed->receive(fixAt(98, 52.1));
     m_feed->receive(fixAt(102, 53.2));
     ASSERT_EQ(gps().delivered().size(), 2u);
@@ -115,8 +115,9 @@ TEST_F(GpsdFeedTest, AFixOlderThanTheLastIsDroppedAndOnlyDeliveredFixesCount)
 TEST_F(GpsdFeedTest, TheLocationSaysWhetherItHasAHeight)
 {
     m_feed->receive(fixAt(100, 53.0, 4.0f, false));
-    stage::RefPtr<host::HostObject> location =
-        host::callStatic(desktop::GpsUtilsHost::HostClass, "getLastLocation", "()Landroid/location/Location;").asObject();
+    stage::RefPtr<host::HostObject> location
+        = host::callStatic(desktop::GpsUtilsHost::HostClass, "getLastLocation", "()Landroid/location/Location;")
+              .asObject();
     ASSERT_TRUE(location);
     EXPECT_FALSE(host::callMethod(location.get(), "hasAltitude", "()Z").asBool(true));
     EXPECT_DOUBLE_EQ(host::callMethod(location.get(), "getAltitude", "()D").asDouble(), 0.0);

@@ -239,7 +239,8 @@ protected:
         m_port = freePort();
         ASSERT_GT(m_port, 0);
         // Times from now on, as a receiver outdoors would give them.
-        m_clock = std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+        m_clock
+            = std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
     }
     void TearDown() override
     {
@@ -258,7 +259,8 @@ protected:
     // Standing still where the log is, or with no fix at all.
     void stand(std::vector<Fix>& log, int seconds, Fix::Kind kind = Fix::ThreeD)
     {
-        Fix last = log.empty() ? Fix{m_recorded[0].latitude, m_recorded[0].longitude, m_recorded[0].altitude} : log.back();
+        Fix last
+            = log.empty() ? Fix{m_recorded[0].latitude, m_recorded[0].longitude, m_recorded[0].altitude} : log.back();
         for (int i = 0; i < seconds; ++i) {
             last.time = m_clock++;
             last.kind = kind;
@@ -294,9 +296,9 @@ protected:
     std::unique_ptr<ChildProgram> startLiveRun(int finishAt)
     {
         auto run = std::make_unique<ChildProgram>(
-            VELORA_PROGRAM,
-            std::vector<std::string>{"run", "--day", "1", "--gps", "gpsd:127.0.0.1:" + std::to_string(m_port), "--finish",
-                                     std::to_string(finishAt), "--headless", "--data", (m_dir / "live").string()});
+            VELORA_PROGRAM, std::vector<std::string>{
+                                "run", "--day", "1", "--gps", "gpsd:127.0.0.1:" + std::to_string(m_port), "--finish",
+                                std::to_string(finishAt), "--headless", "--data", (m_dir / "live").string()});
         run->start();
         return run;
     }
@@ -351,8 +353,8 @@ TEST_F(LiveGps, AWorkoutOnAReceiverStoresTheDistanceOfTheSameTrackReplayedFromGp
     inOrder.erase(inOrder.begin() + static_cast<long>(Lead + 40));
     const Stored want = replayed(inOrder, finish);
     ASSERT_GT(want.metres, 100);
-    EXPECT_NEAR(got.metres, want.metres, want.metres * 0.005) << "live " << got.points << " points, replayed "
-                                                              << want.points;
+    EXPECT_NEAR(got.metres, want.metres, want.metres * 0.005)
+        << "live " << got.points << " points, replayed " << want.points;
     EXPECT_EQ(got.duration, finish);
     // In time order, each fix once.
     for (size_t i = 1; i < got.times.size(); ++i)
@@ -454,12 +456,9 @@ TEST(LiveGpsFlags, RealTimeOnlyAndOneSourceOfPositions)
         const char* says;
     };
     const Case cases[] = {
-        {{"--gps", "gpsd", "--speed", "60"}, "real time"},
-        {{"--gps", "gpsd", "--speed", "max"}, "real time"},
-        {{"--gps", "gpsd", "--indoor"}, "--indoor"},
-        {{"--gps", "gpsd", "--gpx", "x.gpx"}, "--gpx"},
-        {{"--gps", "gpsd:host:99999"}, "65535"},
-        {{"--gps", "serial"}, "gpsd:HOST:PORT"},
+        {{"--gps", "gpsd", "--speed", "60"}, "real time"}, {{"--gps", "gpsd", "--speed", "max"}, "real time"},
+        {{"--gps", "gpsd", "--indoor"}, "--indoor"},       {{"--gps", "gpsd", "--gpx", "x.gpx"}, "--gpx"},
+        {{"--gps", "gpsd:host:99999"}, "65535"},           {{"--gps", "serial"}, "gpsd:HOST:PORT"},
     };
     char pattern[] = "/tmp/velora-gpsd-flags-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

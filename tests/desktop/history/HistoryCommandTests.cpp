@@ -263,14 +263,16 @@ TEST_F(History, AWorkoutWithoutATimeStampIsListedAndExported)
     for (const char* format : {"tcx", "csv"}) {
         SCOPED_TRACE(format);
         fs::remove_all(out);
-        ProgramResult all = velora({"export", "--all", "--format", format, "--out", out.string(), "--data", m_dir.string()});
+        ProgramResult all
+            = velora({"export", "--all", "--format", format, "--out", out.string(), "--data", m_dir.string()});
         EXPECT_EQ(all.code, 0) << all.err;
         EXPECT_NE(all.out.find("Exported 2 workouts"), std::string::npos) << all.out;
         EXPECT_TRUE(fs::exists(out / (std::string("undated_week1-day3.") + format))) << all.out;
-        ProgramResult one = velora({"export", "--id", "1", "--format", format, "--out", out.string(), "--force",
-                                    "--data", m_dir.string()});
+        ProgramResult one = velora(
+            {"export", "--id", "1", "--format", format, "--out", out.string(), "--force", "--data", m_dir.string()});
         EXPECT_EQ(one.code, 0) << one.err;
-        ProgramResult piped = velora({"export", "--id", "1", "--format", format, "--out", "-", "--data", m_dir.string()});
+        ProgramResult piped
+            = velora({"export", "--id", "1", "--format", format, "--out", "-", "--data", m_dir.string()});
         EXPECT_EQ(piped.code, 0) << piped.err;
         std::ifstream file(out / (std::string("undated_week1-day3.") + format), std::ios::binary);
         EXPECT_EQ(piped.out, std::string(std::istreambuf_iterator<char>(file), {})) << "the same as the file";

@@ -90,10 +90,10 @@ TEST(DesktopDateUtils, MonthNamesOfEveryLanguage)
         const char* december;
     };
     const std::vector<Case> cases = {
-        {"en", "Jan", "May", "Dec"},     {"zh", "1月", "5月", "12月"},     {"fr", "janv.", "mai", "déc."},
-        {"it", "gen", "mag", "dic"},     {"de", "Jan", "Mai", "Dez"},      {"es", "ene", "may", "dic"},
-        {"ru", "янв.", "май", "дек."},   {"ko", "1월", "5월", "12월"},     {"ja", "1月", "5月", "12月"},
-        {"pt", "jan", "mai", "dez"},     {"xx", "Jan", "May", "Dec"},      {"pt_BR", "jan", "mai", "dez"},
+        {"en", "Jan", "May", "Dec"},   {"zh", "1月", "5月", "12月"}, {"fr", "janv.", "mai", "déc."},
+        {"it", "gen", "mag", "dic"},   {"de", "Jan", "Mai", "Dez"},  {"es", "ene", "may", "dic"},
+        {"ru", "янв.", "май", "дек."}, {"ko", "1월", "5월", "12월"}, {"ja", "1月", "5月", "12月"},
+        {"pt", "jan", "mai", "dez"},   {"xx", "Jan", "May", "Dec"},  {"pt_BR", "jan", "mai", "dez"},
         {"jp", "1月", "5月", "12月"},
     };
     for (auto& c : cases) {
@@ -130,9 +130,17 @@ TEST(DesktopConvertingUtils, RoundsHalfUpFromTheShortestDecimalForm)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {2.675, 2, "2.68"},   {1.005, 2, "1.01"},   {0.125, 2, "0.13"},  {9.995, 2, "10.00"},
-        {99.5, 0, "100"},     {0.0, 2, "0.00"},     {3.0, 1, "3.0"},     {-1.25, 1, "-1.3"},
-        {1234567.891, 2, "1234567.89"},              {5.0, -3, "5"},      {1e21, 0, "1000000000000000000000"},
+        {2.675, 2, "2.68"},
+        {1.005, 2, "1.01"},
+        {0.125, 2, "0.13"},
+        {9.995, 2, "10.00"},
+        {99.5, 0, "100"},
+        {0.0, 2, "0.00"},
+        {3.0, 1, "3.0"},
+        {-1.25, 1, "-1.3"},
+        {1234567.891, 2, "1234567.89"},
+        {5.0, -3, "5"},
+        {1e21, 0, "1000000000000000000000"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -169,7 +177,7 @@ TEST(DesktopHostConfig, ReadsPosixAndBcp47LocaleNames)
         const char* region;
     };
     const std::vector<Case> cases = {
-        {"de_DE.UTF-8", "de", "DE"}, {"pt-BR", "pt", "BR"},     {"zh-Hant-TW", "zh", "TW"}, {"en", "en", ""},
+        {"de_DE.UTF-8", "de", "DE"},    {"pt-BR", "pt", "BR"}, {"zh-Hant-TW", "zh", "TW"}, {"en", "en", ""},
         {"ja_JP@calendar", "ja", "JP"}, {"sv_SE", "en", "SE"}, {"my_MM", "en", "MM"},
     };
     for (auto& c : cases) {

@@ -111,12 +111,9 @@ TEST_F(HostActions, TheRewardsProgrammeAnswersOnlyWhatAPhonesHostHas)
         const char* signature;
         bool answered;
     } methods[] = {
-        {"isMpointsAvalilable", "()Z", true},
-        {"hasAchievmentsToPresent", "()Z", true},
-        {"presentAchievment", "()V", true},
-        {"showMPointsCenter", "()V", true},
-        {"showMPointsIntroduction", "()V", true},
-        {"showMPointsAchievmentIfAvailable", "()V", false},
+        {"isMpointsAvalilable", "()Z", true},     {"hasAchievmentsToPresent", "()Z", true},
+        {"presentAchievment", "()V", true},       {"showMPointsCenter", "()V", true},
+        {"showMPointsIntroduction", "()V", true}, {"showMPointsAchievmentIfAvailable", "()V", false},
     };
     for (const auto& m : methods)
         EXPECT_EQ(registry->has(Tracking, m.method, m.signature), m.answered) << m.method;
@@ -146,7 +143,9 @@ TEST_F(HostActions, TheDeletionIsConfirmedOnlyByAYes)
         bool asker;
         int deletions;
     };
-    const Case cases[] = {{"yes", true, true, 1}, {"no", false, true, 0}, {"no dialog", std::nullopt, true, 0},
+    const Case cases[] = {{"yes", true, true, 1},
+                          {"no", false, true, 0},
+                          {"no dialog", std::nullopt, true, 0},
                           {"nobody to ask", std::nullopt, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

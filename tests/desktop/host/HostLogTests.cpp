@@ -61,9 +61,8 @@ TEST(HostLog, OneJsonLinePerHostCallAndPerCallback)
 TEST(HostLog, ValuesOfEveryKindBecomeJson)
 {
     host::Value::Map record{{"distance", "5.00"}, {"points", host::Value::List{1.5, int64_t{7}}}};
-    std::string line = desktop::HostLog::line(0.25, "call", "c", "m",
-                                              {record, host::Value::Bytes{1, 2, 3}, std::nan(""), "bad \xFF text"},
-                                              false);
+    std::string line = desktop::HostLog::line(
+        0.25, "call", "c", "m", {record, host::Value::Bytes{1, 2, 3}, std::nan(""), "bad \xFF text"}, false);
     auto j = nlohmann::json::parse(line);
     EXPECT_EQ(j["args"][0], nlohmann::json::parse(R"({"distance":"5.00","points":[1.5,7]})"));
     EXPECT_EQ(j["args"][1], nlohmann::json::parse(R"({"bytes":3})"));

@@ -29,12 +29,13 @@ double haversine(double lat1, double lon1, double lat2, double lon2)
 {
     constexpr double radius = 6371008.8, rad = M_PI / 180;
     double dLat = (lat2 - lat1) * rad, dLon = (lon2 - lon1) * rad;
-    double a = std::pow(std::sin(dLat / 2), 2) + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::pow(std::sin(dLon / 2), 2);
+    double a = std::pow(std::sin(dLat / 2), 2)
+               + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::pow(std::sin(dLon / 2), 2);
     return 2 * radius * std::asin(std::sqrt(a));
 }
 
-constexpr ExerciseTypes kKinds[] = {ExerciseTypeWarmUp, ExerciseTypeJog, ExerciseTypeWalk,
-                                    ExerciseTypeJog,    ExerciseTypeWalk, ExerciseTypeCoolDown};
+constexpr ExerciseTypes kKinds[]
+    = {ExerciseTypeWarmUp, ExerciseTypeJog, ExerciseTypeWalk, ExerciseTypeJog, ExerciseTypeWalk, ExerciseTypeCoolDown};
 
 // The recorded run cut into six stages, as the engine would store it: each point's
 // distance from the one before, stage durations from the points' times.
@@ -264,10 +265,11 @@ TEST(RouteFiles, FilesValidateAgainstThePublicSchemas)
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string title = "Park \xF0\x9F\x8F\x83 <run> & \"more\"";
-        EXPECT_EQ(testsupport::SchemaCheck::validate(RouteFiles::tcx(*c.log, title), testsupport::SchemaCheck::kTcx), "");
+        EXPECT_EQ(testsupport::SchemaCheck::validate(RouteFiles::tcx(*c.log, title), testsupport::SchemaCheck::kTcx),
+                  "");
         if (RouteFiles::hasPositions(*c.log)) {
-            EXPECT_EQ(testsupport::SchemaCheck::validate(RouteFiles::gpx(*c.log, title), testsupport::SchemaCheck::kGpx),
-                      "");
+            EXPECT_EQ(
+                testsupport::SchemaCheck::validate(RouteFiles::gpx(*c.log, title), testsupport::SchemaCheck::kGpx), "");
         }
     }
     // The check itself refuses a file out of its range.
@@ -319,7 +321,8 @@ TEST(RouteFiles, IndoorWorkoutHasTcxLapsOnlyAndNoGpx)
         EXPECT_EQ(lap.child("TotalTimeSeconds").text().as_int(), log->getExersises()->at(laps++)->getDuration());
     }
     EXPECT_EQ(laps, std::size(kKinds));
-    EXPECT_EQ(*RouteFiles::write(*log, RouteFormat::Csv, "", error), "stage,kind,time,latitude,longitude,altitude,distance,speed\n");
+    EXPECT_EQ(*RouteFiles::write(*log, RouteFormat::Csv, "", error),
+              "stage,kind,time,latitude,longitude,altitude,distance,speed\n");
 }
 
 TEST(RouteFiles, CsvHasARowPerPointInPointFormEvenUnderADecimalCommaLocale)
@@ -353,7 +356,10 @@ TEST(RouteFiles, NamesOutsideAsciiAndMarkupAreKeptAsText)
     const std::string name = "Park \xF0\x9F\x8F\x83 <run> & \"more\"";
     EXPECT_STREQ(parse(RouteFiles::gpx(*log, name))->child("gpx").child("trk").child_value("name"), name.c_str());
     EXPECT_STREQ(parse(RouteFiles::tcx(*log, name))
-                     ->child("TrainingCenterDatabase").child("Activities").child("Activity").child_value("Notes"),
+                     ->child("TrainingCenterDatabase")
+                     .child("Activities")
+                     .child("Activity")
+                     .child_value("Notes"),
                  name.c_str());
 }
 
@@ -400,8 +406,8 @@ TEST_F(RouteFileOnDisk, GpsBabelReadsEveryPointAndTheSameDistance)
         auto path = save(std::string("workout.") + RouteFiles::extension(c.format),
                          *RouteFiles::write(*log, c.format, "Week 1 Day 3 \xF0\x9F\x8F\x83", error));
         EXPECT_EQ(run("xmllint --noout " + path.string() + " 2>&1"), "");
-        std::istringstream rows(run(std::string("gpsbabel -t -i ") + c.reader + " -f " + path.string()
-                                    + " -o unicsv -F - 2>&1"));
+        std::istringstream rows(
+            run(std::string("gpsbabel -t -i ") + c.reader + " -f " + path.string() + " -o unicsv -F - 2>&1"));
         std::string line;
         std::getline(rows, line);
         ASSERT_EQ(line.rfind("No,Latitude,Longitude", 0), 0u) << line;

@@ -33,8 +33,8 @@ TEST(ConcurrentRuns, EachFinishedRunIsStoredOnceAndWhole)
     for (int l = 0; l < kLoops; ++l)
         loops.emplace_back([&, l] {
             for (int r = 0; r < kRunsEach; ++r)
-                results[l * kRunsEach + r] =
-                    ChildProgram::run(VELORA_PROGRAM, runArgs(data, std::to_string(1 + (l + r) % 3), "max"));
+                results[l * kRunsEach + r]
+                    = ChildProgram::run(VELORA_PROGRAM, runArgs(data, std::to_string(1 + (l + r) % 3), "max"));
         });
     for (auto& loop : loops)
         loop.join();

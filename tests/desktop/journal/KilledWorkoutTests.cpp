@@ -25,11 +25,13 @@ TEST(KilledWorkout, NextStartStoresAllButTheLastSecondsAndLosesNothingElse)
     fs::path data = testsupport::makeTempFolder("velora-killed");
     fs::path log = data / "logdb.sqlite";
     fs::path journal = data / "workout-journal.sqlite";
-    auto before = ChildProgram::run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()});
+    auto before = ChildProgram::run(VELORA_PROGRAM,
+                                    {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()});
     ASSERT_EQ(before.code, 0) << before.err;
-    const std::string storedBefore = testsupport::queryValue(log, "SELECT group_concat(n) FROM (SELECT count(*) AS n FROM gpslog "
-                                                    "UNION ALL SELECT count(*) FROM exerciselog UNION ALL SELECT "
-                                                    "duration FROM traininglog WHERE id=1)");
+    const std::string storedBefore
+        = testsupport::queryValue(log, "SELECT group_concat(n) FROM (SELECT count(*) AS n FROM gpslog "
+                                       "UNION ALL SELECT count(*) FROM exerciselog UNION ALL SELECT "
+                                       "duration FROM traininglog WHERE id=1)");
 
     ChildProgram workout(VELORA_PROGRAM, {"run", "--day", "2", "--speed", "1", "--headless", "--data", data.string()});
     workout.start();
@@ -65,9 +67,10 @@ TEST(KilledWorkout, NextStartStoresAllButTheLastSecondsAndLosesNothingElse)
     EXPECT_GE(kept, ran - 5) << "at most the last 5 seconds are lost";
     EXPECT_LE(kept, ran + 1);
     EXPECT_EQ(testsupport::queryValue(log, "SELECT training_id FROM traininglog WHERE id=2"), "2");
-    EXPECT_EQ(testsupport::queryValue(log, "SELECT group_concat(n) FROM (SELECT count(*) AS n FROM gpslog WHERE exerciselogid IN "
-                             "(SELECT id FROM exerciselog WHERE traininglogid=1) UNION ALL SELECT count(*) FROM "
-                             "exerciselog WHERE traininglogid=1 UNION ALL SELECT duration FROM traininglog WHERE id=1)"),
+    EXPECT_EQ(testsupport::queryValue(
+                  log, "SELECT group_concat(n) FROM (SELECT count(*) AS n FROM gpslog WHERE exerciselogid IN "
+                       "(SELECT id FROM exerciselog WHERE traininglogid=1) UNION ALL SELECT count(*) FROM "
+                       "exerciselog WHERE traininglogid=1 UNION ALL SELECT duration FROM traininglog WHERE id=1)"),
               storedBefore);
     for (const char* suffix : {"", "-wal", "-shm"})
         EXPECT_FALSE(fs::exists(journal.string() + suffix)) << suffix;

@@ -21,7 +21,8 @@ struct StoreAtRun : ::testing::Test {
     void TearDown() override { fs::remove_all(data); }
     testsupport::ProgramResult run(const char* day = "1")
     {
-        return ChildProgram::run(VELORA_PROGRAM, {"run", "--day", day, "--speed", "max", "--headless", "--data", data.string()});
+        return ChildProgram::run(VELORA_PROGRAM,
+                                 {"run", "--day", day, "--speed", "max", "--headless", "--data", data.string()});
     }
 };
 

@@ -65,7 +65,8 @@ TEST_F(MusicLibraryTest, ArtistsAlbumsAndSongsComeInNameAndTrackOrder)
     EXPECT_EQ(library.album(ann.albums[1])->name, "Second");
     EXPECT_EQ(titles(library.album(ann.albums[0])->tracks), (std::vector<std::string>{"Morning", "Noon"}));
     EXPECT_EQ(titles(ann.tracks), (std::vector<std::string>{"Morning", "Noon", "Evening"}));
-    EXPECT_EQ(titles(library.allTracks()), (std::vector<std::string>{"Morning", "Noon", "Evening", "Alone", "untagged"}));
+    EXPECT_EQ(titles(library.allTracks()),
+              (std::vector<std::string>{"Morning", "Noon", "Evening", "Alone", "untagged"}));
     EXPECT_EQ(library.album(ann.albums[0])->artistId, ann.id);
 }
 
@@ -113,11 +114,10 @@ TEST_F(MusicLibraryTest, CoversComeFromTheFileOrThePictureBesideItAtExactlyTheSi
         uint8_t r, g, b;
     };
     const Case cases[] = {
-        {"Ann/First/01.flac", 8, 8, true, 255, 0, 0},  // embedded, cut square from a wide picture
-        {"Ann/First/01.flac", 3, 5, true, 255, 0, 0},  // any shape
+        {"Ann/First/01.flac", 8, 8, true, 255, 0, 0}, // embedded, cut square from a wide picture
+        {"Ann/First/01.flac", 3, 5, true, 255, 0, 0}, // any shape
         {"Ann/Second/song.ogg", 6, 6, true, 0, 0, 255}, // cover.jpg beside it
-        {"bob/solo.flac", 6, 6, false, 0, 0, 0},
-        {"Ann/First/01.flac", 0, 6, false, 0, 0, 0},
+        {"bob/solo.flac", 6, 6, false, 0, 0, 0},        {"Ann/First/01.flac", 0, 6, false, 0, 0, 0},
         {"Ann/First/01.flac", -4, 6, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -156,7 +156,7 @@ TEST(MusicLibraryFolders, PlaylistLinesAreLoggedEscaped)
 {
     fs::path dir = testsupport::makeTempFolder("velora-music-escape");
     std::ofstream(dir / "evil.m3u", std::ios::binary) << "\x1b]0;owned\x07\n\x1b[2J\x1b[31mred.mp3\nhttp://x/\x1b[0m\n"
-                                                       "caf\xc3\xa9\xc2\x9b.mp3\n";
+                                                         "caf\xc3\xa9\xc2\x9b.mp3\n";
     std::vector<std::string> lines;
     MusicLibrary::scan(dir, [&](const std::string& line) { lines.push_back(line); });
     ASSERT_EQ(lines.size(), 4u);

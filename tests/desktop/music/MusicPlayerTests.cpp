@@ -128,7 +128,7 @@ TEST_F(MusicPlayer, NextWrapsFromTheLastSongAndPreviousStaysOnTheFirst)
         const char* method;
         const char* song;
     };
-    const Step steps[] = {{"toPreviousSong", "Morning"}, {"toNextSong", "Noon"},    {"toNextSong", "Evening"},
+    const Step steps[] = {{"toPreviousSong", "Morning"}, {"toNextSong", "Noon"},        {"toNextSong", "Evening"},
                           {"toNextSong", "Morning"},     {"toPreviousSong", "Morning"}, {"toPreviousSong", "Morning"}};
     for (const Step& step : steps) {
         call(step.method, "()V");
@@ -244,9 +244,9 @@ TEST_F(MusicPlayer, FollowingTheSimulationClockASongEndsWhenItsLengthHasPassedOn
         int changes;
     } steps[] = {
         {0.6, false, "Morning", 0},
-        {5.0, true, "Morning", 0},  // paused: the clock runs, the song does not
-        {0.3, true, "Morning", 0},  // resumed: 0.9 of it played
-        {0.15, false, "Noon", 1},   // ended on the clock, not on any report of the output
+        {5.0, true, "Morning", 0}, // paused: the clock runs, the song does not
+        {0.3, true, "Morning", 0}, // resumed: 0.9 of it played
+        {0.15, false, "Noon", 1}, // ended on the clock, not on any report of the output
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.seconds);

@@ -30,9 +30,9 @@ std::string bigEndian(uint32_t n)
 std::string id3(int version, const char* id, uint32_t size)
 {
     std::string frame = std::string(id) + (version == 4 ? syncSafe(size) : bigEndian(size)) + std::string(2, '\0')
-                      + std::string(size, 'a');
+                        + std::string(size, 'a');
     return std::string("ID3") + static_cast<char>(version) + '\0' + '\0' + syncSafe(static_cast<uint32_t>(frame.size()))
-         + frame;
+           + frame;
 }
 
 std::string littleEndian(uint32_t n)
@@ -53,7 +53,7 @@ std::string withApe(uint32_t size)
 {
     std::string item = littleEndian(size) + littleEndian(0) + "Title" + '\0' + std::string(size, 'b');
     std::string footer = "APETAGEX" + littleEndian(2000) + littleEndian(static_cast<uint32_t>(item.size() + 32))
-                       + littleEndian(1) + littleEndian(0) + std::string(8, '\0');
+                         + littleEndian(1) + littleEndian(0) + std::string(8, '\0');
     return std::string(1000, '\xff') + item + footer;
 }
 

@@ -41,7 +41,8 @@ std::vector<LogLine> readHostLog(const fs::path& file)
             continue;
         if (json.value("method", "") == "playSound")
             continue;
-        lines.push_back({json.value("kind", ""), json.value("method", ""), json.value("args", nlohmann::json::array())});
+        lines.push_back(
+            {json.value("kind", ""), json.value("method", ""), json.value("args", nlohmann::json::array())});
     }
     return lines;
 }
@@ -63,8 +64,7 @@ TEST(VeloraRunMusic, TheWorkoutPlaysSkipsAndPausesTheChosenMusic)
     // the fifth-of-a-second songs end one after another.
     const std::string command = std::string("'") + VELORA_PROGRAM + "' run --day 1 --speed 30 --headless --data '"
                                 + (dir / "data").string() + "' --music '" + library.root.string() + "' --host-log '"
-                                + log.string() + "' --pause 20:10 --finish 50 > '" + (dir / "out").string()
-                                + "' 2>&1";
+                                + log.string() + "' --pause 20:10 --finish 50 > '" + (dir / "out").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dir / "out").rdbuf();
 
     const std::vector<LogLine> lines = readHostLog(log);
@@ -127,8 +127,8 @@ TEST(VeloraRunMusic, TheRunOnlyShuffleNeverReachesTheStoreHoweverTheRunEnds)
     fs::path dir = testsupport::makeTempFolder("velora-run-music-kill");
     musictest::TestLibrary library = musictest::makeLibrary(dir);
     const std::string data = (dir / "data").string();
-    ASSERT_EQ(testsupport::ChildProgram::run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "max", "--headless", "--data",
-                                                               data, "--music", library.root.string()})
+    ASSERT_EQ(testsupport::ChildProgram::run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "max", "--headless",
+                                                              "--data", data, "--music", library.root.string()})
                   .code,
               0);
     const fs::path log = dir / "data" / "logdb.sqlite";
@@ -136,8 +136,8 @@ TEST(VeloraRunMusic, TheRunOnlyShuffleNeverReachesTheStoreHoweverTheRunEnds)
     ASSERT_EQ(stored, "0") << "no music stored";
     for (int signal : {SIGKILL, SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
-        testsupport::ChildProgram run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "30", "--headless", "--data", data,
-                                                        "--music", library.root.string()});
+        testsupport::ChildProgram run(VELORA_PROGRAM, {"run", "--day", "1", "--speed", "30", "--headless", "--data",
+                                                       data, "--music", library.root.string()});
         run.start();
         for (int i = 0; i < 600 && run.outputSoFar().find("Warm up") == std::string::npos; ++i)
             usleep(20000);

@@ -237,7 +237,8 @@ TEST_F(VeloraRun, TheSameWorkoutIsStoredAtEverySpeed)
         return all;
     };
     fs::path fast = m_dir / "fast", paced = m_dir / "paced";
-    ASSERT_EQ(velora({"run", "--day", "1", "--speed", "max", "--data", fast.string(), "--clock", "1700000000"}).code, 0);
+    ASSERT_EQ(velora({"run", "--day", "1", "--speed", "max", "--data", fast.string(), "--clock", "1700000000"}).code,
+              0);
     ASSERT_EQ(velora({"run", "--day", "1", "--speed", "900", "--data", paced.string(), "--clock", "1700000000"}).code,
               0);
     auto a = rows(fast), b = rows(paced);
@@ -323,18 +324,21 @@ TEST_F(VeloraRun, AMillionFixesTwoMillisecondsApartStoreTheWorkoutAtOnce)
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         ASSERT_TRUE(out);
-        std::fputs("<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n", out);
+        std::fputs(
+            "<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n",
+            out);
         for (long i = 0; i < 1000000; ++i) {
             long ms = i * 2;
             // Due north at 1.39 m/s (2.5e-8 degrees every 2 ms).
-            std::fprintf(out, "<trkpt lat=\"%.8f\" lon=\"8.8\"><time>2020-10-26T%02ld:%02ld:%02ld.%03ldZ</time></trkpt>\n",
-                         53.1 + static_cast<double>(i) * 2.5e-8, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+            std::fprintf(
+                out, "<trkpt lat=\"%.8f\" lon=\"8.8\"><time>2020-10-26T%02ld:%02ld:%02ld.%03ldZ</time></trkpt>\n",
+                53.1 + static_cast<double>(i) * 2.5e-8, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
         }
         std::fputs("</trkseg></trk></gpx>\n", out);
         std::fclose(out);
     }
-    Result r = velora({"run", "--day", "1", "--gpx", file.string(), "--speed", "max", "--headless", "--data",
-                       data().string()});
+    Result r = velora(
+        {"run", "--day", "1", "--gpx", file.string(), "--speed", "max", "--headless", "--data", data().string()});
     fs::remove(file);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(query(log(), "SELECT competedPercent FROM traininglog")[0][0], "100.0");
@@ -352,8 +356,8 @@ TEST_F(VeloraRun, AMillionFixesTwoMillisecondsApartStoreTheWorkoutAtOnce)
 // the workout is stored whole, and the run ends at once.
 TEST_F(VeloraRun, ABackgroundOfDecadesEndsAtOnceWithTheWorkoutStored)
 {
-    Result r = velora({"run", "--day", "1", "--speed", "max", "--headless", "--background", "400:1e9", "--data",
-                       data().string()});
+    Result r = velora(
+        {"run", "--day", "1", "--speed", "max", "--headless", "--background", "400:1e9", "--data", data().string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Workout stored"), std::string::npos) << r.out;
     EXPECT_EQ(query(log(), "SELECT competedPercent FROM traininglog")[0][0], "100.0");
@@ -378,8 +382,9 @@ TEST_F(VeloraRun, BadArgumentsAndFilesGiveOneLineAndLoseNothing)
     std::string malformed = write("malformed.gpx", "<gpx><trk><trkseg><trkpt lat=\"1\"");
     std::string empty = write("empty.gpx", "");
     std::string untimed = write("untimed.gpx", "<gpx><trk><trkseg><trkpt lat=\"52\" lon=\"13\"/></trkseg></trk></gpx>");
-    std::string nanTime = write("nan-time.gpx", "<gpx><trk><trkseg><trkpt lat=\"52\" lon=\"13\"><time>2020-01-01T00:00:nanZ"
-                                                "</time></trkpt></trkseg></trk></gpx>");
+    std::string nanTime
+        = write("nan-time.gpx", "<gpx><trk><trkseg><trkpt lat=\"52\" lon=\"13\"><time>2020-01-01T00:00:nanZ"
+                                "</time></trkpt></trkseg></trk></gpx>");
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -484,7 +489,8 @@ TEST_F(VeloraRun, StopSignalsStoreTheWorkoutAtOnceHeadless)
         SCOPED_TRACE(signal);
         const std::string before = fs::exists(log()) ? query(log(), "SELECT count(*) FROM traininglog")[0][0] : "0";
         int out = -1;
-        pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--speed", "120", "--headless", "--data", data().string()}, out);
+        pid_t pid = spawnPiped(
+            {"run", "--day", "1", "--indoor", "--speed", "120", "--headless", "--data", data().string()}, out);
         ASSERT_GT(pid, 0);
         ASSERT_TRUE(readUntilLine(out, "Warm up"));
         kill(pid, signal);
@@ -502,9 +508,9 @@ TEST_F(VeloraRun, StopSignalsStoreTheWorkoutAtOnceHeadless)
 TEST_F(VeloraRun, AnInterruptIgnoredAtTheStartStaysIgnored)
 {
     int out = -1;
-    pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--speed", "60", "--finish", "200", "--headless", "--data",
-                            data().string()},
-                           out, true);
+    pid_t pid = spawnPiped(
+        {"run", "--day", "1", "--indoor", "--speed", "60", "--finish", "200", "--headless", "--data", data().string()},
+        out, true);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(readUntilLine(out, "Warm up"));
     kill(pid, SIGINT);
@@ -521,13 +527,12 @@ TEST_F(VeloraRun, AnInterruptIgnoredAtTheStartStaysIgnored)
 TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
 {
     ASSERT_EQ(velora({"run", "--day", "1", "--indoor", "--speed", "max", "--data", data().string()}).code, 0);
-    auto stored = [&] {
-        return query(log(), "SELECT outdoor, metric_system FROM user_profile");
-    };
+    auto stored = [&] { return query(log(), "SELECT outdoor, metric_system FROM user_profile"); };
     const auto before = stored();
     ASSERT_EQ(before.size(), 1u);
 
-    Result imperial = velora({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()});
+    Result imperial
+        = velora({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()});
     ASSERT_EQ(imperial.code, 0) << imperial.err;
     EXPECT_NE(imperial.out.find("min/mi"), std::string::npos) << imperial.out;
     EXPECT_EQ(stored(), before);
@@ -536,7 +541,8 @@ TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
     // and the lines printed so far reached the pipe as they were made.
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
         int out = -1;
-        pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "120", "--data", data().string()}, out);
+        pid_t pid = spawnPiped(
+            {"run", "--day", "1", "--indoor", "--imperial", "--speed", "120", "--data", data().string()}, out);
         ASSERT_GT(pid, 0);
         const bool startLine = readUntilLine(out, "Week 1 Day 1");
         const bool statusLine = readUntilLine(out, "Warm up");
@@ -555,7 +561,8 @@ TEST_F(VeloraRun, IndoorAndImperialHoldForThatRunOnlyHoweverItEnds)
     ASSERT_EQ(sqlite3_open(log().c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     int out = -1;
-    pid_t pid = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()}, out);
+    pid_t pid
+        = spawnPiped({"run", "--day", "1", "--indoor", "--imperial", "--speed", "max", "--data", data().string()}, out);
     ASSERT_GT(pid, 0);
     usleep(300000);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
@@ -576,7 +583,8 @@ TEST_F(VeloraRun, AStoreThatFailsHalfWaySaysWhatItKept)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(log().c_str(), &db), SQLITE_OK);
     const std::string trigger = "CREATE TRIGGER fail_half BEFORE INSERT ON exerciselog WHEN (SELECT count(*) FROM "
-                                "exerciselog) >= " + std::to_string(stagesBefore + 2)
+                                "exerciselog) >= "
+                                + std::to_string(stagesBefore + 2)
                                 + " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;";
     EXPECT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);

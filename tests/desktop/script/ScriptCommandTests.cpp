@@ -78,7 +78,7 @@ struct BadScript {
     const char* message; // after "script.txt"
 };
 
-class BadScriptTest : public ScriptTest, public ::testing::WithParamInterface<BadScript> {};
+class BadScriptTest : public ScriptTest, public ::testing::WithParamInterface<BadScript> { };
 
 TEST_P(BadScriptTest, StopsAtTheLineWithAClearMessage)
 {
@@ -88,7 +88,8 @@ TEST_P(BadScriptTest, StopsAtTheLineWithAClearMessage)
     EXPECT_NE(result.err.find(std::string("script.txt") + c.message), std::string::npos) << result.err;
     // One line, not a dump; a script that cannot run as written also points to the help.
     const std::string hint = "try 'velora script --help'\n";
-    const bool hinted = result.err.size() >= hint.size() && result.err.compare(result.err.size() - hint.size(), hint.size(), hint) == 0;
+    const bool hinted = result.err.size() >= hint.size()
+                        && result.err.compare(result.err.size() - hint.size(), hint.size(), hint) == 0;
     EXPECT_EQ(hinted, c.code == 2) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), hinted ? 2 : 1) << result.err;
 }

@@ -22,10 +22,10 @@ TEST(SideMenuScript, OpensEveryEntryAndComesBack)
     ASSERT_FALSE(root.empty());
     const fs::path data = root / "data";
     const fs::path hostLog = root / "host.jsonl";
-    auto result = testsupport::ChildProgram::run(VELORA_PROGRAM,
-                                          {"script", (fs::path(VELORA_SOURCE_DIR) / "docs/scripts/side-menu.txt").string(),
-                                           "--headless", "--data", data.string(), "--shots", (root / "shots").string(),
-                                           "--host-log", hostLog.string()});
+    auto result = testsupport::ChildProgram::run(
+        VELORA_PROGRAM,
+        {"script", (fs::path(VELORA_SOURCE_DIR) / "docs/scripts/side-menu.txt").string(), "--headless", "--data",
+         data.string(), "--shots", (root / "shots").string(), "--host-log", hostLog.string()});
     ASSERT_EQ(result.code, 0) << result.err;
 
     std::vector<std::string> actions;

@@ -63,9 +63,15 @@ protected:
 TEST_F(LayoutCheckTest, ReportsWhatAReaderWouldSeeAndNothingElse)
 {
     const Case cases[] = {
-        {"a text at its size", [](stage::Node* root) { label(root, "Close", 18, {240, 400}); }, nullptr},
+        {"a text at its size",
+         [](stage::Node* root) {
+             label(root, "Close", 18, {240, 400});
+         },
+         nullptr},
         {"a text shrunk past reading",
-         [](stage::Node* root) { label(root, "Reconnect now", 30, {240, 400})->setMaxSize({60, 40}); },
+         [](stage::Node* root) {
+             label(root, "Reconnect now", 30, {240, 400})->setMaxSize({60, 40});
+         },
          "text fitted to"},
         {"a text shortened",
          [](stage::Node* root) {
@@ -90,9 +96,15 @@ TEST_F(LayoutCheckTest, ReportsWhatAReaderWouldSeeAndNothingElse)
              root->addChild(button);
          },
          "text outside its button"},
-        {"a text over the edge of the frame", [](stage::Node* root) { label(root, "Share Map", 20, {10, 400}); },
+        {"a text over the edge of the frame",
+         [](stage::Node* root) {
+             label(root, "Share Map", 20, {10, 400});
+         },
          "outside the visible frame"},
-        {"a panel wholly off the frame", [](stage::Node* root) { label(root, "Share Map", 20, {-300, 400}); },
+        {"a panel wholly off the frame",
+         [](stage::Node* root) {
+             label(root, "Share Map", 20, {-300, 400});
+         },
          nullptr},
         {"a list row under the list's edge",
          [](stage::Node* root) {
@@ -107,28 +119,33 @@ TEST_F(LayoutCheckTest, ReportsWhatAReaderWouldSeeAndNothingElse)
              picture(root, {140, 400});
          },
          "over picture nav-bar-button-round.png"},
-        {"a text on its background", [](stage::Node* root) {
+        {"a text on its background",
+         [](stage::Node* root) {
              picture(root, {240, 400});
              label(root, "OK", 14, {240, 400});
          },
          nullptr},
-        {"texts side by side", [](stage::Node* root) {
+        {"texts side by side",
+         [](stage::Node* root) {
              label(root, "25 min", 20, {240, 410});
              label(root, "Left", 20, {240, 380});
          },
          nullptr},
-        {"texts run into each other", [](stage::Node* root) {
+        {"texts run into each other",
+         [](stage::Node* root) {
              label(root, "25 min", 20, {240, 410});
              label(root, "Left", 20, {240, 400});
          },
          "over label"},
-        {"texts touching on one row", [](stage::Node* root) {
+        {"texts touching on one row",
+         [](stage::Node* root) {
              KVLabelTTF* name = label(root, "Walking", 20, {100, 400});
              name->setAnchorPoint({1, 0.5f});
              label(root, "1.60", 20, {100, 400})->setAnchorPoint({0, 0.5f});
          },
          "touches label \"1.60\""},
-        {"a hidden text", [](stage::Node* root) {
+        {"a hidden text",
+         [](stage::Node* root) {
              label(root, "Share Map", 20, {10, 400})->setVisible(false);
          },
          nullptr},

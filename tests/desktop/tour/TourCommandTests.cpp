@@ -35,13 +35,40 @@ const ScreenClass kClasses[] = {
 };
 
 const char* const kScreens[] = {
-    "loader",           "welcome",           "main-menu",          "main-menu-medal",     "skip-ahead",
-    "tip-locked",       "pressed",           "side-menu",          "side-menu-signed-out",
-    "run-settings-outdoor", "run-settings-indoor", "run-countdown", "run-stage",          "run-locked",
-    "run-finish-question", "run-settings-panel", "run-music-panel", "results-outdoor",   "achievement",
-    "results-indoor",   "share",             "share-autopost",     "sharing",            "history",            "history-edit",
-    "tips",             "tip",               "settings",           "connect",            "music-selector",
-    "music-artists",    "music-albums",      "music-playlists",    "music-player",
+    "loader",
+    "welcome",
+    "main-menu",
+    "main-menu-medal",
+    "skip-ahead",
+    "tip-locked",
+    "pressed",
+    "side-menu",
+    "side-menu-signed-out",
+    "run-settings-outdoor",
+    "run-settings-indoor",
+    "run-countdown",
+    "run-stage",
+    "run-locked",
+    "run-finish-question",
+    "run-settings-panel",
+    "run-music-panel",
+    "results-outdoor",
+    "achievement",
+    "results-indoor",
+    "share",
+    "share-autopost",
+    "sharing",
+    "history",
+    "history-edit",
+    "tips",
+    "tip",
+    "settings",
+    "connect",
+    "music-selector",
+    "music-artists",
+    "music-albums",
+    "music-playlists",
+    "music-player",
 };
 
 std::string readText(const fs::path& file)
@@ -55,8 +82,8 @@ std::string readText(const fs::path& file)
 struct Picture {
     bool read = false;
     int width = 0, height = 0;
-    int colours = 0;   // distinct pixel values, counted up to a few hundred
-    double light = 0;  // the share of near-white pixels
+    int colours = 0; // distinct pixel values, counted up to a few hundred
+    double light = 0; // the share of near-white pixels
 };
 
 Picture readPicture(const fs::path& file)
@@ -178,7 +205,8 @@ TEST_F(TourTest, AnotherLanguageIsDrawnAndNamedOverATemporaryFolder)
     fs::create_directories(temporary);
     setenv("TMPDIR", temporary.c_str(), 1);
     const fs::path shots = m_root / "shots-de";
-    const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--lang", "de", "--shots", shots.string()});
+    const auto result
+        = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--lang", "de", "--shots", shots.string()});
     unsetenv("TMPDIR");
     ASSERT_EQ(result.code, 0) << result.err;
     expectEveryScreen(shots, "Deutsch");
@@ -189,8 +217,9 @@ TEST_F(TourTest, AnotherLanguageIsDrawnAndNamedOverATemporaryFolder)
 TEST_F(TourTest, OneFrameIsDrawnAndNamedBySize)
 {
     const fs::path shots = m_root / "shots-tall";
-    const auto result = testsupport::ChildProgram::run(
-        VELORA_PROGRAM, {"tour", "--frame", "360x640", "--shots", shots.string(), "--data", (m_root / "data").string()});
+    const auto result
+        = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--frame", "360x640", "--shots", shots.string(),
+                                                          "--data", (m_root / "data").string()});
     ASSERT_EQ(result.code, 0) << result.err;
     expectEveryScreen(shots, "English", {{"360x640", "360x640", 360, 640}});
     // Only that frame.
@@ -202,7 +231,8 @@ TEST_F(TourTest, OneFrameIsDrawnAndNamedBySize)
 // it: nothing found, every walk done, no picture drawn.
 TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
 {
-    const auto result = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
+    const auto result
+        = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
     EXPECT_NE(result.out.find("no layout findings in 34 screens, 60 walks"), std::string::npos) << result.out;
     // The sample music has its covers; no screen is drawn.
@@ -213,8 +243,9 @@ TEST_F(TourTest, EveryScreenReadsWellInEveryLanguageAndFrame)
 
 TEST_F(TourTest, OneLanguageAndFrameAreCheckedAlone)
 {
-    const auto result = testsupport::ChildProgram::run(
-        VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640", "--data", (m_root / "data").string()});
+    const auto result
+        = testsupport::ChildProgram::run(VELORA_PROGRAM, {"tour", "--check", "--lang", "ru", "--frame", "360x640",
+                                                          "--data", (m_root / "data").string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
     EXPECT_NE(result.out.find("in 34 screens, 1 walk\n"), std::string::npos) << result.out;
     EXPECT_TRUE(fs::exists(m_root / "data" / "360x640-ru" / "findings.txt"));

@@ -47,7 +47,7 @@ struct LandingCase {
     std::function<void(const Node&)> check;
 };
 
-class ActionLanding : public Actions, public ::testing::WithParamInterface<LandingCase> {};
+class ActionLanding : public Actions, public ::testing::WithParamInterface<LandingCase> { };
 
 TEST_P(ActionLanding, EndsExactlyOnItsTargetAndNotBefore)
 {
@@ -66,19 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ActionLanding,
     ::testing::Values(
         LandingCase{"moveTo", [](Node& n) { n.setPosition(0.1f, 0.7f); },
-                    [] { return MoveTo::create(0.2f, {0.3f, -11.3f}); }, 12,
-                    [](const Node& n) { EXPECT_EQ(n.getPosition(), Point(0.3f, -11.3f)); }},
+                    [] {
+                        return MoveTo::create(0.2f, {0.3f, -11.3f});
+                    },
+                    12, [](const Node& n) { EXPECT_EQ(n.getPosition(), Point(0.3f, -11.3f)); }},
         LandingCase{"moveBy", [](Node& n) { n.setPosition(10, 10); },
-                    [] { return MoveBy::create(0.5f, {-3.3f, 7.7f}); }, 30,
-                    [](const Node& n) { EXPECT_EQ(n.getPosition(), Point(10 - 3.3f, 10 + 7.7f)); }},
+                    [] {
+                        return MoveBy::create(0.5f, {-3.3f, 7.7f});
+                    },
+                    30, [](const Node& n) { EXPECT_EQ(n.getPosition(), Point(10 - 3.3f, 10 + 7.7f)); }},
         LandingCase{"fadeTo", [](Node& n) { n.setOpacity(255); }, [] { return FadeTo::create(0.3f, 77); }, 18,
                     [](const Node& n) { EXPECT_EQ(n.getOpacity(), 77); }},
         LandingCase{"fadeOut", [](Node& n) { n.setOpacity(200); }, [] { return FadeOut::create(0.1f); }, 6,
                     [](const Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
         LandingCase{"fadeIn", [](Node& n) { n.setOpacity(3); }, [] { return FadeIn::create(0.1f); }, 6,
                     [](const Node& n) { EXPECT_EQ(n.getOpacity(), 255); }},
-        LandingCase{"scaleTo", [](Node& n) { n.setScale(0.3f); }, [] { return ScaleTo::create(0.2f, 1.1f, 0.7f); },
-                    12,
+        LandingCase{"scaleTo", [](Node& n) { n.setScale(0.3f); }, [] { return ScaleTo::create(0.2f, 1.1f, 0.7f); }, 12,
                     [](const Node& n) {
                         EXPECT_EQ(n.getScaleX(), 1.1f);
                         EXPECT_EQ(n.getScaleY(), 0.7f);
@@ -87,8 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return RotateTo::create(0.1f, 10); }, 6,
                     [](const Node& n) { EXPECT_EQ(n.getRotation(), 10); }},
         LandingCase{"easeOutMove", [](Node& n) { n.setPosition(480, 0); },
-                    [] { return EaseOut::create(MoveTo::create(0.2f, {0.1f, 0}), 2.0f); }, 12,
-                    [](const Node& n) { EXPECT_EQ(n.getPosition(), Point(0.1f, 0)); }},
+                    [] {
+                        return EaseOut::create(MoveTo::create(0.2f, {0.1f, 0}), 2.0f);
+                    },
+                    12, [](const Node& n) { EXPECT_EQ(n.getPosition(), Point(0.1f, 0)); }},
         LandingCase{"sequenceOfMoves", [](Node& n) { n.setPosition(0, 0); },
                     [] {
                         return Sequence::create({MoveTo::create(0.1f, {75.3f, 0}), MoveTo::create(0.12f, {105.7f, 0}),
@@ -110,7 +115,9 @@ TEST_F(Actions, SequenceFinishesEachStepBeforeTheNextAndCallsOnce)
 {
     // A switch knob: move, show, move, hide, move.
     std::vector<std::pair<std::string, float>> calls;
-    auto at = [&](const char* what) { return CallFunc::create([&, what] { calls.emplace_back(what, node->getPositionX()); }); };
+    auto at = [&](const char* what) {
+        return CallFunc::create([&, what] { calls.emplace_back(what, node->getPositionX()); });
+    };
     node->setPosition(50, 9);
     node->runAction(Sequence::create({MoveTo::create(0.1f, {75, 9}), at("show"), MoveTo::create(0.12f, {105, 9}),
                                       at("hide"), MoveTo::create(0.1f, {130, 9}), at("done")}));
@@ -166,7 +173,10 @@ TEST_F(Actions, DelayTimeHoldsTheSequence)
 TEST_F(Actions, CallThatRemovesItsNodeWithCleanupIsSafe)
 {
     int after = 0;
-    node->runAction(Sequence::create({MoveTo::create(0.05f, {10, 0}), CallFunc::create([&] { node->removeFromParent(true); node = nullptr; }),
+    node->runAction(Sequence::create({MoveTo::create(0.05f, {10, 0}), CallFunc::create([&] {
+                                          node->removeFromParent(true);
+                                          node = nullptr;
+                                      }),
                                       CallFunc::create([&] { ++after; })}));
     frames(10);
     EXPECT_EQ(node, nullptr);

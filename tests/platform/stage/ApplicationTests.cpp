@@ -13,8 +13,15 @@ using stage::LanguageType;
 
 class TestApp : public Application {
 public:
-    explicit TestApp(bool launches = true) : m_launches(launches) {}
-    bool applicationDidFinishLaunching() override { calls.push_back("launch"); return m_launches; }
+    explicit TestApp(bool launches = true)
+        : m_launches(launches)
+    {
+    }
+    bool applicationDidFinishLaunching() override
+    {
+        calls.push_back("launch");
+        return m_launches;
+    }
     void applicationDidEnterBackground() override { calls.push_back("background"); }
     void applicationWillEnterForeground() override { calls.push_back("foreground"); }
     std::vector<std::string> calls;
@@ -40,7 +47,7 @@ TEST(Application, TheConstructedAppIsTheSharedOneUntilItGoes)
 TEST(Application, BackgroundAndForegroundReachTheAppOncePerChange)
 {
     TestApp app;
-    app.enterForeground();      // already in the foreground
+    app.enterForeground(); // already in the foreground
     app.enterBackground();
     app.enterBackground();
     EXPECT_TRUE(app.isInBackground());
@@ -64,11 +71,11 @@ TEST(LanguageType, CodesParseWithAnyCaseAndRegion)
         const char* code;
         LanguageType language;
     } cases[] = {
-        {"en", LanguageType::English},   {"zh", LanguageType::Chinese},    {"fr", LanguageType::French},
-        {"ko", LanguageType::Korean},    {"ja", LanguageType::Japanese},   {"pt", LanguageType::Portuguese},
-        {"de", LanguageType::German},    {"es", LanguageType::Spanish},    {"it", LanguageType::Italian},
-        {"ru", LanguageType::Russian},   {"EN", LanguageType::English},    {"pt_BR", LanguageType::Portuguese},
-        {"zh-Hans", LanguageType::Chinese}, {"nl", LanguageType::Dutch},   {"no", LanguageType::Norwegian},
+        {"en", LanguageType::English},      {"zh", LanguageType::Chinese},  {"fr", LanguageType::French},
+        {"ko", LanguageType::Korean},       {"ja", LanguageType::Japanese}, {"pt", LanguageType::Portuguese},
+        {"de", LanguageType::German},       {"es", LanguageType::Spanish},  {"it", LanguageType::Italian},
+        {"ru", LanguageType::Russian},      {"EN", LanguageType::English},  {"pt_BR", LanguageType::Portuguese},
+        {"zh-Hans", LanguageType::Chinese}, {"nl", LanguageType::Dutch},    {"no", LanguageType::Norwegian},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.code);

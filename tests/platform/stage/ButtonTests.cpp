@@ -52,7 +52,8 @@ protected:
         button->setZoomOnTouchDown(false);
         scene->addChild(button);
         button->addTargetWithActionForControlEvents(
-            nullptr, [this](stage::Ref* sender, ControlEvent e) {
+            nullptr,
+            [this](stage::Ref* sender, ControlEvent e) {
                 EXPECT_EQ(sender, button.get());
                 events.push_back(eventName(e));
             },
@@ -102,10 +103,14 @@ TEST_F(ButtonTest, PressSequencesSendTheirEventsAndFollowWithTheHighlight)
          {{Step::Down, kInside}, {Step::Move, kOutside}, {Step::Move, kInsideToo}, {Step::Up, kInsideToo}},
          {"down", "dragExit", "dragEnter", "upInside"},
          "H-H-"},
-        {"cancelled", {{Step::Down, kInside}, {Step::Move, kInsideToo}, {Step::Cancel, kInsideToo}},
-         {"down", "dragInside", "cancel"}, "HH-"},
-        {"cancelled outside", {{Step::Down, kInside}, {Step::Move, kOutside}, {Step::Cancel, kOutside}},
-         {"down", "dragExit", "cancel"}, "H--"},
+        {"cancelled",
+         {{Step::Down, kInside}, {Step::Move, kInsideToo}, {Step::Cancel, kInsideToo}},
+         {"down", "dragInside", "cancel"},
+         "HH-"},
+        {"cancelled outside",
+         {{Step::Down, kInside}, {Step::Move, kOutside}, {Step::Cancel, kOutside}},
+         {"down", "dragExit", "cancel"},
+         "H--"},
         {"begins outside", {{Step::Down, kOutside}, {Step::Move, kInside}, {Step::Up, kInside}}, {}, "---"},
         {"on the edge", {{Step::Down, {190, 380}}, {Step::Up, {290, 420}}}, {"down", "upInside"}, "H-"},
     };
@@ -119,7 +124,10 @@ TEST_F(ButtonTest, PressSequencesSendTheirEventsAndFollowWithTheHighlight)
             switch (step.kind) {
             case Step::Down: touch = down(step.at, id++); break;
             case Step::Move: move(touch, step.at); break;
-            case Step::Up: touch->moveTo(step.at); up(touch); break;
+            case Step::Up:
+                touch->moveTo(step.at);
+                up(touch);
+                break;
             case Step::Cancel: cancel(touch); break;
             }
             highlights += button->isHighlighted() ? 'H' : '-';
@@ -277,8 +285,8 @@ TEST_F(ButtonTest, ActionsCanBeRemovedAndMayRemoveTheButton)
 {
     stage::Ref* owner = stage::Node::create();
     int calls = 0;
-    button->addTargetWithActionForControlEvents(owner, [&](stage::Ref*, ControlEvent) { ++calls; },
-                                                ControlEvent::TouchUpInside | ControlEvent::TouchDown);
+    button->addTargetWithActionForControlEvents(
+        owner, [&](stage::Ref*, ControlEvent) { ++calls; }, ControlEvent::TouchUpInside | ControlEvent::TouchDown);
     EXPECT_EQ(button->actionCount(ControlEvent::TouchUpInside), 2u);
     up(down(kInside));
     EXPECT_EQ(calls, 2);
@@ -289,11 +297,15 @@ TEST_F(ButtonTest, ActionsCanBeRemovedAndMayRemoveTheButton)
     // A popup's button removes the whole dialog, itself included, from its action.
     button->removeTargetWithActionForControlEvents(nullptr, ControlEvent::AllEvents);
     button->addTargetWithActionForControlEvents(
-        nullptr, [this](stage::Ref*, ControlEvent) { button->removeFromParent(); button = nullptr; },
+        nullptr,
+        [this](stage::Ref*, ControlEvent) {
+            button->removeFromParent();
+            button = nullptr;
+        },
         ControlEvent::TouchUpInside);
     bool later = false;
-    button->addTargetWithActionForControlEvents(nullptr, [&](stage::Ref*, ControlEvent) { later = true; },
-                                                ControlEvent::TouchUpInside);
+    button->addTargetWithActionForControlEvents(
+        nullptr, [&](stage::Ref*, ControlEvent) { later = true; }, ControlEvent::TouchUpInside);
     up(down(kInside, 2));
     EXPECT_EQ(button, nullptr);
     EXPECT_TRUE(later) << "the rest of the event's actions still run";

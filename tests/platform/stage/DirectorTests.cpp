@@ -241,7 +241,8 @@ TEST_F(DirectorTest, SaysWhenTheNextFrameHasWork)
 
     LayerColor* layer = LayerColor::create({0, 0, 0, 255}, 10, 10);
     scene->addChild(layer);
-    layer->schedule("later", [](float) {}, 2.0f);
+    layer->schedule(
+        "later", [](float) {}, 2.0f);
     frames(6, 0.1f);
     EXPECT_NEAR(director()->secondsUntilNextTick(), 1.4, 1e-4);
 

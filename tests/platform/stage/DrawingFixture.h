@@ -86,8 +86,8 @@ protected:
     void SetUp() override
     {
         root = fs::temp_directory_path()
-            / ("velora-drawing-" + std::to_string(::getpid()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               / ("velora-drawing-" + std::to_string(::getpid()) + "-"
+                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Velora/hdpi");
         fs::create_directories(root / "fonts");

@@ -20,8 +20,9 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("velora-files-" + std::to_string(::getpid()) + "-"
-                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path()
+               / ("velora-files-" + std::to_string(::getpid()) + "-"
+                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         write("Velora/hdpi/popup-back.png", "hdpi");
         write("Velora/popup-back.png", "root folder");
@@ -65,7 +66,7 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedFirstToLastThenTheRoot)
     files.setSearchPaths({"Velora"});
     EXPECT_EQ(files.fullPathForFilename("popup-back.png"), (root / "Velora/popup-back.png").string());
     EXPECT_EQ(files.fullPathForFilename("banner.png"), "");
-    files.addSearchPath((root / "Velora/hdpi/Free").string());   // absolute search path
+    files.addSearchPath((root / "Velora/hdpi/Free").string()); // absolute search path
     EXPECT_EQ(files.getSearchPaths().size(), 2u);
     EXPECT_EQ(files.fullPathForFilename("banner.png"), (root / "Velora/hdpi/Free/banner.png").string());
 }
@@ -150,7 +151,7 @@ TEST_F(FileUtilsTest, WritablePathEndsInASlashAndExists)
     files.setWritablePath((root / "data/nested").string());
     EXPECT_EQ(files.getWritablePath(), (root / "data/nested").string() + "/");
     EXPECT_TRUE(fs::is_directory(root / "data/nested"));
-    files.setWritablePath("");   // back to the default, worked out on next use
+    files.setWritablePath(""); // back to the default, worked out on next use
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using stage::Size;
 using stage::TextHAlignment;
 using stage::TextVAlignment;
 
-class LabelTest : public DrawingTest {};
+class LabelTest : public DrawingTest { };
 
 TEST_F(LabelTest, ContentSizeGrowsWithTextAndFontSize)
 {

@@ -14,7 +14,7 @@ using namespace stagetest;
 
 namespace {
 
-class NodeTree : public StageTest {};
+class NodeTree : public StageTest { };
 
 std::vector<int> tagsOf(const Node* parent)
 {
@@ -146,8 +146,8 @@ TEST_F(NodeTree, ChildrenChangedDuringEnterAreHandledOnce)
     root->onEnter();
     // "removed" never entered; "added" entered once (by addChild), "kept" once.
     // The walk's own copy kept "removed" alive until the walk ended.
-    EXPECT_EQ(journal, (Journal{"removed:cleanup", "added:enter", "added:enterDone", "kept:enter",
-                                "removed:destroyed"}));
+    EXPECT_EQ(journal,
+              (Journal{"removed:cleanup", "added:enter", "added:enterDone", "kept:enter", "removed:destroyed"}));
     EXPECT_EQ(tagsOf(root), (std::vector<int>{3, Node::kInvalidTag}));
     root->onExit();
 }
@@ -228,12 +228,12 @@ struct TransformCase {
     Size size;
     float scaleX, scaleY, rotation;
     bool ignoreAnchor;
-    Point nodePoint;  // a point in node space...
+    Point nodePoint; // a point in node space...
     Point parentPoint; // ...and where it lands in the parent
     Rect box;
 };
 
-class NodeTransform : public StageTest, public ::testing::WithParamInterface<TransformCase> {};
+class NodeTransform : public StageTest, public ::testing::WithParamInterface<TransformCase> { };
 
 TEST_P(NodeTransform, ConvertsPointsAndBoundsTheContent)
 {
@@ -271,18 +271,72 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NodeTransform,
     ::testing::Values(
         TransformCase{"plain", {50, 60}, {0, 0}, {100, 40}, 1, 1, 0, false, {10, 5}, {60, 65}, {50, 60, 100, 40}},
-        TransformCase{"centredAnchor", {50, 60}, {0.5f, 0.5f}, {100, 40}, 1, 1, 0, false, {0, 0}, {0, 40},
+        TransformCase{"centredAnchor",
+                      {50, 60},
+                      {0.5f, 0.5f},
+                      {100, 40},
+                      1,
+                      1,
+                      0,
+                      false,
+                      {0, 0},
+                      {0, 40},
                       {0, 40, 100, 40}},
-        TransformCase{"anchorIgnored", {50, 60}, {0.5f, 0.5f}, {100, 40}, 1, 1, 0, true, {0, 0}, {50, 60},
+        TransformCase{"anchorIgnored",
+                      {50, 60},
+                      {0.5f, 0.5f},
+                      {100, 40},
+                      1,
+                      1,
+                      0,
+                      true,
+                      {0, 0},
+                      {50, 60},
                       {50, 60, 100, 40}},
-        TransformCase{"scaledAroundAnchor", {100, 100}, {0.5f, 0.5f}, {100, 40}, 2, 0.5f, 0, false, {100, 40},
-                      {200, 110}, {0, 90, 200, 20}},
+        TransformCase{"scaledAroundAnchor",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      {100, 40},
+                      2,
+                      0.5f,
+                      0,
+                      false,
+                      {100, 40},
+                      {200, 110},
+                      {0, 90, 200, 20}},
         // 90 degrees clockwise: node +x points down in the parent, node +y points right.
-        TransformCase{"rotatedClockwise", {100, 100}, {0, 0}, {100, 40}, 1, 1, 90, false, {10, 0}, {100, 90},
+        TransformCase{"rotatedClockwise",
+                      {100, 100},
+                      {0, 0},
+                      {100, 40},
+                      1,
+                      1,
+                      90,
+                      false,
+                      {10, 0},
+                      {100, 90},
                       {100, 0, 40, 100}},
-        TransformCase{"rotatedAroundCentre", {100, 100}, {0.5f, 0.5f}, {100, 40}, 1, 1, 90, false, {50, 20},
-                      {100, 100}, {80, 50, 40, 100}},
-        TransformCase{"rotatedAndScaled", {0, 0}, {0, 0}, {10, 10}, 2, 3, -90, false, {1, 1}, {-3, 2},
+        TransformCase{"rotatedAroundCentre",
+                      {100, 100},
+                      {0.5f, 0.5f},
+                      {100, 40},
+                      1,
+                      1,
+                      90,
+                      false,
+                      {50, 20},
+                      {100, 100},
+                      {80, 50, 40, 100}},
+        TransformCase{"rotatedAndScaled",
+                      {0, 0},
+                      {0, 0},
+                      {10, 10},
+                      2,
+                      3,
+                      -90,
+                      false,
+                      {1, 1},
+                      {-3, 2},
                       {-30, 0, 30, 20}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

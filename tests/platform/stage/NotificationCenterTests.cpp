@@ -51,7 +51,10 @@ TEST_F(NotificationCenterTest, PostCallsEveryObserverOfTheNameAtOnceInRegistrati
     centre.addObserver(a, "test.order", note("a"));
     centre.addObserver(c, "test.other", note("c"));
     Ref* seen = nullptr;
-    centre.addObserver(c, "test.order", [&](Ref* object) { seen = object; journal.push_back("c"); });
+    centre.addObserver(c, "test.order", [&](Ref* object) {
+        seen = object;
+        journal.push_back("c");
+    });
 
     centre.postNotification("test.order", a);
     EXPECT_EQ(journal, (std::vector<std::string>{"b", "a", "c"}));
@@ -64,7 +67,7 @@ TEST_F(NotificationCenterTest, ObserverRemovingItselfMidPostIsSafeAndGoneNextTim
     std::string label = "self, long enough to live on the heap rather than inline";
     centre.addObserver(a, "test.self", [&, label](Ref*) {
         centre.removeObserver(a, "test.self");
-        journal.push_back(label);   // the capture must outlive the removal
+        journal.push_back(label); // the capture must outlive the removal
     });
     centre.addObserver(b, "test.self", note("b"));
 

@@ -122,8 +122,8 @@ TEST_F(PngFileTest, FailureLeavesNoPartialFile)
     size_t entries = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
         ++entries;
-        EXPECT_TRUE(entry.path().filename() == "kept.png" || entry.path().filename() == "taken.png") << entry.path()
-                                                                                                       << " left behind";
+        EXPECT_TRUE(entry.path().filename() == "kept.png" || entry.path().filename() == "taken.png")
+            << entry.path() << " left behind";
     }
     EXPECT_EQ(entries, 2u);
 }

@@ -60,35 +60,55 @@ TEST_F(Redraw, EveryVisibleChangeAsksForAFrame)
     stage::RefPtr<stage::Texture2D> second = solid(8, 50);
     const std::vector<Change> changes = {
         {"position", [&] { sprite->setPosition(3, 4); }},
-        {"anchor", [&] { sprite->setAnchorPoint({0, 0}); }},
-        {"size", [&] { other->setContentSize({5, 5}); }},
+        {"anchor",
+         [&] {
+             sprite->setAnchorPoint({0, 0});
+         }},
+        {"size",
+         [&] {
+             other->setContentSize({5, 5});
+         }},
         {"scale", [&] { sprite->setScale(2); }},
         {"scale x", [&] { sprite->setScaleX(3); }},
         {"rotation", [&] { sprite->setRotation(30); }},
         {"hidden", [&] { sprite->setVisible(false); }},
         {"opacity", [&] { sprite->setOpacity(10); }},
-        {"colour", [&] { sprite->setColor({1, 2, 3}); }},
+        {"colour",
+         [&] {
+             sprite->setColor({1, 2, 3});
+         }},
         {"cascade", [&] { other->setCascadeOpacityEnabled(true); }},
         {"child added", [&] { other->addChild(stage::Node::create()); }},
         {"child removed", [&] { other->removeAllChildren(); }},
         {"reordered", [&] { scene->reorderChild(sprite, 7); }},
         {"texture", [&] { sprite->setTexture(second); }},
-        {"texture rect", [&] { sprite->setTextureRect({{0, 0}, {4, 4}}); }},
+        {"texture rect",
+         [&] {
+             sprite->setTextureRect({{0, 0}, {4, 4}});
+         }},
         {"flipped", [&] { sprite->setFlipX(true); }},
         {"pixels", [&] { second->setImage(solid(8, 90)->getImage()); }},
         {"text", [&] { label->setString("11:59"); }},
         {"font size", [&] { label->setFontSize(30); }},
-        {"shadow", [&] { label->enableShadow({0, -1}, {0, 0, 0}, 90); }},
+        {"shadow",
+         [&] {
+             label->enableShadow({0, -1}, {0, 0, 0}, 90);
+         }},
         {"no shadow", [&] { label->disableShadow(); }},
-        {"slice size", [&] { slice->setPreferredSize({40, 12}); }},
+        {"slice size",
+         [&] {
+             slice->setPreferredSize({40, 12});
+         }},
         {"slice insets", [&] { slice->setInsets(2, 2, 2, 2); }},
-        {"touch", [&] {
+        {"touch",
+         [&] {
              int id = 1;
              float x = 10, y = 10;
              view->handleTouchesBegin(1, &id, &x, &y);
              view->handleTouchesEnd(1, &id, &x, &y);
          }},
-        {"new scene", [&] {
+        {"new scene",
+         [&] {
              director()->replaceScene(stage::Scene::create());
              director()->mainLoop(1.0f / 60);
          }},
@@ -112,7 +132,10 @@ TEST_F(Redraw, SettingWhatIsAlreadyThereIsNoChange)
     const std::vector<Change> same = {
         {"position", [&] { sprite->setPosition(3, 4); }},
         {"opacity", [&] { sprite->setOpacity(10); }},
-        {"colour", [&] { sprite->setColor({1, 2, 3}); }},
+        {"colour",
+         [&] {
+             sprite->setColor({1, 2, 3});
+         }},
         {"hidden", [&] { sprite->setVisible(false); }},
         {"text", [&] { label->setString("11:59"); }},
         {"texture", [&] { sprite->setTexture(texture); }},

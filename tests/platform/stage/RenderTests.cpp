@@ -199,8 +199,14 @@ TEST_F(RenderTest, ZOrderDecidesWhatIsOnTopAndParentDrawsBetween)
     below->setPosition(15, 10);
     parent->addChild(below, -1);
     render();
-    { SCOPED_TRACE("a negative z child is under its parent"); expectColor(at(50, 50), kRed); }
-    { SCOPED_TRACE("where the parent does not cover it"); expectColor(at(63, 50), kGreen); }
+    {
+        SCOPED_TRACE("a negative z child is under its parent");
+        expectColor(at(50, 50), kRed);
+    }
+    {
+        SCOPED_TRACE("where the parent does not cover it");
+        expectColor(at(63, 50), kGreen);
+    }
     parent->reorderChild(below, 1);
     render();
     expectColor(at(50, 50), kGreen);
@@ -216,7 +222,10 @@ TEST_F(RenderTest, CascadingOpacityReachesChildrenOnlyWhenAsked)
     group->addChild(child);
     group->setOpacity(0);
     render();
-    { SCOPED_TRACE("a fading parent fades only itself by default"); expectColor(at(50, 50), {255, 255, 255, 255}); }
+    {
+        SCOPED_TRACE("a fading parent fades only itself by default");
+        expectColor(at(50, 50), {255, 255, 255, 255});
+    }
     group->setCascadeOpacityEnabled(true);
     group->setOpacity(128);
     render();
@@ -253,7 +262,10 @@ TEST_F(RenderTest, ScissorBoxCutsChildrenOff)
     expectColor(at(48, 48), kGreen);
     expectColor(at(52, 52), kBlack);
     expectColor(at(15, 25), kBlack);
-    { SCOPED_TRACE("the clip ends with the node"); expectColor(at(5, 5), kRed); }
+    {
+        SCOPED_TRACE("the clip ends with the node");
+        expectColor(at(5, 5), kRed);
+    }
 }
 
 TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle)
@@ -276,15 +288,15 @@ TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle)
     slice->setPosition(5, 20);
     scene->addChild(slice);
     render();
-    expectColor(at(10, 25), kRed);   // lower-left corner
-    expectColor(at(50, 24), kRed);   // bottom edge keeps 10 pixels
-    expectColor(at(50, 31), kBlue);  // middle starts after the border
+    expectColor(at(10, 25), kRed); // lower-left corner
+    expectColor(at(50, 24), kRed); // bottom edge keeps 10 pixels
+    expectColor(at(50, 31), kBlue); // middle starts after the border
     expectColor(at(50, 50), kBlue);
     expectColor(at(84, 50), kBlue);
-    expectColor(at(86, 50), kRed);   // right edge
+    expectColor(at(86, 50), kRed); // right edge
     expectColor(at(94, 50), kRed);
     expectColor(at(96, 50), kBlack);
-    expectColor(at(50, 76), kRed);   // top edge
+    expectColor(at(50, 76), kRed); // top edge
     expectColor(at(50, 82), kBlack); // outside
     // Smaller than its borders: they shrink, nothing spills out.
     slice->setPreferredSize({10, 10});
@@ -325,7 +337,10 @@ TEST_F(RenderTest, DesignResolutionMapsThroughTheViewsViewport)
     renderer.render(scene, *view);
     ASSERT_EQ(renderer.width(), 480);
     ASSERT_EQ(renderer.height(), 800);
-    { SCOPED_TRACE("letterbox bar"); expectColor(renderer.pixelAt(240, 10), kBlack); }
+    {
+        SCOPED_TRACE("letterbox bar");
+        expectColor(renderer.pixelAt(240, 10), kBlack);
+    }
     expectColor(renderer.pixelAt(240, 790), kBlack);
     expectColor(renderer.pixelAt(240, 400), kRed);
     // Design (0, 0) is the frame's lower-left corner above the bar.
@@ -377,7 +392,7 @@ Ink countInk(const stage::Renderer& r, stage::Rect frameBox)
             if (c.r + c.g + c.b >= 3 * 128)
                 continue;
             bool in = x >= frameBox.getMinX() - 1 && x <= frameBox.getMaxX() + 1 && y >= frameBox.getMinY() - 1
-                && y <= frameBox.getMaxY() + 1;
+                      && y <= frameBox.getMaxY() + 1;
             (in ? ink.inside : ink.outside)++;
         }
     return ink;

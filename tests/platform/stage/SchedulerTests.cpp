@@ -79,7 +79,7 @@ struct FireCase {
     std::vector<int> expected;
 };
 
-class TimerFiring : public SchedulerTest, public ::testing::WithParamInterface<FireCase> {};
+class TimerFiring : public SchedulerTest, public ::testing::WithParamInterface<FireCase> { };
 
 TEST_P(TimerFiring, FiresOnTheFirstTickAtWhichItIsDue)
 {
@@ -92,18 +92,17 @@ constexpr unsigned kForever = Scheduler::kRepeatForever;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimerFiring,
-    ::testing::Values(
-        FireCase{"everyTick", 0, kForever, 0, 1.0f / 60, 4, {1, 2, 3, 4}},
-        // Sixty 1/60 s frames are one second, float sums notwithstanding.
-        FireCase{"oneSecondAt60fps", 1.0f, kForever, 0, 1.0f / 60, 181, {60, 120, 180}},
-        FireCase{"tenthAt60fps", 0.1f, kForever, 0, 1.0f / 60, 18, {6, 12, 18}},
-        FireCase{"intervalBetweenFrames", 0.05f, kForever, 0, 0.03f, 8, {2, 4, 6, 8}},
-        FireCase{"longFrameFiresOnce", 0.1f, kForever, 0, 0.35f, 3, {1, 2, 3}},
-        FireCase{"repeatTwoFiresThrice", 0.1f, 2, 0, 0.1f, 6, {1, 2, 3}},
-        FireCase{"repeatZeroFiresOnce", 0.1f, 0, 0, 0.1f, 4, {1}},
-        FireCase{"delayThenInterval", 0.1f, 2, 0.25f, 0.05f, 20, {5, 7, 9}},
-        FireCase{"onceAfterDelay", 0, 0, 0.05f, 1.0f / 60, 10, {3}},
-        FireCase{"onceWithoutDelay", 0, 0, 0, 1.0f / 60, 3, {1}}),
+    ::testing::Values(FireCase{"everyTick", 0, kForever, 0, 1.0f / 60, 4, {1, 2, 3, 4}},
+                      // Sixty 1/60 s frames are one second, float sums notwithstanding.
+                      FireCase{"oneSecondAt60fps", 1.0f, kForever, 0, 1.0f / 60, 181, {60, 120, 180}},
+                      FireCase{"tenthAt60fps", 0.1f, kForever, 0, 1.0f / 60, 18, {6, 12, 18}},
+                      FireCase{"intervalBetweenFrames", 0.05f, kForever, 0, 0.03f, 8, {2, 4, 6, 8}},
+                      FireCase{"longFrameFiresOnce", 0.1f, kForever, 0, 0.35f, 3, {1, 2, 3}},
+                      FireCase{"repeatTwoFiresThrice", 0.1f, 2, 0, 0.1f, 6, {1, 2, 3}},
+                      FireCase{"repeatZeroFiresOnce", 0.1f, 0, 0, 0.1f, 4, {1}},
+                      FireCase{"delayThenInterval", 0.1f, 2, 0.25f, 0.05f, 20, {5, 7, 9}},
+                      FireCase{"onceAfterDelay", 0, 0, 0.05f, 1.0f / 60, 10, {3}},
+                      FireCase{"onceWithoutDelay", 0, 0, 0, 1.0f / 60, 3, {1}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItLastFired)
@@ -119,11 +118,20 @@ TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItLastFired)
 TEST_F(SchedulerTest, TimerAddedDuringATickStartsOnTheNextTick)
 {
     std::vector<std::string> calls;
-    scheduler->schedule(target, "outer", [&](float) {
-        calls.push_back("outer");
-        if (!scheduler->isScheduled("inner", target))
-            scheduler->schedule(target, "inner", [&](float dt) { calls.push_back("inner"); fires.push_back(dt); }, 0, false);
-    }, 0, 0, 0, false);
+    scheduler->schedule(
+        target, "outer",
+        [&](float) {
+            calls.push_back("outer");
+            if (!scheduler->isScheduled("inner", target))
+                scheduler->schedule(
+                    target, "inner",
+                    [&](float dt) {
+                        calls.push_back("inner");
+                        fires.push_back(dt);
+                    },
+                    0, false);
+        },
+        0, 0, 0, false);
     scheduler->update(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"outer"}));
     scheduler->update(0.01f);
@@ -135,11 +143,14 @@ TEST_F(SchedulerTest, TimerAddedDuringATickStartsOnTheNextTick)
 TEST_F(SchedulerTest, UnschedulingFromItsOwnCallbackIsSafe)
 {
     int count = 0;
-    scheduler->schedule(target, "self", [&](float) {
-        ++count;
-        scheduler->unschedule("self", target);
-        scheduler->unscheduleAllForTarget(target);
-    }, 0, false);
+    scheduler->schedule(
+        target, "self",
+        [&](float) {
+            ++count;
+            scheduler->unschedule("self", target);
+            scheduler->unscheduleAllForTarget(target);
+        },
+        0, false);
     scheduler->schedule(target, "sibling", record(), 0, false);
     run(3);
     EXPECT_EQ(count, 1);
@@ -154,12 +165,15 @@ TEST_F(SchedulerTest, TargetReleasingItselfFromItsCallbackIsDestroyedAfterTheTic
     Target* post = Target::create(&destroyed);
     post->retain();
     AutoreleasePool::shared().drain();
-    scheduler->schedule(post, "fire", [&, post](float) {
-        fires.push_back(0);
-        scheduler->unscheduleAllForTarget(post);
-        post->release();
-        EXPECT_EQ(destroyed, 0); // the scheduler still holds it while it runs
-    }, 0.05f, false);
+    scheduler->schedule(
+        post, "fire",
+        [&, post](float) {
+            fires.push_back(0);
+            scheduler->unscheduleAllForTarget(post);
+            post->release();
+            EXPECT_EQ(destroyed, 0); // the scheduler still holds it while it runs
+        },
+        0.05f, false);
     run(10);
     EXPECT_EQ(fires.size(), 1u);
     EXPECT_EQ(destroyed, 1);
@@ -168,10 +182,13 @@ TEST_F(SchedulerTest, TargetReleasingItselfFromItsCallbackIsDestroyedAfterTheTic
 TEST_F(SchedulerTest, ReschedulingInsideItsCallbackReplacesTheTimer)
 {
     int count = 0;
-    scheduler->schedule(target, "t", [&](float) {
-        ++count;
-        scheduler->schedule(target, "t", record(), 0, false);
-    }, 0, false);
+    scheduler->schedule(
+        target, "t",
+        [&](float) {
+            ++count;
+            scheduler->schedule(target, "t", record(), 0, false);
+        },
+        0, false);
     run(3);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(fires.size(), 2u);
@@ -195,9 +212,12 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers)
     std::vector<std::string> order;
     RefPtr<Target> a = Target::create();
     RefPtr<Target> b = Target::create();
-    scheduler->schedule(target, "timer", [&](float) { order.push_back("timer"); }, 0, false);
-    scheduler->scheduleUpdate(a, 5, [&](float) { order.push_back("a5"); }, false);
-    scheduler->scheduleUpdate(b, -3, [&](float) { order.push_back("b-3"); }, false);
+    scheduler->schedule(
+        target, "timer", [&](float) { order.push_back("timer"); }, 0, false);
+    scheduler->scheduleUpdate(
+        a, 5, [&](float) { order.push_back("a5"); }, false);
+    scheduler->scheduleUpdate(
+        b, -3, [&](float) { order.push_back("b-3"); }, false);
     scheduler->update(0.1f);
     EXPECT_EQ(order, (std::vector<std::string>{"b-3", "a5", "timer"}));
     scheduler->unscheduleUpdate(b);
@@ -220,7 +240,8 @@ TEST_F(SchedulerTest, ScheduledTargetIsRetainedUntilUnscheduled)
 TEST_F(SchedulerTest, ThrowingCallbackIsLoggedAndTheTickGoesOn)
 {
     auto capture = Log::capture();
-    scheduler->schedule(target, "bad", [](float) { throw std::runtime_error("boom"); }, 0, false);
+    scheduler->schedule(
+        target, "bad", [](float) { throw std::runtime_error("boom"); }, 0, false);
     scheduler->schedule(target, "good", record(), 0, false);
     run(2);
     EXPECT_EQ(fires.size(), 2u);
@@ -230,7 +251,8 @@ TEST_F(SchedulerTest, ThrowingCallbackIsLoggedAndTheTickGoesOn)
 TEST_F(SchedulerTest, UnscheduleAllDuringATickStopsEverythingAfterIt)
 {
     RefPtr<Target> other = Target::create();
-    scheduler->schedule(target, "killer", [&](float) { scheduler->unscheduleAll(); }, 0, false);
+    scheduler->schedule(
+        target, "killer", [&](float) { scheduler->unscheduleAll(); }, 0, false);
     scheduler->schedule(other, "victim", record(), 0, false);
     run(2);
     EXPECT_TRUE(fires.empty());
@@ -260,7 +282,8 @@ TEST_F(SchedulerTest, SaysHowLongUntilSomethingIsDue)
              scheduler->schedule(other, "b", record(), 0.5f, false);
          },
          1, 0.4},
-        {"a delay first", [&] { scheduler->schedule(target, "a", record(), 0.2f, Scheduler::kRepeatForever, 2.0f, false); }, 5, 1.5},
+        {"a delay first",
+         [&] { scheduler->schedule(target, "a", record(), 0.2f, Scheduler::kRepeatForever, 2.0f, false); }, 5, 1.5},
         {"every frame", [&] { scheduler->schedule(target, "a", record(), 0.0f, false); }, 1, 0.0},
         {"a per-frame update", [&] { scheduler->scheduleUpdate(target, 0, record(), false); }, 1, 0.0},
         {"a paused target's timer",
@@ -269,8 +292,8 @@ TEST_F(SchedulerTest, SaysHowLongUntilSomethingIsDue)
              scheduler->pauseTarget(target);
          },
          1, Scheduler::kNothingDue},
-        {"a timer that fired its last",
-         [&] { scheduler->scheduleOnce(target, "a", record(), 0.1f, false); }, 2, Scheduler::kNothingDue},
+        {"a timer that fired its last", [&] { scheduler->scheduleOnce(target, "a", record(), 0.1f, false); }, 2,
+         Scheduler::kNothingDue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -91,8 +91,8 @@ TEST_F(ScrollViewTest, BoundsAndClampingOfOffsets)
     };
     view->setBounceable(false);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.content.width << "x" << c.content.height << " asked " << c.asked.x
-                                        << "," << c.asked.y);
+        SCOPED_TRACE(testing::Message() << c.content.width << "x" << c.content.height << " asked " << c.asked.x << ","
+                                        << c.asked.y);
         view->setContentSize(c.content);
         EXPECT_EQ(view->clampOffset(c.asked), c.expected);
         view->setContentOffset(c.asked);
@@ -256,10 +256,10 @@ TEST_F(ScrollViewTest, ButtonsInTheContentGetTheSameTouch)
     view->getContainer()->addChild(button);
     view->setContentOffset({0, -300}); // the button at y 100 + 400 - 300 = 200 on screen
     int ups = 0, outs = 0;
-    button->addTargetWithActionForControlEvents(nullptr, [&](stage::Ref*, stage::ControlEvent) { ++ups; },
-                                                stage::ControlEvent::TouchUpInside);
-    button->addTargetWithActionForControlEvents(nullptr, [&](stage::Ref*, stage::ControlEvent) { ++outs; },
-                                                stage::ControlEvent::TouchUpOutside);
+    button->addTargetWithActionForControlEvents(
+        nullptr, [&](stage::Ref*, stage::ControlEvent) { ++ups; }, stage::ControlEvent::TouchUpInside);
+    button->addTargetWithActionForControlEvents(
+        nullptr, [&](stage::Ref*, stage::ControlEvent) { ++outs; }, stage::ControlEvent::TouchUpOutside);
     stage::Touch* t = down({240, 200});
     EXPECT_TRUE(view->isDragging());
     EXPECT_TRUE(button->isHighlighted());

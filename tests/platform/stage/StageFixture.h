@@ -52,8 +52,7 @@ protected:
 
 // Records "name:enter", "name:enterDone", "name:exitStart", "name:exit",
 // "name:cleanup" and "name:destroyed".
-template <class Base>
-class Recording : public Base {
+template<class Base> class Recording : public Base {
     STAGE_CREATABLE
 public:
     static Recording* create(Journal* journal, const std::string& name)

@@ -16,8 +16,8 @@ class TextLayoutTest : public DrawingTest {
 protected:
     stage::Font* font() { return stage::FontCache::getInstance()->fontForFile("fonts/Arial.ttf"); }
 
-    Size measure(const std::string& text, float size, Size box = {},
-                 TextHAlignment h = TextHAlignment::Left, TextVAlignment v = TextVAlignment::Top)
+    Size measure(const std::string& text, float size, Size box = {}, TextHAlignment h = TextHAlignment::Left,
+                 TextVAlignment v = TextVAlignment::Top)
     {
         layout.layout(text, {font(), size, box, h, v});
         return layout.size();
@@ -81,12 +81,9 @@ TEST_F(TextLayoutTest, WrapsFallBetweenWordsInEveryScript)
         bool overflows;
     };
     const Case cases[] = {
-        {"Supercalifragilistic", "Super", 1, true},
-        {"Переподключить", "Пере", 1, true},
-        {"SEMAINE 1, JOUR 2", "SEMAINE 1, JOUR", 2, false},
-        {"В ПОМЕЩЕНИИ", "В ПОМЕЩЕНИ", 2, false},
-        {"Neu verbinden", "Neu verbinde", 2, false},
-        {"再接続します", "再接続", 2, false},
+        {"Supercalifragilistic", "Super", 1, true},         {"Переподключить", "Пере", 1, true},
+        {"SEMAINE 1, JOUR 2", "SEMAINE 1, JOUR", 2, false}, {"В ПОМЕЩЕНИИ", "В ПОМЕЩЕНИ", 2, false},
+        {"Neu verbinden", "Neu verbinde", 2, false},        {"再接続します", "再接続", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -128,10 +125,10 @@ TEST_F(TextLayoutTest, AlignmentMovesLinesInsideTheBox)
 
 TEST_F(TextLayoutTest, OtherScriptsTakeGlyphsFromAFallbackFace)
 {
-    for (const char* text : {"\xe4\xb8\xad\xe6\x96\x87",          // Chinese
-                             "\xe3\x81\x8b\xe3\x81\xaa",          // Japanese kana
+    for (const char* text : {"\xe4\xb8\xad\xe6\x96\x87", // Chinese
+                             "\xe3\x81\x8b\xe3\x81\xaa", // Japanese kana
                              "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4", // Korean
-                             "\xd0\x91\xd0\xb5\xd0\xb3"}) {       // Russian
+                             "\xd0\x91\xd0\xb5\xd0\xb3"}) { // Russian
         measure(text, 20);
         size_t glyphs = 0;
         for (const auto& run : layout.runs())

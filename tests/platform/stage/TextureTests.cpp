@@ -16,7 +16,7 @@ using namespace drawing_test;
 using stage::Color4B;
 using stage::TextureCache;
 
-class TextureTest : public DrawingTest {};
+class TextureTest : public DrawingTest { };
 
 TEST_F(TextureTest, PngKeepsColourAndAlphaPremultipliedForDrawing)
 {

@@ -24,10 +24,25 @@ using Journal = std::vector<std::string>;
 class Targeted : public stage::TargetedTouchDelegate {
 public:
     Targeted(std::string name, Journal& journal, bool claims = true)
-        : m_name(std::move(name)), m_journal(journal), m_claims(claims) {}
+        : m_name(std::move(name))
+        , m_journal(journal)
+        , m_claims(claims)
+    {
+    }
 
-    bool touchBegan(Touch* t) override { note("began", t); if (onBegan) onBegan(); return m_claims; }
-    void touchMoved(Touch* t) override { note("moved", t); if (onMoved) onMoved(); }
+    bool touchBegan(Touch* t) override
+    {
+        note("began", t);
+        if (onBegan)
+            onBegan();
+        return m_claims;
+    }
+    void touchMoved(Touch* t) override
+    {
+        note("moved", t);
+        if (onMoved)
+            onMoved();
+    }
     void touchEnded(Touch* t) override { note("ended", t); }
     void touchCancelled(Touch* t) override { note("cancelled", t); }
 
@@ -48,7 +63,11 @@ private:
 
 class Standard : public stage::StandardTouchDelegate {
 public:
-    Standard(std::string name, Journal& journal) : m_name(std::move(name)), m_journal(journal) {}
+    Standard(std::string name, Journal& journal)
+        : m_name(std::move(name))
+        , m_journal(journal)
+    {
+    }
     void touchesBegan(const std::vector<Touch*>& ts) override { note("began", ts); }
     void touchesMoved(const std::vector<Touch*>& ts) override { note("moved", ts); }
     void touchesEnded(const std::vector<Touch*>& ts) override { note("ended", ts); }
@@ -124,8 +143,16 @@ TEST_F(TouchDispatcherTest, ClaimedTouchesGoOnlyToTheirClaimer)
 {
     // a claims touch 0 only, b claims touch 1 only; neither swallows.
     struct Picky : Targeted {
-        Picky(std::string n, Journal& j, int id) : Targeted(std::move(n), j), wanted(id) {}
-        bool touchBegan(Touch* t) override { Targeted::touchBegan(t); return t->getId() == wanted; }
+        Picky(std::string n, Journal& j, int id)
+            : Targeted(std::move(n), j)
+            , wanted(id)
+        {
+        }
+        bool touchBegan(Touch* t) override
+        {
+            Targeted::touchBegan(t);
+            return t->getId() == wanted;
+        }
         int wanted;
     } a("a", journal, 0), b("b", journal, 1);
     Targeted refuses("refuses", journal, false);
@@ -150,7 +177,11 @@ TEST_F(TouchDispatcherTest, StandardDelegatesGetTheTouchesNothingSwallowed)
 {
     struct OnlyZero : Targeted {
         using Targeted::Targeted;
-        bool touchBegan(Touch* t) override { Targeted::touchBegan(t); return t->getId() == 0; }
+        bool touchBegan(Touch* t) override
+        {
+            Targeted::touchBegan(t);
+            return t->getId() == 0;
+        }
     };
     OnlyZero swallower("sw", journal);
     Targeted sharer("share", journal);

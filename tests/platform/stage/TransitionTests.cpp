@@ -127,7 +127,8 @@ public:
     {
         TransitionScene::onEnter();
         m_inScene->setPosition(0, 0);
-        m_outScene->runAction(Sequence::create({MoveTo::create(m_duration, {480, 0}), CallFunc::create([this] { finish(); })}));
+        m_outScene->runAction(
+            Sequence::create({MoveTo::create(m_duration, {480, 0}), CallFunc::create([this] { finish(); })}));
     }
 
 protected:

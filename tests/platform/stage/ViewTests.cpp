@@ -25,30 +25,47 @@ struct ScreenCase {
     float designW, designH;
     ResolutionPolicy policy;
     float scale;
-    stage::Rect viewPort;   // pixels
-    stage::Rect visible;    // design points: origin, size
+    stage::Rect viewPort; // pixels
+    stage::Rect visible; // design points: origin, size
 };
 
 // The three screen classes' design sizes on frames of each class; values worked out
 // by hand from scale = max (no border) or min (show all) of the two axis ratios.
 const ScreenCase screenCases[] = {
     // 480/465 > 320/320: the sides overflow by 5.16 px each, 5 design points each.
-    {"mdpi 320x480", 320, 480, 320, 465, ResolutionPolicy::NoBorder, 480.f / 465,
-     {-5.1613f, 0, 330.3226f, 480}, {5, 0, 310, 465}},
-    {"mdpi 399x700", 399, 700, 320, 465, ResolutionPolicy::NoBorder, 700.f / 465,
-     {-41.3602f, 0, 481.7204f, 700}, {27.475f, 0, 265.05f, 465}},
+    {"mdpi 320x480",
+     320,
+     480,
+     320,
+     465,
+     ResolutionPolicy::NoBorder,
+     480.f / 465,
+     {-5.1613f, 0, 330.3226f, 480},
+     {5, 0, 310, 465}},
+    {"mdpi 399x700",
+     399,
+     700,
+     320,
+     465,
+     ResolutionPolicy::NoBorder,
+     700.f / 465,
+     {-41.3602f, 0, 481.7204f, 700},
+     {27.475f, 0, 265.05f, 465}},
     // A squat frame overflows at the top and bottom instead.
-    {"mdpi 320x400", 320, 400, 320, 465, ResolutionPolicy::NoBorder, 1,
-     {0, -32.5f, 320, 465}, {0, 32.5f, 320, 400}},
-    {"hdpi 480x800", 480, 800, 480, 762, ResolutionPolicy::ShowAll, 1,
-     {0, 19, 480, 762}, {0, 0, 480, 762}},
-    {"hdpi 540x960", 540, 960, 480, 762, ResolutionPolicy::ShowAll, 1.125f,
-     {0, 51.375f, 540, 857.25f}, {0, 0, 480, 762}},
-    {"xhdpi 720x1280", 720, 1280, 720, 1230, ResolutionPolicy::ShowAll, 1,
-     {0, 25, 720, 1230}, {0, 0, 720, 1230}},
+    {"mdpi 320x400", 320, 400, 320, 465, ResolutionPolicy::NoBorder, 1, {0, -32.5f, 320, 465}, {0, 32.5f, 320, 400}},
+    {"hdpi 480x800", 480, 800, 480, 762, ResolutionPolicy::ShowAll, 1, {0, 19, 480, 762}, {0, 0, 480, 762}},
+    {"hdpi 540x960",
+     540,
+     960,
+     480,
+     762,
+     ResolutionPolicy::ShowAll,
+     1.125f,
+     {0, 51.375f, 540, 857.25f},
+     {0, 0, 480, 762}},
+    {"xhdpi 720x1280", 720, 1280, 720, 1230, ResolutionPolicy::ShowAll, 1, {0, 25, 720, 1230}, {0, 0, 720, 1230}},
     // Wider than tall relative to the design: bars left and right.
-    {"xhdpi 800x1230", 800, 1230, 720, 1230, ResolutionPolicy::ShowAll, 1,
-     {40, 0, 720, 1230}, {0, 0, 720, 1230}},
+    {"xhdpi 800x1230", 800, 1230, 720, 1230, ResolutionPolicy::ShowAll, 1, {40, 0, 720, 1230}, {0, 0, 720, 1230}},
 };
 
 void expectRectNear(const stage::Rect& actual, const stage::Rect& expected, const char* what)
@@ -116,9 +133,9 @@ TEST_F(ViewTest, OtherPoliciesAndNoDesignResolution)
 
 struct ConversionCase {
     const char* label;
-    int screen;       // index into screenCases
-    Point frame;      // pixels, origin at the top left
-    Point design;     // design points, origin at the lower left
+    int screen; // index into screenCases
+    Point frame; // pixels, origin at the top left
+    Point design; // design points, origin at the lower left
 };
 
 const ConversionCase conversionCases[] = {
@@ -150,7 +167,11 @@ TEST_F(ViewTest, FramePixelsConvertToDesignPointsAndBack)
 
 class Recorder : public stage::TargetedTouchDelegate {
 public:
-    bool touchBegan(stage::Touch* t) override { record("began", t); return true; }
+    bool touchBegan(stage::Touch* t) override
+    {
+        record("began", t);
+        return true;
+    }
     void touchMoved(stage::Touch* t) override { record("moved", t); }
     void touchEnded(stage::Touch* t) override { record("ended", t); }
     void touchCancelled(stage::Touch* t) override { record("cancelled", t); }
@@ -188,7 +209,7 @@ TEST_F(ViewTest, WindowTouchesReachTheDispatcherInDesignPointsAsOneTouchPerId)
     float moveX[] = {110}, moveY[] = {109};
     view->handleTouchesMove(1, ids, moveX, moveY);
     int unknown[] = {42};
-    view->handleTouchesMove(1, unknown, moveX, moveY);      // never began: ignored
+    view->handleTouchesMove(1, unknown, moveX, moveY); // never began: ignored
     view->handleTouchesEnd(1, ids, moveX, moveY);
     view->handleTouchesCancel(1, ids + 1, xs + 1, ys + 1);
     EXPECT_EQ(view->activeTouchCount(), 0u);
@@ -203,7 +224,7 @@ TEST_F(ViewTest, WindowTouchesReachTheDispatcherInDesignPointsAsOneTouchPerId)
     EXPECT_EQ(ev[2].location, Point(110, 672));
     EXPECT_EQ(ev[2].previous, Point(100, 662));
     EXPECT_EQ(ev[3].what, "ended");
-    EXPECT_EQ(ev[3].touch, ev[0].touch);    // the same object from begin to end
+    EXPECT_EQ(ev[3].touch, ev[0].touch); // the same object from begin to end
     EXPECT_EQ(ev[4].what, "cancelled");
     EXPECT_EQ(ev[4].id, 9);
 

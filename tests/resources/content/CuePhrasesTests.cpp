@@ -18,7 +18,7 @@ nlohmann::json phrases()
 TEST(CuePhrases, EveryRecordingHasWordsInEveryLanguage)
 {
     SQLite::Database plan((contenttest::builtVeloraDir() / "qtraining.sqlite").string(), SQLite::OPEN_READONLY);
-    std::set<int> recordings = {23};   // the volume test, played by id
+    std::set<int> recordings = {23}; // the volume test, played by id
     SQLite::Statement sounds(plan, "SELECT DISTINCT sound_id FROM sounds");
     while (sounds.executeStep())
         recordings.insert(sounds.getColumn(0).getInt());
@@ -43,7 +43,8 @@ TEST(CuePhrases, KindsAgreeWithThePlanAndEveryLanguageHasAVoice)
     SQLite::Statement sounds(plan, "SELECT action_id, sound_id FROM sounds");
     while (sounds.executeStep()) {
         const auto& entry = all.at("recordings").at(std::to_string(sounds.getColumn(1).getInt()));
-        EXPECT_EQ(entry.at("kind").get<int>(), sounds.getColumn(0).getInt()) << "recording " << sounds.getColumn(1).getInt();
+        EXPECT_EQ(entry.at("kind").get<int>(), sounds.getColumn(0).getInt())
+            << "recording " << sounds.getColumn(1).getInt();
     }
     for (const auto& language : contenttest::languages())
         EXPECT_FALSE(all.at("voices").value(language.code, "").empty()) << language.code;

@@ -140,10 +140,10 @@ TEST_F(LocalizedTextLookup, MalformedFileKeepsDefaultsForWhatItCannotRead)
 TEST(LocalizedTextFiles, FileNamesPerLanguage)
 {
     const std::pair<stage::LanguageType, const char*> cases[] = {
-        {stage::LanguageType::English, "LocalizedEn.txt"}, {stage::LanguageType::Chinese, "LocalizedCn.txt"},
-        {stage::LanguageType::French, "LocalizedFr.txt"},  {stage::LanguageType::Italian, "LocalizedIt.txt"},
-        {stage::LanguageType::German, "LocalizedDe.txt"},  {stage::LanguageType::Spanish, "LocalizedSp.txt"},
-        {stage::LanguageType::Russian, "LocalizedRu.txt"}, {stage::LanguageType::Korean, "LocalizedKr.txt"},
+        {stage::LanguageType::English, "LocalizedEn.txt"},  {stage::LanguageType::Chinese, "LocalizedCn.txt"},
+        {stage::LanguageType::French, "LocalizedFr.txt"},   {stage::LanguageType::Italian, "LocalizedIt.txt"},
+        {stage::LanguageType::German, "LocalizedDe.txt"},   {stage::LanguageType::Spanish, "LocalizedSp.txt"},
+        {stage::LanguageType::Russian, "LocalizedRu.txt"},  {stage::LanguageType::Korean, "LocalizedKr.txt"},
         {stage::LanguageType::Japanese, "LocalizedJp.txt"}, {stage::LanguageType::Portuguese, "LocalizedPt.txt"},
         {stage::LanguageType::Dutch, "LocalizedEn.txt"},
     };

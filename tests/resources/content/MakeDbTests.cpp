@@ -14,10 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // make-db is built beside the test binary.
-fs::path makeDb()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path() / "make-db";
-}
+fs::path makeDb() { return fs::read_symlink("/proc/self/exe").parent_path() / "make-db"; }
 
 class MakeDb : public ::testing::Test {
 protected:
@@ -67,9 +64,10 @@ TEST_F(MakeDb, FailedBuildLeavesThePreviousFileAndNoPartialOne)
     auto before = fs::file_size(out());
 
     const std::pair<const char*, const char*> broken[] = {
-        {"bad.json", R"({"language": "en", "tips": [{"id": 1, "head": "H", "text": )"},       // cut short
-        {"bad.json", R"({"language": "en", "tips": [{"id": 1, "head": "H", "text": "T"}, {"id": 1, "head": "again", "text": "T"}], "quotes": []})"},
-        {"bad.json", R"({"language": "fr", "tips": [], "quotes": []})"},                      // wrong language
+        {"bad.json", R"({"language": "en", "tips": [{"id": 1, "head": "H", "text": )"}, // cut short
+        {"bad.json",
+         R"({"language": "en", "tips": [{"id": 1, "head": "H", "text": "T"}, {"id": 1, "head": "again", "text": "T"}], "quotes": []})"},
+        {"bad.json", R"({"language": "fr", "tips": [], "quotes": []})"}, // wrong language
         {"bad.json", R"({"language": "en", "tips": [{"id": 2, "head": "", "text": "T"}], "quotes": []})"},
     };
     for (auto& [name, content] : broken) {
@@ -86,29 +84,39 @@ TEST_F(MakeDb, FailedBuildLeavesThePreviousFileAndNoPartialOne)
 TEST_F(MakeDb, RefusesUnknownLanguageTables)
 {
     write("en.json", R"({"language": "en", "tips": [], "quotes": []})");
-    EXPECT_NE(run("--out " + out() + " --sql " + file("schema.sql") + " --tips 'en\"; DROP TABLE en; --=" + file("en.json") + "'"), 0);
+    EXPECT_NE(run("--out " + out() + " --sql " + file("schema.sql")
+                  + " --tips 'en\"; DROP TABLE en; --=" + file("en.json") + "'"),
+              0);
     EXPECT_NE(run("--out " + out() + " --sql " + file("schema.sql") + " --tips xx=" + file("en.json")), 0);
     EXPECT_FALSE(fs::exists(out()));
 }
 
 TEST_F(MakeDb, RejectsAPlanWithAnUnknownStageKind)
 {
-    write("plan-schema.sql", "CREATE TABLE workingdays (id INTEGER PRIMARY KEY, week, day, sequencenum, shortdesc, trainingtype, tip_id, quoute_id, achieve_id);"
-                             "CREATE TABLE exercises (id INTEGER PRIMARY KEY, training_id, exercise_type, sequence_num, duration, distance, repeats, short_desc, soundGroup);"
-                             "CREATE TABLE sounds (action_id, sound_id); CREATE TABLE ex_to_tips (work_id, tip_id, sequence);");
+    write(
+        "plan-schema.sql",
+        "CREATE TABLE workingdays (id INTEGER PRIMARY KEY, week, day, sequencenum, shortdesc, trainingtype, tip_id, quoute_id, achieve_id);"
+        "CREATE TABLE exercises (id INTEGER PRIMARY KEY, training_id, exercise_type, sequence_num, duration, distance, repeats, short_desc, soundGroup);"
+        "CREATE TABLE sounds (action_id, sound_id); CREATE TABLE ex_to_tips (work_id, tip_id, sequence);");
     write("plan.jsonc", R"({"trainingType": 1, "warmupSeconds": 300, "cooldownSeconds": 300, "sounds": [],
         // a comment is allowed
         "days": [{"week": 1, "day": 1, "quote": 60, "tips": [1], "desc": "d", "blocks": [{"stages": [["sprint", 60]]}]}]})");
     EXPECT_NE(run("--out " + out() + " --sql " + file("plan-schema.sql") + " --plan " + file("plan.jsonc")), 0);
     EXPECT_FALSE(fs::exists(out()));
 
-    write("plan.jsonc", R"({"trainingType": 1, "warmupSeconds": 300, "cooldownSeconds": 300, "sounds": [{"kind": 4, "recordings": [11]}],
+    write(
+        "plan.jsonc",
+        R"({"trainingType": 1, "warmupSeconds": 300, "cooldownSeconds": 300, "sounds": [{"kind": 4, "recordings": [11]}],
         "days": [{"week": 1, "day": 1, "quote": 60, "tips": [1, 2], "desc": "d", "blocks": [{"repeat": 2, "stages": [["run", 60], ["walk", 90]]}]}]})");
     ASSERT_EQ(run("--out " + out() + " --sql " + file("plan-schema.sql") + " --plan " + file("plan.jsonc")), 0);
     SQLite::Database db(out());
-    EXPECT_EQ(db.execAndGet("SELECT group_concat(exercise_type || ':' || duration, ' ') FROM (SELECT * FROM exercises ORDER BY sequence_num)").getString(),
-              "0:300 4:60 2:90 4:60 2:90 3:300");
-    EXPECT_EQ(db.execAndGet("SELECT week || day || sequencenum || achieve_id || tip_id FROM workingdays").getString(), "00011");
+    EXPECT_EQ(
+        db.execAndGet(
+              "SELECT group_concat(exercise_type || ':' || duration, ' ') FROM (SELECT * FROM exercises ORDER BY sequence_num)")
+            .getString(),
+        "0:300 4:60 2:90 4:60 2:90 3:300");
+    EXPECT_EQ(db.execAndGet("SELECT week || day || sequencenum || achieve_id || tip_id FROM workingdays").getString(),
+              "00011");
 }
 
 } // namespace

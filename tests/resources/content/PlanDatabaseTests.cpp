@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kWarmup = 0, kJog = 1, kWalk = 2, kCooldown = 3, kRun = 4;
 
-using Intervals = std::vector<std::pair<int, int>>;   // kind, seconds
+using Intervals = std::vector<std::pair<int, int>>; // kind, seconds
 
 Intervals repeat(int times, const Intervals& pattern)
 {
@@ -31,7 +31,8 @@ std::vector<Intervals> publicProgramme()
     const Intervals week1 = repeat(8, {{kRun, 60}, {kWalk, 90}});
     const Intervals week2 = repeat(6, {{kRun, 90}, {kWalk, 120}});
     const Intervals week3 = repeat(2, {{kRun, 90}, {kWalk, 90}, {kRun, 180}, {kWalk, 180}});
-    const Intervals week4 = {{kRun, 180}, {kWalk, 90}, {kRun, 300}, {kWalk, 150}, {kRun, 180}, {kWalk, 90}, {kRun, 300}};
+    const Intervals week4
+        = {{kRun, 180}, {kWalk, 90}, {kRun, 300}, {kWalk, 150}, {kRun, 180}, {kWalk, 90}, {kRun, 300}};
     std::vector<Intervals> days;
     for (const auto* week : {&week1, &week2, &week3, &week4})
         for (int d = 0; d < 3; ++d)
@@ -50,13 +51,17 @@ std::vector<Intervals> publicProgramme()
 
 class PlanDatabase : public ::testing::Test {
 protected:
-    PlanDatabase() : db((contenttest::builtVeloraDir() / "qtraining.sqlite").string(), SQLite::OPEN_READONLY) {}
+    PlanDatabase()
+        : db((contenttest::builtVeloraDir() / "qtraining.sqlite").string(), SQLite::OPEN_READONLY)
+    {
+    }
     SQLite::Database db;
 };
 
 TEST_F(PlanDatabase, TwentySevenDaysThreeAWeek)
 {
-    SQLite::Statement days(db, "SELECT sequencenum, week, day, achieve_id FROM workingdays WHERE trainingtype=1 ORDER BY sequencenum");
+    SQLite::Statement days(
+        db, "SELECT sequencenum, week, day, achieve_id FROM workingdays WHERE trainingtype=1 ORDER BY sequencenum");
     int expected = 0;
     while (days.executeStep()) {
         EXPECT_EQ(days.getColumn(0).getInt(), expected);
@@ -73,9 +78,9 @@ TEST_F(PlanDatabase, EveryDayMatchesThePublicProgramme)
 {
     auto programme = publicProgramme();
     ASSERT_EQ(programme.size(), 27u);
-    SQLite::Statement stages(db,
-        "SELECT e.exercise_type, e.duration, e.soundGroup, e.sequence_num FROM exercises e "
-        "JOIN workingdays w ON w.id = e.training_id WHERE w.sequencenum = ? ORDER BY e.sequence_num");
+    SQLite::Statement stages(
+        db, "SELECT e.exercise_type, e.duration, e.soundGroup, e.sequence_num FROM exercises e "
+            "JOIN workingdays w ON w.id = e.training_id WHERE w.sequencenum = ? ORDER BY e.sequence_num");
     for (int day = 0; day < 27; ++day) {
         SCOPED_TRACE("plan day " + std::to_string(day));
         stages.reset();
@@ -100,10 +105,11 @@ TEST_F(PlanDatabase, RunningMinutesGrowWeekByWeek)
 {
     // Running time per run: 8, 9, 9, 16 minutes in weeks 1 to 4, then the three
     // different runs of weeks 5 and 6, then 25, 28 and 30 minutes.
-    const int expected[27] = {8, 8, 8, 9, 9, 9, 9, 9, 9, 16, 16, 16, 15, 16, 20, 18, 20, 25, 25, 25, 25, 28, 28, 28, 30, 30, 30};
-    SQLite::Statement minutes(db,
-        "SELECT w.sequencenum, sum(e.duration) FROM workingdays w JOIN exercises e ON e.training_id = w.id "
-        "WHERE e.exercise_type IN (1, 4) GROUP BY w.id ORDER BY w.sequencenum");
+    const int expected[27]
+        = {8, 8, 8, 9, 9, 9, 9, 9, 9, 16, 16, 16, 15, 16, 20, 18, 20, 25, 25, 25, 25, 28, 28, 28, 30, 30, 30};
+    SQLite::Statement minutes(
+        db, "SELECT w.sequencenum, sum(e.duration) FROM workingdays w JOIN exercises e ON e.training_id = w.id "
+            "WHERE e.exercise_type IN (1, 4) GROUP BY w.id ORDER BY w.sequencenum");
     int day = 0;
     while (minutes.executeStep()) {
         ASSERT_LT(day, 27);
@@ -115,8 +121,12 @@ TEST_F(PlanDatabase, RunningMinutesGrowWeekByWeek)
 
 TEST_F(PlanDatabase, StagesHaveValidKindsAndDurations)
 {
-    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM exercises WHERE exercise_type NOT IN (0,1,2,3,4) OR duration <= 0").getInt(), 0);
-    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM exercises WHERE training_id NOT IN (SELECT id FROM workingdays)").getInt(), 0);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM exercises WHERE exercise_type NOT IN (0,1,2,3,4) OR duration <= 0")
+                  .getInt(),
+              0);
+    EXPECT_EQ(
+        db.execAndGet("SELECT count(*) FROM exercises WHERE training_id NOT IN (SELECT id FROM workingdays)").getInt(),
+        0);
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM exercises WHERE exercise_type = " + std::to_string(kJog)).getInt(), 0)
         << "the programme says run, not jog";
 }

@@ -17,7 +17,9 @@ std::set<int> idsThePlanNeeds()
 {
     SQLite::Database plan(path("qtraining.sqlite"), SQLite::OPEN_READONLY);
     std::set<int> ids = {83, 87};
-    SQLite::Statement links(plan, "SELECT tip_id FROM ex_to_tips UNION SELECT tip_id FROM workingdays UNION SELECT quoute_id FROM workingdays");
+    SQLite::Statement links(
+        plan,
+        "SELECT tip_id FROM ex_to_tips UNION SELECT tip_id FROM workingdays UNION SELECT quoute_id FROM workingdays");
     while (links.executeStep())
         ids.insert(links.getColumn(0).getInt());
     return ids;
@@ -37,7 +39,8 @@ TEST(TipsDatabase, EveryLanguageHasEveryTipQuoteAndTheDescription)
     for (const auto& language : contenttest::languages()) {
         SCOPED_TRACE(language.code);
         // The table name comes from the fixed list of languages above.
-        SQLite::Statement row(tips, "SELECT count(*), max(length(head)), max(length(text)) FROM \"" + language.code + "\" WHERE tip_id = ?");
+        SQLite::Statement row(tips, "SELECT count(*), max(length(head)), max(length(text)) FROM \"" + language.code
+                                        + "\" WHERE tip_id = ?");
         for (int id : needed) {
             row.reset();
             row.bind(1, id);
@@ -73,8 +76,8 @@ TEST(TipsDatabase, TranslationsAreNotCopiesOfTheEnglish)
     for (const auto& language : contenttest::languages()) {
         if (language.code == "en")
             continue;
-        SQLite::Statement same(tips, "SELECT count(*) FROM en JOIN \"" + language.code +
-                                         "\" t ON t.tip_id = en.tip_id WHERE t.text <> '' AND t.text = en.text");
+        SQLite::Statement same(tips, "SELECT count(*) FROM en JOIN \"" + language.code
+                                         + "\" t ON t.tip_id = en.tip_id WHERE t.text <> '' AND t.text = en.text");
         ASSERT_TRUE(same.executeStep());
         EXPECT_EQ(same.getColumn(0).getInt(), 0) << language.code;
     }

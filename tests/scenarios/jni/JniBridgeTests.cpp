@@ -76,7 +76,8 @@ TEST_F(Jni, StaticCallsOfEveryReturnType)
     EXPECT_EQ(host::callStatic(Gps, "GPSEnabled", "()Z", {}, true), host::Value(false)) << "the host's answer wins";
     EXPECT_EQ(host::callStatic(Gps, "getLocationAccuracy", "()F"), host::Value(8.5f));
     EXPECT_EQ(host::callStatic(Gps, "calculateDistance", "(DDDD)F", {1.0, 2.0, 3.0, 4.0}), host::Value(4321.0f));
-    EXPECT_EQ(host::callStatic(TestHost, "sumInts", "([I)I", {host::Value(host::Value::List{1, 2, 3})}), host::Value(6));
+    EXPECT_EQ(host::callStatic(TestHost, "sumInts", "([I)I", {host::Value(host::Value::List{1, 2, 3})}),
+              host::Value(6));
     EXPECT_EQ(host::callStatic(TestHost, "throwing", "()I", {}, 9), host::Value(9));
     host::callStatic(Sounds, "playSound", "(Ljava/lang/String;Ljava/lang/String;I)V", {"run", nullptr, 80});
     EXPECT_EQ(host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;", {int64_t{5}}),
@@ -123,15 +124,12 @@ TEST_F(Jni, ArraysInBothDirections)
 
 TEST_F(Jni, MapsAndListsInBothDirections)
 {
-    host::Value::Map record{{"activity", "Running"},
-                            {"duration", 1800},
-                            {"total_distance", 5012.5},
-                            {"id", int64_t{5000000000}},
-                            {"indoor", false},
-                            {"path", host::Value::List{host::Value::Map{{"lat", 52.5}}, "x"}},
-                            {"none", nullptr}};
-    host::callStatic("com/korvane/utils/RunkeeperHelper", "publishTrainingToRK", "(Ljava/util/HashMap;)V",
-                     {record});
+    host::Value::Map record{
+        {"activity", "Running"},    {"duration", 1800},
+        {"total_distance", 5012.5}, {"id", int64_t{5000000000}},
+        {"indoor", false},          {"path", host::Value::List{host::Value::Map{{"lat", 52.5}}, "x"}},
+        {"none", nullptr}};
+    host::callStatic("com/korvane/utils/RunkeeperHelper", "publishTrainingToRK", "(Ljava/util/HashMap;)V", {record});
     EXPECT_EQ(host::callStatic("com/korvane/utils/RunkeeperHelper", "lastPublished", "()Ljava/util/HashMap;"),
               host::Value(record));
     EXPECT_EQ(host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;", {record}),
@@ -140,8 +138,7 @@ TEST_F(Jni, MapsAndListsInBothDirections)
 
     host::Value mixed = host::callStatic(TestHost, "mixed", "()Ljava/util/ArrayList;");
     EXPECT_EQ(mixed, host::Value(host::Value::List{"a", 1, int64_t{2}, 1.5, true, nullptr,
-                                                   host::Value::Map{{"k", "v"}, {"n", 3}},
-                                                   host::Value::List{4, 5}}));
+                                                   host::Value::Map{{"k", "v"}, {"n", 3}}, host::Value::List{4, 5}}));
 
     stage::Log::Capture capture;
     host::Value odd = host::callStatic(TestHost, "oddKeys", "()Ljava/util/HashMap;");
@@ -184,8 +181,8 @@ TEST_F(Jni, HostObjectsAnswerInstanceCallsAndGoBackToJava)
     EXPECT_EQ(host::callMethod(fix.asObject(), "getLongitude", "()D"), host::Value(13.25));
     EXPECT_EQ(host::callMethod(fix.asObject(), "getTime", "()J"), host::Value(int64_t{1700000000123}));
     EXPECT_EQ(host::callMethod(fix.asObject(), "getSpeed", "()F", {}, -1.0f), host::Value(-1.0f));
-    std::string described =
-        host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;", {fix}).asString();
+    std::string described
+        = host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;", {fix}).asString();
     EXPECT_EQ(described.rfind("Location:", 0), 0u) << described;
 
     host::callStatic(TestHost, "setLastLocation", "(DDDJ)V", {0.0, 0.0, 0.0, int64_t{0}});
@@ -231,10 +228,8 @@ TEST_F(Jni, TheLanguageTheHostTellsChoosesTheTexts)
     };
     // An unknown code keeps the language the app had; so does an empty answer.
     const Case cases[] = {
-        {"fr", stage::LanguageType::French, "Oui"},
-        {"pt_BR", stage::LanguageType::Portuguese, "Sim"},
-        {"xx", stage::LanguageType::Portuguese, "Sim"},
-        {"", stage::LanguageType::Portuguese, "Sim"},
+        {"fr", stage::LanguageType::French, "Oui"},     {"pt_BR", stage::LanguageType::Portuguese, "Sim"},
+        {"xx", stage::LanguageType::Portuguese, "Sim"}, {"", stage::LanguageType::Portuguese, "Sim"},
         {"en", stage::LanguageType::English, "Yes"},
     };
     auto& files = stage::FileUtils::shared();
@@ -276,9 +271,9 @@ TEST_F(Jni, GarbageFromTheHostGivesNeutralValuesNotACrash)
     // The array's own length, never the one asked for.
     EXPECT_EQ(host::callStatic(Sounds, "getAlbumImage", "(ZII)[B", {true, 2, 2}).asBytes().size(), 12u);
     // Values that fit no Java class become null rather than a wrong object.
-    EXPECT_EQ(host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;",
-                               {host::Value::Bytes{1, 2}}),
-              host::Value("byte[2]"));
+    EXPECT_EQ(
+        host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;", {host::Value::Bytes{1, 2}}),
+        host::Value("byte[2]"));
 }
 
 } // namespace

@@ -222,9 +222,9 @@ TEST(ArtManifest, SizesFitTheLayouts)
     for (int id = 1; id <= 3; ++id) {
         SCOPED_TRACE(className(id));
         const ScreenClass& sc = screenClass(id);
-        for (const char* screen : {"Default.jpg", "general-back.jpg", "main-run-back.jpg", "logs/main-logs-back.jpg",
-                                   "logs/log-details.png", "share/share-back.png", "popup-back.png",
-                                   "main-run/player-back.png"})
+        for (const char* screen :
+             {"Default.jpg", "general-back.jpg", "main-run-back.jpg", "logs/main-logs-back.jpg", "logs/log-details.png",
+              "share/share-back.png", "popup-back.png", "main-run/player-back.png"})
             EXPECT_EQ(size(screen, id), sc.design) << screen;
         for (const char* r : {"center-yellow.png", "center-red.png", "center-green.png", "center-blue.png"})
             EXPECT_EQ(size(r, id), (Size{ring[id - 1], ring[id - 1]})) << r;

@@ -49,7 +49,7 @@ struct DefaultDayCase {
     int expectedPage;
 };
 
-class DefaultDayTest : public MainMenuTest, public ::testing::WithParamInterface<DefaultDayCase> {};
+class DefaultDayTest : public MainMenuTest, public ::testing::WithParamInterface<DefaultDayCase> { };
 
 TEST_P(DefaultDayTest, OpensOnTheDayAfterTheLastCompleted)
 {
@@ -70,27 +70,28 @@ TEST_P(DefaultDayTest, OpensOnTheDayAfterTheLastCompleted)
     EXPECT_EQ(card(3)->isVisible(), page < 26);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, DefaultDayTest,
-    ::testing::Values(DefaultDayCase{"NoHistory", {}, 0},
-                      DefaultDayCase{"FirstThreeDone", {{0, false}, {1, false}, {2, false}}, 3},
-                      DefaultDayCase{"LastOfThreeDeleted", {{0, false}, {1, false}, {2, true}}, 2},
-                      DefaultDayCase{"WholePlanDone", [] {
-                                         std::vector<std::pair<int, bool>> all;
-                                         for (int i = 0; i < 27; ++i)
-                                             all.push_back({i, false});
-                                         return all;
-                                     }(), 26}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Days, DefaultDayTest,
+                         ::testing::Values(DefaultDayCase{"NoHistory", {}, 0},
+                                           DefaultDayCase{"FirstThreeDone", {{0, false}, {1, false}, {2, false}}, 3},
+                                           DefaultDayCase{"LastOfThreeDeleted", {{0, false}, {1, false}, {2, true}}, 2},
+                                           DefaultDayCase{"WholePlanDone",
+                                                          [] {
+                                                              std::vector<std::pair<int, bool>> all;
+                                                              for (int i = 0; i < 27; ++i)
+                                                                  all.push_back({i, false});
+                                                              return all;
+                                                          }(),
+                                                          26}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct SnapCase {
     const char* name;
-    float swipe;   // points; leftwards (towards the next day) when negative
-    double hold;   // rest before lifting; none: the carousel glides on
-    int pageStep;  // the day it lands on, from day 3
+    float swipe; // points; leftwards (towards the next day) when negative
+    double hold; // rest before lifting; none: the carousel glides on
+    int pageStep; // the day it lands on, from day 3
 };
 
-class SnapTest : public MainMenuTest, public ::testing::WithParamInterface<SnapCase> {};
+class SnapTest : public MainMenuTest, public ::testing::WithParamInterface<SnapCase> { };
 
 TEST_P(SnapTest, LandsOnTheNearestDay)
 {
@@ -269,14 +270,14 @@ TEST_F(MainMenuTest, LockedTipsSayHowTheyOpen)
 
 struct PromptCase {
     const char* name;
-    int workouts;       // stored, the first `deleted` of them deleted
+    int workouts; // stored, the first `deleted` of them deleted
     int deleted;
     bool rated;
     bool ratePrompt;
     bool congrats;
 };
 
-class AfterWorkoutTest : public MainMenuTest, public ::testing::WithParamInterface<PromptCase> {};
+class AfterWorkoutTest : public MainMenuTest, public ::testing::WithParamInterface<PromptCase> { };
 
 TEST_P(AfterWorkoutTest, AsksForARatingAndCongratulatesAtTheEnd)
 {
@@ -300,17 +301,16 @@ TEST_P(AfterWorkoutTest, AsksForARatingAndCongratulatesAtTheEnd)
     EXPECT_EQ(DAO::sharedObject()->isCongratsShown(), c.congrats);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prompts, AfterWorkoutTest,
-    ::testing::Values(PromptCase{"SecondWorkout", 2, 0, false, false, false},
-                      PromptCase{"ThirdWorkout", 3, 0, false, true, false},
-                      PromptCase{"ThirdCountsDeleted", 3, 1, false, true, false},
-                      PromptCase{"ThirdButRated", 3, 0, true, false, false},
-                      PromptCase{"SixthWorkout", 6, 0, false, true, false},
-                      PromptCase{"DayBeforeTheLast", 26, 0, true, false, false},
-                      PromptCase{"DayBeforeTheLastUnrated", 26, 0, false, true, false},
-                      PromptCase{"WholePlan", 27, 0, true, false, true}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Prompts, AfterWorkoutTest,
+                         ::testing::Values(PromptCase{"SecondWorkout", 2, 0, false, false, false},
+                                           PromptCase{"ThirdWorkout", 3, 0, false, true, false},
+                                           PromptCase{"ThirdCountsDeleted", 3, 1, false, true, false},
+                                           PromptCase{"ThirdButRated", 3, 0, true, false, false},
+                                           PromptCase{"SixthWorkout", 6, 0, false, true, false},
+                                           PromptCase{"DayBeforeTheLast", 26, 0, true, false, false},
+                                           PromptCase{"DayBeforeTheLastUnrated", 26, 0, false, true, false},
+                                           PromptCase{"WholePlan", 27, 0, true, false, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MainMenuTest, CongratulatesOnlyOnce)
 {

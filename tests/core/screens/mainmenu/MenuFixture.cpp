@@ -34,8 +34,7 @@ void collect(stage::Node* node, const std::function<void(stage::Node*)>& visit)
         collect(child, visit);
 }
 
-template <class T>
-T* findInRunningScene()
+template<class T> T* findInRunningScene()
 {
     T* found = nullptr;
     collect(stage::Director::sharedDirector()->getRunningScene(), [&](stage::Node* n) {

@@ -48,7 +48,7 @@ struct MenuNavigator : ScreenNavigator {
         else
             Navigator::showSideMenu(mainMenu);
     }
-    void removeSideMenu(stage::Node*) override {}
+    void removeSideMenu(stage::Node*) override { }
     void facebookLogin() override { Navigator::facebookLogin(); }
     void rateApp() override
     {

@@ -28,8 +28,12 @@ struct Frame {
 };
 
 const Frame kFrames[] = {
-    {"mdpi", 320, 480}, {"hdpi", 480, 800}, {"xhdpi", 720, 1280}, {"tall-360x640", 360, 640},
-    {"tall-1080x1920", 1080, 1920}, {"tall-640x1136", 640, 1136},
+    {"mdpi", 320, 480},
+    {"hdpi", 480, 800},
+    {"xhdpi", 720, 1280},
+    {"tall-360x640", 360, 640},
+    {"tall-1080x1920", 1080, 1920},
+    {"tall-640x1136", 640, 1136},
 };
 
 using testsupport::overlap;
@@ -82,9 +86,8 @@ protected:
             const char* name;
             const stage::Node* node;
         } parts[] = {
-            {"menu button", v->getMenuButton()}, {"header", v->getHeaderLabel()},
-            {"progress", v->getProgressMask()},  {"logo", v->getLogoSprite()},
-            {"centre card", v->cellAt(2)},
+            {"menu button", v->getMenuButton()}, {"header", v->getHeaderLabel()}, {"progress", v->getProgressMask()},
+            {"logo", v->getLogoSprite()},        {"centre card", v->cellAt(2)},
         };
         for (const Piece& p : parts)
             expectOnScreen(p.node, p.name);
@@ -155,7 +158,7 @@ TEST_P(MenuShots, RunSettings)
         const char* name;
         const stage::Node* node;
     } parts[] = {
-        {"close", v->getCloseButton()},  {"header", v->getHeaderLabel()},      {"gps label", v->getGpsLabel()},
+        {"close", v->getCloseButton()},    {"header", v->getHeaderLabel()},      {"gps label", v->getGpsLabel()},
         {"gps switch", v->getGpsSwitch()}, {"selector", v->getIndoorSelector()}, {"music", v->getToMusicButton()},
         {"begin", v->getStartButton()},
     };
@@ -200,14 +203,13 @@ TEST_P(MenuShots, SettingsPanelOverTheRunScreen)
     shoot("run-settings-panel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, MenuShots, ::testing::ValuesIn(kFrames),
-                         [](const auto& testInfo) {
-                             std::string name = testInfo.param.name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, MenuShots, ::testing::ValuesIn(kFrames), [](const auto& testInfo) {
+    std::string name = testInfo.param.name;
+    for (char& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+});
 
 } // namespace
 } // namespace menutest

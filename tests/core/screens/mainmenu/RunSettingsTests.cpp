@@ -129,8 +129,8 @@ TEST_F(RunSettingsTest, BeginStartsThePlanDayOnTheRunScreen)
 
 TEST_F(RunSettingsTest, PanelOverTheRunScreenKeepsTheWorkoutClockRunning)
 {
-    stage::NotificationCenter::shared().addObserver(
-        QEngine::sharedObject(), START_TRAINING_NOTIFICATION, [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
+    stage::NotificationCenter::shared().addObserver(QEngine::sharedObject(), START_TRAINING_NOTIFICATION,
+                                                    [](stage::Ref*) { QEngine::sharedObject()->beginWorkout(); });
     QEngine* engine = QEngine::sharedObject();
     engine->initializeWorkout(1);
     stage::RefPtr<stage::Scene> scene = TrainingController::scene();

@@ -38,8 +38,9 @@ TEST_F(PlayerPanel, WithNoMusicItShowsBlanksAndTheEmptyCoverAndTheSkipsDoNothing
     EXPECT_EQ(view->getSongLabel()->getString(), " ");
     EXPECT_TRUE(endsWith(view->getArtworkSprite()->getTexture()->getPath(), "main-run/player-empty.png"));
     EXPECT_TRUE(view->getArtworkSprite()->isVisible());
-    EXPECT_TRUE(endsWith(pictureOf(view->getPlayPauseMusicButton()->getBackgroundSpriteForState(stage::ControlState::Normal)),
-                         "main-run/play-musik-but.png"));
+    EXPECT_TRUE(
+        endsWith(pictureOf(view->getPlayPauseMusicButton()->getBackgroundSpriteForState(stage::ControlState::Normal)),
+                 "main-run/play-musik-but.png"));
 
     tapNode(view->getNextMusicButton());
     tapNode(view->getPreviousMusicButton());
@@ -107,7 +108,8 @@ TEST_F(PlayerPanel, ShowsTheSongAndItsCoverAtTheSizeOfTheClass)
 
 TEST_F(PlayerPanel, ASongChangeReportedByTheHostShowsWithoutATouch)
 {
-    storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfArtist("Ann") + "', artist_name='Ann', is_album=0");
+    storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfArtist("Ann")
+                + "', artist_name='Ann', is_album=0");
     SoundsOnPlatform::setiPodMusic();
     stage::RefPtr<MusikPlayerController> player = openPlayer();
     tapNode(player->getView()->getPlayPauseMusicButton());
@@ -124,7 +126,8 @@ TEST_F(PlayerPanel, ASongChangeReportedByTheHostShowsWithoutATouch)
 
 TEST_F(PlayerPanel, NextAndPreviousMoveThroughTheQueue)
 {
-    storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfArtist("Ann") + "', artist_name='Ann', is_album=0");
+    storeChoice("UPDATE music SET current_playing=1, artist_id='" + idOfArtist("Ann")
+                + "', artist_name='Ann', is_album=0");
     SoundsOnPlatform::setiPodMusic();
     stage::RefPtr<MusikPlayerController> player = openPlayer();
     MusicPlayerView* view = player->getView();
@@ -174,7 +177,8 @@ TEST_F(PlayerPanel, TheMusicChangedCallbackPostsTheTwoPlayerNotificationsLater)
     int tag = 0;
     auto* target = reinterpret_cast<stage::Ref*>(&tag);
     for (const char* name : {PLAYER_ITEM_DID_CHANGED, PLAYER_STATE_DID_CHANGED})
-        stage::NotificationCenter::shared().addObserver(target, name, [&seen, name](stage::Ref*) { seen.push_back(name); });
+        stage::NotificationCenter::shared().addObserver(target, name,
+                                                        [&seen, name](stage::Ref*) { seen.push_back(name); });
     exports::SoundsAndroid::musicChanged();
     EXPECT_TRUE(seen.empty());
     frames(0.1);

@@ -153,10 +153,7 @@ void MusicSceneFixture::tapRow(unsigned idx)
 
 QMusicState* MusicSceneFixture::stored() { return DAO::sharedObject()->getMusicState(); }
 
-void MusicSceneFixture::storeChoice(const std::string& sql)
-{
-    testsupport::execSql(m_dir / "logdb.sqlite", sql);
-}
+void MusicSceneFixture::storeChoice(const std::string& sql) { testsupport::execSql(m_dir / "logdb.sqlite", sql); }
 
 int MusicSceneFixture::callCount(const std::string& method) const
 {

@@ -25,7 +25,8 @@ std::vector<std::string> rowTitles(MusicAlbumController* list)
 
 std::vector<bool> marks(MusikSelectorView* view)
 {
-    return {view->getNoMusicButton()->getRadioButton()->isVisible(), view->getArtistsButton()->getRadioButton()->isVisible(),
+    return {view->getNoMusicButton()->getRadioButton()->isVisible(),
+            view->getArtistsButton()->getRadioButton()->isVisible(),
             view->getPlaylistButton()->getRadioButton()->isVisible(),
             view->getShuffleAllButton()->getRadioButton()->isVisible(),
             view->getCurrentPlayingButton()->getRadioButton()->isVisible()};
@@ -62,7 +63,8 @@ TEST_F(Selection, ClosingWithoutAChangeHandsNothingToThePlayer)
     stage::RefPtr<MusikSelectorController> selector = openSelector();
     tapNode(selector->getView()->getCloseButton());
     frames(0.3);
-    EXPECT_EQ(callCount("setShuffleAll") + callCount("setArtist") + callCount("setAlbum") + callCount("setPlaylist"), 0);
+    EXPECT_EQ(callCount("setShuffleAll") + callCount("setArtist") + callCount("setAlbum") + callCount("setPlaylist"),
+              0);
     EXPECT_EQ(selector->getParent(), nullptr) << "removed";
     EXPECT_TRUE(m_screen->isTouchEnabled()) << "the screen below answers touches again";
 }
@@ -102,11 +104,11 @@ TEST_F(Selection, TheToggleBeforeAChoiceActsUnderThePreviousChoice)
 {
     struct Case {
         const char* name;
-        int before;      // stored choice
-        bool playing;    // the player plays when the row is pressed
+        int before; // stored choice
+        bool playing; // the player plays when the row is pressed
         bool currentRow; // current playing pressed, else no music
-        int toggles;     // startPauseMusic calls
-        bool external;   // the flag of the call
+        int toggles; // startPauseMusic calls
+        bool external; // the flag of the call
         bool playsAfter;
     };
     const Case cases[] = {

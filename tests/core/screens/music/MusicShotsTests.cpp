@@ -17,10 +17,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using musictest::MusicSceneFixture;
 using testsupport::inside;
 using testsupport::overlap;
 using testsupport::worldBox;
-using musictest::MusicSceneFixture;
 
 enum class Panel { Selector, Artists, Albums, Playlists, PlayerWithCover, PlayerWithoutCover };
 
@@ -30,13 +30,16 @@ struct Shot {
 };
 
 const Shot kPanels[] = {
-    {"selector", Panel::Selector},        {"artists", Panel::Artists},
-    {"albums", Panel::Albums},            {"playlists", Panel::Playlists},
-    {"player-cover", Panel::PlayerWithCover}, {"player-empty", Panel::PlayerWithoutCover},
+    {"selector", Panel::Selector},
+    {"artists", Panel::Artists},
+    {"albums", Panel::Albums},
+    {"playlists", Panel::Playlists},
+    {"player-cover", Panel::PlayerWithCover},
+    {"player-empty", Panel::PlayerWithoutCover},
 };
 const std::pair<int, int> kFrames[] = {{320, 480}, {480, 800}, {720, 1280}, {360, 640}, {1080, 1920}};
 
-class MusicShots : public MusicSceneFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+class MusicShots : public MusicSceneFixture, public ::testing::WithParamInterface<std::tuple<int, int>> { };
 
 TEST_P(MusicShots, LookFinishedInTheirScreenClass)
 {
@@ -57,9 +60,9 @@ TEST_P(MusicShots, LookFinishedInTheirScreenClass)
         storeChoice("UPDATE music SET current_playing=2, playlist_id='p', playlist_name='Sunday long run', "
                     "artist_id='a', artist_name='Ann'");
         MusikSelectorView* view = openSelector()->getView();
-        apart = {{"close", view->getCloseButton()},         {"header", view->getHeaderLabel()},
-                 {"none", view->getNoMusicButton()},         {"artists", view->getArtistsButton()},
-                 {"playlist", view->getPlaylistButton()},    {"shuffle", view->getShuffleAllButton()},
+        apart = {{"close", view->getCloseButton()},           {"header", view->getHeaderLabel()},
+                 {"none", view->getNoMusicButton()},          {"artists", view->getArtistsButton()},
+                 {"playlist", view->getPlaylistButton()},     {"shuffle", view->getShuffleAllButton()},
                  {"current", view->getCurrentPlayingButton()}};
         for (QMusicSelectButton* row : {view->getNoMusicButton(), view->getArtistsButton(), view->getPlaylistButton(),
                                         view->getShuffleAllButton(), view->getCurrentPlayingButton()}) {
@@ -101,8 +104,8 @@ TEST_P(MusicShots, LookFinishedInTheirScreenClass)
                     + idOfAlbum(cover ? "Ann" : "bob", cover ? "First" : "Solo") + "'");
         SoundsOnPlatform::setiPodMusic();
         MusicPlayerView* view = openPlayer()->getView();
-        apart = {{"close", view->getCloseButton()},     {"choose", view->getChooseMusikButton()},
-                 {"artwork", view->getArtworkSprite()}, {"artist", view->getArtistLabel()},
+        apart = {{"close", view->getCloseButton()},         {"choose", view->getChooseMusikButton()},
+                 {"artwork", view->getArtworkSprite()},     {"artist", view->getArtistLabel()},
                  {"play", view->getPlayPauseMusicButton()}, {"previous", view->getPreviousMusicButton()},
                  {"next", view->getNextMusicButton()}};
         // The two lines sit close: their boxes may touch, their middles may not pass.
@@ -140,7 +143,8 @@ TEST_P(MusicShots, LookFinishedInTheirScreenClass)
     stage::Renderer renderer;
     ASSERT_TRUE(renderer.renderRunningScene());
     EXPECT_TRUE(renderer.snapshot(
-        (dir / (std::string(shot.name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string()));
+        (dir / (std::string(shot.name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+            .string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, MusicShots,

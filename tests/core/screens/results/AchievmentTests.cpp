@@ -19,7 +19,7 @@ TEST(AchievmentKind, GoldFromExactlySeventyFivePercent)
 {
     const std::pair<double, AchievmentTypes> cases[] = {
         {0, SilverAchievment}, {74.99, SilverAchievment}, {std::nextafter(75.0, 0.0), SilverAchievment},
-        {75, GoldAchievment}, {100, GoldAchievment},
+        {75, GoldAchievment},  {100, GoldAchievment},
     };
     for (auto [percent, kind] : cases)
         EXPECT_EQ(AchievmentAward::kindFor(percent), kind) << percent;
@@ -32,10 +32,10 @@ TEST_F(Achievments, SilverThenGoldThenOnlyTheRewardsProgramme)
         int storedKind;
         bool popup;
     } steps[] = {
-        {50, SilverAchievment, true},  // first finish: silver
+        {50, SilverAchievment, true}, // first finish: silver
         {60, SilverAchievment, false}, // silver again: nothing new
-        {80, GoldAchievment, true},    // upgraded
-        {40, GoldAchievment, false},   // gold is never taken back
+        {80, GoldAchievment, true}, // upgraded
+        {40, GoldAchievment, false}, // gold is never taken back
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.percent);
@@ -65,7 +65,8 @@ TEST_F(Achievments, ComingBackFromTheShareScreenAwardsNothingAgain)
     };
     auto awardCalls = [&] {
         return std::vector<int>{sent("FINISHED_TRAINING_GOLD_EVENT"), sent("FINISHED WEEK 2 DAY 3 EVENT"),
-                                sent("FINISHED_1_TRAININGS"), callCount(TrackingSystems::HostClass, "hasAchievmentsToPresent")};
+                                sent("FINISHED_1_TRAININGS"),
+                                callCount(TrackingSystems::HostClass, "hasAchievmentsToPresent")};
     };
     const std::vector<int> once = {1, 1, 1, 1};
     ASSERT_EQ(awardCalls(), once);

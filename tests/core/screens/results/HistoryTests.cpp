@@ -93,8 +93,8 @@ TEST_F(History, EditModeDeletesSoftlyAndKeepsOrderAndStates)
     ASSERT_EQ(history->getTrainings()->count(), 2u);
     EXPECT_DOUBLE_EQ(history->getTrainings()->at(0)->getTimeStamp(), 1700002000);
     EXPECT_DOUBLE_EQ(history->getTrainings()->at(1)->getTimeStamp(), 1700000000);
-    EXPECT_EQ(history->getCellStates(), (std::vector<QTrainingLogCellState>{QTrainingLogCellStateEdit,
-                                                                             QTrainingLogCellStateEdit}));
+    EXPECT_EQ(history->getCellStates(),
+              (std::vector<QTrainingLogCellState>{QTrainingLogCellStateEdit, QTrainingLogCellStateEdit}));
     // Gone from the list and the totals, kept in the file with its stage.
     DAO* dao = DAO::sharedObject();
     EXPECT_EQ(dao->getAllTrainingLogs()->count(), 2u);

@@ -15,8 +15,8 @@ using desktop::MapOverlay;
 TEST(MapProjection, TrackOverTheAntimeridianStaysOnePieceAndFits)
 {
     // About 1.1 km east across 180 degrees at 65 degrees north.
-    std::vector<GpsUtilsHost::MapPoint> track = {{65, 179.99, 0, 4}, {65, 179.995, 0, 4}, {65, -179.995, 0, 4},
-                                                 {65, -179.99, 0, 4}};
+    std::vector<GpsUtilsHost::MapPoint> track
+        = {{65, 179.99, 0, 4}, {65, 179.995, 0, 4}, {65, -179.995, 0, 4}, {65, -179.99, 0, 4}};
     const auto p = MapOverlay::fit(track, 480, 273, 20);
     ASSERT_TRUE(p);
     double previousX = -1;
@@ -68,7 +68,7 @@ TEST(MapScaleBar, RoundLengthsInEachUnit)
         bool metric;
         const char* text;
     } cases[] = {
-        {130, true, "100 m"}, {260, true, "200 m"}, {6000, true, "5 km"},
+        {130, true, "100 m"},   {260, true, "200 m"},    {6000, true, "5 km"},
         {140, false, "200 ft"}, {1000, false, "0.5 mi"}, {4000, false, "2 mi"},
     };
     for (const auto& c : cases)

@@ -120,9 +120,8 @@ TrainingLogsController* ResultsFixture::openHistory()
         return nullptr;
     stage::Director::sharedDirector()->runWithScene(m_scene);
     frames(1.0 / 60);
-    return m_scene->getChildrenCount()
-               ? dynamic_cast<TrainingLogsController*>(m_scene->getChildren().front().get())
-               : nullptr;
+    return m_scene->getChildrenCount() ? dynamic_cast<TrainingLogsController*>(m_scene->getChildren().front().get())
+                                       : nullptr;
 }
 
 void ResultsFixture::frames(double seconds)

@@ -55,7 +55,8 @@ struct ResultsNavigator : ScreenNavigator {
     }
     void postAchievment(const std::string& picture, const std::string& title, const std::string& text) override
     {
-        onPostAchievment ? onPostAchievment(picture, title, text) : ScreenNavigator::postAchievment(picture, title, text);
+        onPostAchievment ? onPostAchievment(picture, title, text)
+                         : ScreenNavigator::postAchievment(picture, title, text);
     }
 };
 

@@ -130,7 +130,8 @@ TEST_F(ResultsScreen, ButtonTitlesCarryTheirShadowsAndKeepToTheirBoxes)
         uint8_t opacity;
         std::optional<stage::Size> max;
     } cases[] = {
-        {"close", results->getView()->getCloseButton(), stage::Color3B::black(), TitledButton::ShadowOpacity, stage::Size{80, 45}},
+        {"close", results->getView()->getCloseButton(), stage::Color3B::black(), TitledButton::ShadowOpacity,
+         stage::Size{80, 45}},
         // Its box is narrowed to clear the icons; only its shadow is asked here.
         {"share", results->getView()->getShareButton(), {94, 177, 51}, 255, std::nullopt},
         {"achievement share", results->getAchPopup()->getShareAchievmentButton(), stage::Color3B::black(),
@@ -186,9 +187,8 @@ TEST_F(ResultsScreen, CloseFromWorkoutPostsOnlyWhereDueAndFromHistoryNothing)
 {
     std::vector<std::string> posted;
     m_navigator.onPostTrainingEnd = [&](QTrainingLog*) { posted.push_back("facebook"); };
-    m_navigator.onPublish = [&](SocialNetworksTypes service, QTrainingLog*) {
-        posted.push_back("service " + std::to_string(service));
-    };
+    m_navigator.onPublish
+        = [&](SocialNetworksTypes service, QTrainingLog*) { posted.push_back("service " + std::to_string(service)); };
     DAO* dao = DAO::sharedObject();
     dao->setFacebookAutopost(true);
     dao->setSocialNetworkAuthorized(SocialNetworkFitbit);
@@ -198,8 +198,8 @@ TEST_F(ResultsScreen, CloseFromWorkoutPostsOnlyWhereDueAndFromHistoryNothing)
         ResultsController* results = openResults(id, fromWorkout);
         frames(5.0);
         results->backPressed();
-        const std::vector<std::string> expected =
-            fromWorkout ? std::vector<std::string>{"facebook", "service 3"} : std::vector<std::string>{};
+        const std::vector<std::string> expected
+            = fromWorkout ? std::vector<std::string>{"facebook", "service 3"} : std::vector<std::string>{};
         EXPECT_EQ(posted, expected);
         EXPECT_FALSE(desktop::GpsUtilsHost::shared().map().shown);
     }

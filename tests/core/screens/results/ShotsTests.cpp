@@ -59,7 +59,8 @@ protected:
     static stage::Rect worldBox(const stage::Node* node)
     {
         const stage::Size size = node->getContentSize();
-        const stage::Point a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({size.width, size.height});
+        const stage::Point a = node->convertToWorldSpace({0, 0}),
+                           b = node->convertToWorldSpace({size.width, size.height});
         return {a, {b.x - a.x, b.y - a.y}};
     }
     void expectOnScreen(const stage::Node* node, const char* what)
@@ -119,8 +120,8 @@ TEST_P(Shots, ResultsOutdoorAndIndoorAndTheMedal)
     EXPECT_GE(map.top, 0);
     EXPECT_GE(map.bottom, 0);
     // The map ends above the statistics label.
-    const stage::Point statistics = m_view->convertDesignPointToFrame(
-        {0, worldBox(view->getStatisticLabel()).getMaxY()});
+    const stage::Point statistics
+        = m_view->convertDesignPointToFrame({0, worldBox(view->getStatisticLabel()).getMaxY()});
     EXPECT_LE(h - map.bottom, statistics.y + 1);
     EXPECT_LE(map.left + map.right, w);
     shoot("results-outdoor");
@@ -202,11 +203,9 @@ TEST_P(Shots, TheGermanCloseTitleFitsItsRoundButton)
     shoot("results-german");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, Shots, ::testing::Range(0, int(std::size(kFrames))),
-                         [](const auto& testInfo) {
-                             return std::to_string(kFrames[testInfo.param].first) + "x"
-                                    + std::to_string(kFrames[testInfo.param].second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, Shots, ::testing::Range(0, int(std::size(kFrames))), [](const auto& testInfo) {
+    return std::to_string(kFrames[testInfo.param].first) + "x" + std::to_string(kFrames[testInfo.param].second);
+});
 
 } // namespace
 } // namespace resultstest

@@ -139,8 +139,16 @@ TEST_F(DialPieces, RingsKeptOnDiskCutTheSameArcs)
         {"as written", [](std::string b) { return b; }},
         {"cut short", [](std::string b) { return b.substr(0, b.size() / 2); }},
         {"one byte more", [](std::string b) { return b + "x"; }},
-        {"another side", [](std::string b) { b[4] = char(b[4] + 1); return b; }},
-        {"another picture", [](std::string b) { b[9] = char(b[9] ^ 0x55); return b; }},
+        {"another side",
+         [](std::string b) {
+             b[4] = char(b[4] + 1);
+             return b;
+         }},
+        {"another picture",
+         [](std::string b) {
+             b[9] = char(b[9] ^ 0x55);
+             return b;
+         }},
         {"empty", [](std::string) { return std::string(); }},
     };
     for (const Damage& damage : damages) {
@@ -205,7 +213,8 @@ TEST_F(DialPieces, AnArcStillHeldNeverChangesUnderItsHolder)
 TEST_F(DialPieces, GarbageFromTheHostGivesNoTextureAndNoCache)
 {
     // A host whose side does not match its bytes.
-    m_registry->addValue(QImageManipulation::HostClass, "getArcedImage", "([BIII)[B", host::Value(host::Value::Bytes(10, 0)));
+    m_registry->addValue(QImageManipulation::HostClass, "getArcedImage", "([BIII)[B",
+                         host::Value(host::Value::Bytes(10, 0)));
     m_registry->addValue(QImageManipulation::HostClass, "getImageWidth", "()I", 331);
     EXPECT_EQ(QImageManipulation::getMaskedRoundedImage("center-red.png", 90), nullptr);
     EXPECT_EQ(QImageManipulation::getMaskedRoundedImage("center-red.png", 90), nullptr);

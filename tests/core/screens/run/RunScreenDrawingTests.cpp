@@ -125,7 +125,8 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
-        makeDay({{ExerciseTypeWarmUp, 300}, {ExerciseTypeRun, 60}, {ExerciseTypeWalk, 300}, {ExerciseTypeCoolDown, 300}});
+        makeDay(
+            {{ExerciseTypeWarmUp, 300}, {ExerciseTypeRun, 60}, {ExerciseTypeWalk, 300}, {ExerciseTypeCoolDown, 300}});
     }
     void TearDown() override
     {
@@ -145,7 +146,7 @@ TEST_F(RunScreenLayout, StageMarksLieUnderTheColouredSegments)
     stage::Node* progress = view()->getProgressNode();
     for (auto& child : progress->getChildren())
         EXPECT_EQ(child->getZOrder(), child->getTag() == TrainingView::BoundaryTag ? TrainingView::BoundaryZOrder
-                                                                                  : TrainingView::SegmentZOrder);
+                                                                                   : TrainingView::SegmentZOrder);
 
     // Where two finished stages meet, the picture is the same with or without the
     // mark between them.
@@ -158,8 +159,8 @@ TEST_F(RunScreenLayout, StageMarksLieUnderTheColouredSegments)
             break;
         }
     ASSERT_NE(firstMark, nullptr);
-    const stage::Point at = firstMark->convertToWorldSpace({firstMark->getContentSize().width / 2,
-                                                            firstMark->getContentSize().height / 2});
+    const stage::Point at = firstMark->convertToWorldSpace(
+        {firstMark->getContentSize().width / 2, firstMark->getContentSize().height / 2});
     firstMark->setVisible(false);
     without.renderRunningScene();
     const float scale = m_view->getScaleX();
@@ -199,8 +200,8 @@ TEST_F(RunScreenLayout, EveryFrameShapeShowsEverythingInside)
         bool checkInside = true;
         float sideSlack = 0;
     };
-    for (const Case& c : {Case{320, 480, 443, false}, Case{360, 640, 443, true, 6}, Case{320, 1136, 443 + 88, false}, Case{480, 800, 728},
-                          Case{640, 1136, 1175}, Case{720, 1280, 1175}, Case{1080, 1920, 1175}}) {
+    for (const Case& c : {Case{320, 480, 443, false}, Case{360, 640, 443, true, 6}, Case{320, 1136, 443 + 88, false},
+                          Case{480, 800, 728}, Case{640, 1136, 1175}, Case{720, 1280, 1175}, Case{1080, 1920, 1175}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         stage::Director::sharedDirector()->reset();
         useFrame(c.width, c.height);
@@ -225,13 +226,14 @@ TEST_F(RunScreenLayout, EveryFrameShapeShowsEverythingInside)
         for (stage::Node* node : std::initializer_list<stage::Node*>{
                  v->getHeaderLabel(), v->getMusikButton(), v->getSettingsButton(), v->getTimeLeftLabel(),
                  v->getGpsTagLabel(), v->getGpsLevelIcon(), v->getTotalDistanceLabel(), v->getCurrentPaceLabel(),
-                 v->getCenterView(), v->getTimeLabel(), v->getCurrentActionLabel(), v->getOfLabel(),
-                 v->getLockButton(), v->getEndButton(), v->getNextExerciseButton(), v->getPreviousExerciseButton()})
+                 v->getCenterView(), v->getTimeLabel(), v->getCurrentActionLabel(), v->getOfLabel(), v->getLockButton(),
+                 v->getEndButton(), v->getNextExerciseButton(), v->getPreviousExerciseButton()})
             expectInside(node);
         EXPECT_EQ(v->getHeaderLabel()->getPositionY(), c.headerY);
         for (const stage::Node* button : {static_cast<const stage::Node*>(v->getMusikButton()),
                                           static_cast<const stage::Node*>(v->getSettingsButton())})
-            EXPECT_FALSE(testsupport::overlap(testsupport::worldBox(v->getHeaderLabel()), testsupport::worldBox(button)));
+            EXPECT_FALSE(
+                testsupport::overlap(testsupport::worldBox(v->getHeaderLabel()), testsupport::worldBox(button)));
 
         if (!c.checkInside) {
             m_scene = nullptr;

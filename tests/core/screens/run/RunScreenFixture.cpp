@@ -25,7 +25,6 @@
 #include "stage/SimulationClock.h"
 #include "stage/TextureCache.h"
 
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>

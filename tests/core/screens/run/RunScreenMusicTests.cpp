@@ -12,7 +12,7 @@
 namespace runtest {
 namespace {
 
-class RunScreenMusic : public RunScreenFixture {};
+class RunScreenMusic : public RunScreenFixture { };
 
 MusikPlayerController* playerOf(TrainingController* controller)
 {

@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
-        makeDay({{ExerciseTypeWarmUp, 300}, {ExerciseTypeRun, 60}, {ExerciseTypeWalk, 300}, {ExerciseTypeCoolDown, 300}});
+        makeDay(
+            {{ExerciseTypeWarmUp, 300}, {ExerciseTypeRun, 60}, {ExerciseTypeWalk, 300}, {ExerciseTypeCoolDown, 300}});
     }
 };
 
@@ -108,7 +109,8 @@ TEST_F(RunScreen, ElementsShowByWorkoutState)
         EXPECT_EQ(v->getEndButton()->isVisible(), e.end);
         EXPECT_EQ(v->getWorkoutStateIcon()->isVisible(), e.stateIcon);
         if (e.statePicture) {
-            EXPECT_TRUE(endsWith(texturePath(v->getWorkoutStateIcon()), e.statePicture)) << texturePath(v->getWorkoutStateIcon());
+            EXPECT_TRUE(endsWith(texturePath(v->getWorkoutStateIcon()), e.statePicture))
+                << texturePath(v->getWorkoutStateIcon());
         }
     };
     check({"not started", false, false, false, false, false, true, false, "main-run/play.png"});
@@ -272,11 +274,10 @@ TEST_F(RunScreen, LockLeavesOnlyTheSliderTouchable)
     frames(0.3);
     EXPECT_FALSE(view()->getWorkoutStateIcon()->isVisible()) << "the refresh keeps it hidden while locked";
 
-    for (stage::Node* control : {static_cast<stage::Node*>(view()->getEndButton()),
-                                 static_cast<stage::Node*>(view()->getStartButton()),
-                                 static_cast<stage::Node*>(view()->getNextExerciseButton()),
-                                 static_cast<stage::Node*>(view()->getMusikButton()),
-                                 static_cast<stage::Node*>(view()->getLockButton())}) {
+    for (stage::Node* control :
+         {static_cast<stage::Node*>(view()->getEndButton()), static_cast<stage::Node*>(view()->getStartButton()),
+          static_cast<stage::Node*>(view()->getNextExerciseButton()),
+          static_cast<stage::Node*>(view()->getMusikButton()), static_cast<stage::Node*>(view()->getLockButton())}) {
         tap(centreOf(control));
         frames(0.2);
     }
@@ -410,13 +411,12 @@ TEST_F(RunScreen, IndoorHidesEveryGpsElement)
     startWorkout();
     frames(0.2);
     TrainingView* v = view();
-    for (stage::Node* node : {static_cast<stage::Node*>(v->getGpsLevelIcon()), static_cast<stage::Node*>(v->getGpsTagLabel()),
-                              static_cast<stage::Node*>(v->getCurrentDistanceIcon()),
-                              static_cast<stage::Node*>(v->getCurrentSpeedIcon()),
-                              static_cast<stage::Node*>(v->getTotalDistanceLabel()),
-                              static_cast<stage::Node*>(v->getTotalDistanceTagLabel()),
-                              static_cast<stage::Node*>(v->getCurrentPaceLabel()),
-                              static_cast<stage::Node*>(v->getCurrentPaceTagLabel())})
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(v->getGpsLevelIcon()), static_cast<stage::Node*>(v->getGpsTagLabel()),
+          static_cast<stage::Node*>(v->getCurrentDistanceIcon()), static_cast<stage::Node*>(v->getCurrentSpeedIcon()),
+          static_cast<stage::Node*>(v->getTotalDistanceLabel()),
+          static_cast<stage::Node*>(v->getTotalDistanceTagLabel()), static_cast<stage::Node*>(v->getCurrentPaceLabel()),
+          static_cast<stage::Node*>(v->getCurrentPaceTagLabel())})
         EXPECT_FALSE(node->isVisible());
     EXPECT_TRUE(v->getTimeLeftLabel()->isVisible());
 }
@@ -526,9 +526,11 @@ TEST_F(RunScreen, InsideOfTheDialScalesWithTheDialInEveryScreenClass)
         inside.dialSide = v->getCenterView()->getContentSize().width;
         const stage::Point dial = v->getCenterView()->getPosition();
         for (const stage::Node* node :
-             {static_cast<const stage::Node*>(v->getCurrentActionLabel()), static_cast<const stage::Node*>(v->getTimeLabel()),
-              static_cast<const stage::Node*>(v->getStartButton()), static_cast<const stage::Node*>(v->getCurrentModeIcon()),
-              static_cast<const stage::Node*>(v->getWorkoutStateIcon()), static_cast<const stage::Node*>(v->getOfLabel())})
+             {static_cast<const stage::Node*>(v->getCurrentActionLabel()),
+              static_cast<const stage::Node*>(v->getTimeLabel()), static_cast<const stage::Node*>(v->getStartButton()),
+              static_cast<const stage::Node*>(v->getCurrentModeIcon()),
+              static_cast<const stage::Node*>(v->getWorkoutStateIcon()),
+              static_cast<const stage::Node*>(v->getOfLabel())})
             inside.offsets.push_back(node->getPosition() - dial);
         for (KVLabelTTF* label : {v->getCurrentActionLabel(), v->getTimeLabel(), v->getOfLabel()})
             inside.fonts.push_back(label->getRequestedFontSize());

@@ -65,8 +65,9 @@ protected:
 
 TEST_F(VeloraRunScreen, PressesAndPicturesAtEverySpeedStoreTheSame)
 {
-    const std::vector<std::string> presses = {"--skip", "20", "--pause", "100:30", "--lock", "200:40",
-                                              "--back", "400", "--finish", "700", "--clock", "1700000000", "--headless"};
+    const std::vector<std::string> presses
+        = {"--skip", "20",       "--pause", "100:30",  "--lock",     "200:40",    "--back",
+           "400",    "--finish", "700",     "--clock", "1700000000", "--headless"};
     std::string first;
     for (const char* speed : {"max", "2000"}) {
         SCOPED_TRACE(speed);
@@ -90,12 +91,11 @@ TEST_F(VeloraRunScreen, PressesAndPicturesAtEverySpeedStoreTheSame)
 
 TEST_F(VeloraRunScreen, BadPressesAreRefusedBeforeAnythingIsStored)
 {
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--pause", "100"},
-                                         std::vector<std::string>{"--skip", "soon"},
-                                         std::vector<std::string>{"--lock", "10:-5"},
-                                         std::vector<std::string>{"--frame", "480"}}) {
-        std::vector<std::string> args = {"run", "--day", "1", "--speed", "max", "--data", (m_dir / "bad").string(),
-                                         "--headless"};
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--pause", "100"}, std::vector<std::string>{"--skip", "soon"},
+          std::vector<std::string>{"--lock", "10:-5"}, std::vector<std::string>{"--frame", "480"}}) {
+        std::vector<std::string> args
+            = {"run", "--day", "1", "--speed", "max", "--data", (m_dir / "bad").string(), "--headless"};
         args.insert(args.end(), bad.begin(), bad.end());
         EXPECT_EQ(velora(args, m_dir / "out"), 2) << bad[0];
         EXPECT_FALSE(fs::exists(m_dir / "bad" / "logdb.sqlite")) << bad[0];

@@ -125,7 +125,9 @@ TEST_F(ConnectScreenTests, ConnectingPublishesEachStoredWorkoutNotYetPublishedOn
         EXPECT_EQ(popupTitle(), "Connected to " + std::string(service.name));
         EXPECT_TRUE(controller()->getView()->row(service.network).disconnect->isVisible());
         frames(1.1);
-        EXPECT_EQ(popupTitle().rfind("We're now posting all of your previous activities to " + std::string(service.name), 0), 0u);
+        EXPECT_EQ(
+            popupTitle().rfind("We're now posting all of your previous activities to " + std::string(service.name), 0),
+            0u);
         frames(2.0);
         EXPECT_EQ(m_published, (std::vector<int>{first, last}));
         EXPECT_TRUE(shared(first, service.network) && shared(last, service.network));

@@ -99,8 +99,8 @@ TEST_F(OutboxTests, AConnectedServiceGetsEveryWorkoutAsItsRecordAndTheRouteAsGpx
         });
         ASSERT_NE(file, records.end());
         const auto written = nlohmann::json::parse(readText(*file));
-        const auto expected = nlohmann::json::parse(desktop::SocialServices::toJson(
-            host::Value(ConnectedSystems::runkeeperRecord(fullLog(id)))));
+        const auto expected = nlohmann::json::parse(
+            desktop::SocialServices::toJson(host::Value(ConnectedSystems::runkeeperRecord(fullLog(id)))));
         EXPECT_EQ(written, expected);
         EXPECT_TRUE(DAO::sharedObject()->isLogSocialShared(id, SocialNetworkRunkeeper));
     }
@@ -204,7 +204,8 @@ TEST_F(OutboxTests, TheFacebookStoryKeepsEmojiAndQuotesOfItsMessage)
 {
     desktop::SocialAccounts(m_dir).login("facebook", {"Zo\xC3\xAB", "", true, ""});
     const int id = storeWorkout(1523, 1805, 1700000000, {route(5)});
-    const std::string message = "\"Quoted\" \xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x80\xEF\xB8\x8F it's \\done\\ <b>&amp;</b>";
+    const std::string message
+        = "\"Quoted\" \xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x80\xEF\xB8\x8F it's \\done\\ <b>&amp;</b>";
     FacebookWorker::postTrainingEnd(fullLog(id), message);
     frames(1);
     const auto records = outbox("facebook", ".json");

@@ -24,7 +24,7 @@ const std::vector<std::vector<Point>> TwoStageRoute{
 // A fractional stamp: any time-zone or rounding step would show.
 constexpr double Stamp = 1700000000.25;
 
-class PublishRecordTests : public SharingFixture {};
+class PublishRecordTests : public SharingFixture { };
 
 TEST_F(PublishRecordTests, RunkeeperRecordWithRouteHasEveryFieldAndPathInStageOrder)
 {
@@ -42,7 +42,9 @@ TEST_F(PublishRecordTests, RunkeeperRecordWithRouteHasEveryFieldAndPathInStageOr
     const struct {
         double lon, lat, alt, t;
         const char* type;
-    } expected[] = {{13.25, 52.5, 34.5, 0.0, "start"}, {13.2502, 52.5001, 35.0, 5.5, "gps"}, {13.2505, 52.5003, 36.25, 12.0, "end"}};
+    } expected[] = {{13.25, 52.5, 34.5, 0.0, "start"},
+                    {13.2502, 52.5001, 35.0, 5.5, "gps"},
+                    {13.2505, 52.5003, 36.25, 12.0, "end"}};
     for (size_t i = 0; i < path.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(path[i]["longitude"], Value(expected[i].lon));
@@ -56,7 +58,8 @@ TEST_F(PublishRecordTests, RunkeeperRecordWithRouteHasEveryFieldAndPathInStageOr
 
 TEST_F(PublishRecordTests, WorkoutsWithoutTwoPointsSendNoRoute)
 {
-    for (const auto& stages : {std::vector<std::vector<Point>>{{}}, std::vector<std::vector<Point>>{{{52.5, 13.25, 1, 1}}}}) {
+    for (const auto& stages :
+         {std::vector<std::vector<Point>>{{}}, std::vector<std::vector<Point>>{{{52.5, 13.25, 1, 1}}}}) {
         const int id = storeWorkout(0, 600, Stamp, stages);
         QTrainingLog* log = fullLog(id);
         EXPECT_EQ(ConnectedSystems::runkeeperRecord(log).count("path"), 0u);
@@ -120,7 +123,8 @@ TEST_F(PublishRecordTests, FacebookObjectAddressWithoutMapOrDistanceOrInMiles)
 {
     const int indoor = storeWorkout(0, 59, Stamp, {{}});
     const int outdoor = storeWorkout(1609, 600, Stamp, TwoStageRoute);
-    const std::string page = SharingSettings::siteAddress() + "/applications/android/velfree/finished.php?og:title=WEEK 3 DAY 4";
+    const std::string page
+        = SharingSettings::siteAddress() + "/applications/android/velfree/finished.php?og:title=WEEK 3 DAY 4";
 
     DAO::sharedObject()->setMapShare(true);
     EXPECT_EQ(FacebookWorker::trainingObjectUrl(fullLog(indoor)),
@@ -147,7 +151,8 @@ TEST_F(PublishRecordTests, FacebookRouteSamplesAtMost150PointsAndKeepsBothEnds)
         char last[64];
         std::snprintf(last, sizeof last, "%f_%f_%f", 50 + (count - 1) * 0.0001, 10.0, 0.0);
         EXPECT_EQ(route.substr(route.rfind(';') + 1), last);
-        EXPECT_NE(url.find(std::string("&endpoint=") + last + "&startpoint=50.000000_10.000000_0.000000"), std::string::npos);
+        EXPECT_NE(url.find(std::string("&endpoint=") + last + "&startpoint=50.000000_10.000000_0.000000"),
+                  std::string::npos);
     }
 }
 

@@ -37,8 +37,7 @@ protected:
                                           + std::to_string(height) + ".png"));
         }
     }
-    template <class Make>
-    void open(Make make)
+    template<class Make> void open(Make make)
     {
         stage::Director::sharedDirector()->reset();
         stage::Director::sharedDirector()->setOpenGLView(m_view);
@@ -47,8 +46,7 @@ protected:
         stage::Director::sharedDirector()->pushScene(make());
         frames(0.3);
     }
-    template <class T>
-    static T* screen()
+    template<class T> static T* screen()
     {
         return dynamic_cast<T*>(stage::Director::sharedDirector()->getRunningScene()->getChildren().front().get());
     }
@@ -70,8 +68,8 @@ TEST_F(ReviewShotsTests, EverySharingScreenInEveryFrame)
 {
     const int id = storeWorkout(1523, 1805, 1700000000, {{}});
     DAO::sharedObject()->setSocialNetworkAuthorized(SocialNetworkTwitter);
-    for (auto [width, height] : {std::pair{320, 480}, std::pair{480, 800}, std::pair{720, 1280},
-                                 std::pair{360, 640}, std::pair{1080, 1920}}) {
+    for (auto [width, height] :
+         {std::pair{320, 480}, std::pair{480, 800}, std::pair{720, 1280}, std::pair{360, 640}, std::pair{1080, 1920}}) {
         SCOPED_TRACE(width);
         useFrame(width, height);
 

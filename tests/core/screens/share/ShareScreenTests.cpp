@@ -43,7 +43,8 @@ protected:
             exports::TwitterHelper::notifyTwitterPostSuccess();
             return host::Value();
         });
-        m_workout = storeWorkout(1523, 1805, 1700000000, {{{52.5, 13.25, 34, 1700000100}, {52.6, 13.3, 35, 1700000200}}});
+        m_workout
+            = storeWorkout(1523, 1805, 1700000000, {{{52.5, 13.25, 34, 1700000100}, {52.6, 13.3, 35, 1700000200}}});
     }
 
     // Pushed over a base screen, as the results screen does.
@@ -56,10 +57,7 @@ protected:
         director->pushScene(m_scene);
         frames(1.0 / 60);
     }
-    ShareController* controller() const
-    {
-        return dynamic_cast<ShareController*>(m_scene->getChildren().front().get());
-    }
+    ShareController* controller() const { return dynamic_cast<ShareController*>(m_scene->getChildren().front().get()); }
     ShareView* view() const { return controller()->getView(); }
     std::string popupTitle() const
     {
@@ -185,8 +183,8 @@ TEST_F(ShareScreenTests, TheKeyboardMovesTheMapUpAndBackByTheSamePixels)
                 mapCalls.push_back("shift " + std::to_string(call.args.at(0).asInt()));
             else if (call.method == "setMapVisible")
                 mapCalls.push_back(call.args.at(0).asBool() ? "show" : "hide");
-        const std::vector<std::string> expected = {"hide", "shift " + std::to_string(f.lift),
-                                                   "shift " + std::to_string(-f.lift), "show"};
+        const std::vector<std::string> expected
+            = {"hide", "shift " + std::to_string(f.lift), "shift " + std::to_string(-f.lift), "show"};
         EXPECT_EQ(mapCalls, expected);
     }
 }
@@ -199,8 +197,10 @@ TEST_F(ShareScreenTests, TheShareTextNamesTheProgramFromItsSetting)
         std::string program;
     } cases[] = {
         {stage::LanguageType::English, "I've just finished my day 4 week 3 in", SharingSettings::programName() + "!"},
-        {stage::LanguageType::French, "Je viens de terminer le jour 4 de la semaine 3 de", SharingSettings::programName() + " !"},
-        {stage::LanguageType::Spanish, "Acabo de terminar el día 4 de la semana 3 en", "¡" + SharingSettings::programName() + "!"},
+        {stage::LanguageType::French, "Je viens de terminer le jour 4 de la semaine 3 de",
+         SharingSettings::programName() + " !"},
+        {stage::LanguageType::Spanish, "Acabo de terminar el día 4 de la semana 3 en",
+         "¡" + SharingSettings::programName() + "!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -63,7 +63,8 @@ void SharingFixture::useFrame(int width, int height)
     m_view = stage::View::create();
     m_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     const stage::Size design = ScreenClasses::designSize(screenClass);
-    m_view->setDesignResolutionSize(design.width, design.height, ScreenClasses::policy(screenClass, m_view->getFrameSize()));
+    m_view->setDesignResolutionSize(design.width, design.height,
+                                    ScreenClasses::policy(screenClass, m_view->getFrameSize()));
     auto* director = stage::Director::sharedDirector();
     director->setOpenGLView(m_view);
     director->setContentScaleFactor(ScreenClasses::contentScaleFactor(screenClass, static_cast<float>(width)));
@@ -89,7 +90,8 @@ void SharingFixture::tap(stage::Point at)
     m_finger.tap(at);
 }
 
-int SharingFixture::storeWorkout(int distance, int duration, double stamp, const std::vector<std::vector<Point>>& stages)
+int SharingFixture::storeWorkout(int distance, int duration, double stamp,
+                                 const std::vector<std::vector<Point>>& stages)
 {
     QTrainingLog* log = QTrainingLog::create();
     log->settrainingId(1);

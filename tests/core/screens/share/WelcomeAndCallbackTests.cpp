@@ -54,7 +54,8 @@ TEST_F(WelcomeAndCallbackTests, TheWelcomePopupComesOnTheFirstStartOnly)
         useFrame(screenClassWidth, screenClassWidth * 16 / 9);
         FBPopupController* popup = welcomePopupAfterStart();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getView()->getOkButton()->getTitleForState(stage::ControlState::Normal), "Login with Facebook");
+        EXPECT_EQ(popup->getView()->getOkButton()->getTitleForState(stage::ControlState::Normal),
+                  "Login with Facebook");
         EXPECT_EQ(popup->getView()->getCancelButton()->getTitleForState(stage::ControlState::Normal), "Skip");
         EXPECT_EQ(popup->getView()->getHeaderLabel()->getString(), "Welcome!");
     }
@@ -65,7 +66,8 @@ TEST_F(WelcomeAndCallbackTests, TheWelcomePopupComesOnTheFirstStartOnly)
 TEST_F(WelcomeAndCallbackTests, FacebookLoginStoresTheProfileAsGivenNullsIncluded)
 {
     const std::string name = "Zo\xC3\xAB \"Runner\" O'Neil \xF0\x9F\x8F\x83";
-    const double scale = exports::FacebookHelper::fbLoggedIn(std::string("100001"), name, std::nullopt, std::string("01/02/1990"));
+    const double scale
+        = exports::FacebookHelper::fbLoggedIn(std::string("100001"), name, std::nullopt, std::string("01/02/1990"));
     EXPECT_DOUBLE_EQ(scale, 1.4); // the HDPI class
     EXPECT_EQ(DAO::sharedObject()->getFbName(), name);
     EXPECT_EQ(testsupport::rowCount(m_dir / "logdb.sqlite", "fb_data"), 1);

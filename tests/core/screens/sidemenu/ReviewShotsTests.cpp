@@ -24,7 +24,6 @@
 #include "stage/Renderer.h"
 #include "ui/KVTableView.h"
 
-
 #include <initializer_list>
 
 namespace sidetest {
@@ -155,9 +154,9 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
         checkTipsList();
         runningLayer<TipsListController>()->getView()->getTableView()->scrollToCell(3, false);
         shot(frame, "tips-list-locked");
-        for (auto [code, lang] : {std::pair{"en", stage::LanguageType::English},
-                                  std::pair{"ru", stage::LanguageType::Russian},
-                                  std::pair{"ja", stage::LanguageType::Japanese}}) {
+        for (auto [code, lang] :
+             {std::pair{"en", stage::LanguageType::English}, std::pair{"ru", stage::LanguageType::Russian},
+              std::pair{"ja", stage::LanguageType::Japanese}}) {
             language(lang);
             auto* days = DAO::sharedObject()->getAvailableTipsHeaders(1);
             runScene(TipViewController::scene(days->at(2)));
@@ -166,10 +165,9 @@ TEST_F(ReviewShots, SideMenuTipsAndSettingsInEveryScreenClass)
         }
         language(stage::LanguageType::English);
 
-        for (auto [name, metric, volume] : {std::tuple{"settings-metric", true, 60},
-                                            std::tuple{"settings-imperial", false, 60},
-                                            std::tuple{"settings-volume-0", true, 0},
-                                            std::tuple{"settings-volume-100", true, 100}}) {
+        for (auto [name, metric, volume] :
+             {std::tuple{"settings-metric", true, 60}, std::tuple{"settings-imperial", false, 60},
+              std::tuple{"settings-volume-0", true, 0}, std::tuple{"settings-volume-100", true, 100}}) {
             DAO::sharedObject()->setMetricSystem(metric);
             DAO::sharedObject()->setVolumeLevel(volume);
             runScene(GeneralSettingsController::scene());

@@ -154,8 +154,7 @@ TEST_F(SideMenuTest, EntriesOpenTheirScreensAndComeBackToAClosedMenu)
         bool (*opened)();
     };
     const Case cases[] = {
-        {"tips", &SlidingMenuView::getToTipsButton,
-         [] { return runningLayer<TipsListController>() != nullptr; }},
+        {"tips", &SlidingMenuView::getToTipsButton, [] { return runningLayer<TipsListController>() != nullptr; }},
         {"settings", &SlidingMenuView::getToSettingsButton,
          [] { return runningLayer<GeneralSettingsController>() != nullptr; }},
     };

@@ -98,8 +98,7 @@ protected:
 stage::Scene* runningScene();
 
 // A layer of the running scene of type T, or nullptr.
-template <class T>
-T* runningLayer()
+template<class T> T* runningLayer()
 {
     stage::Scene* scene = runningScene();
     if (!scene)

@@ -44,7 +44,7 @@ struct UnlockCase {
     int openDays;
 };
 
-class TipsUnlockTest : public TipsTest, public ::testing::WithParamInterface<UnlockCase> {};
+class TipsUnlockTest : public TipsTest, public ::testing::WithParamInterface<UnlockCase> { };
 
 TEST_P(TipsUnlockTest, OpensTheDaysUpToTheOneAfterTheFurthestCompleted)
 {
