@@ -14,6 +14,8 @@
 # - "cmake --install build" installs from the build folder of the program under test.
 # - /tmp/ paths go to the fresh HOME's tmp/, so runs side by side do not meet.
 # - Commands run with sudo set up the machine (a GPS receiver's daemon): skipped.
+# - tools/web.sh is skipped: the test command's browser stage builds and tests the
+#   page, and its serve command runs until stopped.
 # - A workout with --gps runs in real time: it ends after 5 s (--finish 5), with
 #   no receiver there.
 # - The fresh HOME gets a ~/Music folder with one song, as the music example expects.
@@ -41,7 +43,7 @@ failed=0
 ran=0
 for command in "${commands[@]}"; do
   case "$command" in
-    "bash tools/test.sh"*|"cmake --preset tsan"*|"cmake --preset fuzz"*|"sudo "*)
+    "bash tools/test.sh"*|"cmake --preset tsan"*|"cmake --preset fuzz"*|"sudo "*|"tools/web.sh"*|"bash tools/web.sh"*)
       echo "skipped: $command"
       continue ;;
   esac
