@@ -47,13 +47,13 @@ for command in "${commands[@]}"; do
       echo "skipped: $command"
       continue ;;
   esac
-  run="$command"
+  # The README's own /tmp paths first: the checkout itself may be under /tmp.
+  run="$(sed -E 's/--speed [0-9.]+/--speed max/g; s#(^| )/tmp/#\1'"$home"'/tmp/#g' <<<"$command")"
   run="${run//bash tools\/velora.sh/@velora@}"
   run="${run//build\/bin\/velora/@velora@}"
   run="${run//@velora@/$program}"
   # The build folder the program under test comes from (another preset's too).
   run="${run//cmake --install build /cmake --install $build }"
-  run="$(sed -E 's/--speed [0-9.]+/--speed max/g; s#(^| )/tmp/#\1'"$home"'/tmp/#g' <<<"$run")"
   [[ " $run " == *" --gps "* ]] && run="$run --finish 5"
   # The app (no command), run and script would open a window where there is one.
   words=($run)
