@@ -45,8 +45,8 @@ template<class R, class C> void stable_sort(R&& range, C compare)
 // Written with the C library in the "C" locale the page always has.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision)
 {
-    const char* spec = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
-    int n = std::snprintf(first, size_t(last - first), spec, precision, value);
+    const char* pattern = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
+    int n = std::snprintf(first, size_t(last - first), pattern, precision, value);
     if (n < 0 || n >= last - first)
         return {last, errc::value_too_large};
     return {first + n, errc()};
@@ -57,11 +57,11 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format)
 {
     const bool fixed = format == chars_format::fixed;
-    const char* spec = fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
+    const char* pattern = fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
     char buffer[400];
     int n = 0;
     for (int digits = fixed ? 0 : 1; digits <= (fixed ? 340 : 17); ++digits) {
-        n = std::snprintf(buffer, sizeof buffer, spec, digits, value);
+        n = std::snprintf(buffer, sizeof buffer, pattern, digits, value);
         if (n > 0 && n < int(sizeof buffer) && std::strtod(buffer, nullptr) == value)
             break;
     }
