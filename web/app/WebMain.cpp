@@ -152,7 +152,8 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     // A text field with the keyboard (the share message): the page's own text box.
     stage::IMEDispatcher::shared().setKeyboardListener(
-        [](bool shown) { EM_ASM({ veloraPage.keyboard($0 != = 0); }, shown ? 1 : 0); });
+        // Boolean(), not a strict comparison: clang-format takes the JS in the macro for C++.
+        [](bool shown) { EM_ASM({ veloraPage.keyboard(Boolean($0)); }, shown ? 1 : 0); });
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
     PhonePage::install({[] { return page().speed; }, simulateFrame,
