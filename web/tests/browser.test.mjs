@@ -4,46 +4,22 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
-import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { join, extname } from "node:path";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
+import { servePage, launchChromium } from "./page-host.mjs";
 
 const root = process.env.VELORA_ROOT;
 const site = join(root, "build-web/site");
 const velora = join(root, "build/bin/velora");
 const work = mkdtempSync(join(tmpdir(), "velora-web-"));
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".png": "image/png", ".data": "application/octet-stream" };
 let server;
 let base;
 let browser;
 
-function chromiumPath() {
-  if (process.env.VELORA_CHROMIUM)
-    return process.env.VELORA_CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
-}
-
 before(async () => {
   // The site, and the desktop's pictures under /desktop/.
-  server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.startsWith("/desktop/") ? join(work, path.slice(9)) : join(site, path === "/" ? "index.html" : path);
-    if (!file.startsWith(site) && !file.startsWith(work) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    response.end(readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  ({ server, base } = await servePage(site, { "/desktop/": work }));
+  browser = await launchChromium();
 });
 
 after(async () => {

@@ -6,10 +6,9 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
-import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { join, extname } from "node:path";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
+import { servePage, launchChromium } from "./page-host.mjs";
 
 const root = process.env.VELORA_ROOT;
 const site = join(root, "build-web/site");
@@ -17,9 +16,6 @@ const velora = join(root, "build/bin/velora");
 const track = join(root, "tests/fixtures/polar-run-1hz.gpx");
 const schema = join(root, "tests/fixtures/schemas/gpx11.xsd");
 const work = mkdtempSync(join(tmpdir(), "velora-phone-"));
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".json": "application/json", ".webmanifest": "application/manifest+json", ".png": "image/png",
-                ".wav": "audio/wav" };
 // Day 1 at 480x800: the welcome skipped, the due day chosen, started.
 const StartDay1 = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\n";
 let server;
@@ -27,30 +23,9 @@ let base;
 let browser;
 const foreign = [];
 
-function chromiumPath() {
-  if (process.env.VELORA_CHROMIUM)
-    return process.env.VELORA_CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
-}
-
 before(async () => {
-  server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = join(site, path === "/" ? "index.html" : path);
-    if (!file.startsWith(site) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    response.end(readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
-  });
+  ({ server, base } = await servePage(site));
+  browser = await launchChromium(["--autoplay-policy=no-user-gesture-required"]);
 });
 
 after(async () => {
