@@ -81,6 +81,15 @@ async function pick(page, input, files) {
   return status.textContent();
 }
 
+// Hides or shows the page as the phone's screen going off and on does.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
 function pixel(page, x, y) {
   return page.evaluate(([px, py]) => Array.from(document.getElementById("screen").getContext("2d")
     .getImageData(px, py, 1, 1).data.slice(0, 3)), [x, y]);
@@ -144,9 +153,13 @@ test("a picked folder is kept, listed with its tags and covers and played throug
   assert.ok(lowered >= cue.duration * 1000 - 20 && lowered < cue.duration * 1000 + 1000,
             `lowered ${lowered.toFixed(0)} ms for a cue of ${(cue.duration * 1000).toFixed(0)} ms`);
 
-  // At the song's end the player moves on to the album's next one.
+  // At the song's end the player moves on to the album's next one, also with the
+  // page hidden (the phone locked in a pocket), when no frame runs.
+  await setHidden(page, true);
   await page.waitForFunction(() => window.velora.musicLog().filter((e) => e.event === "play").length >= 2, null,
                              { timeout: 30000 });
+  assert.equal(await page.evaluate(() => document.getElementById("music").paused), false);
+  await setHidden(page, false);
   const log = await musicLog(page);
   const plays = log.filter((e) => e.event === "play");
   assert.equal(plays[1].file, "/data/music/Running/Ann/02.wav");
