@@ -43,6 +43,14 @@ EMSCRIPTEN_KEEPALIVE void velora_music_ended()
         music.pump();
 }
 
+// The page's timer while it is hidden: no frame runs then, and music lowered for a
+// cue just before must still come back.
+EMSCRIPTEN_KEEPALIVE void velora_music_hidden_tick()
+{
+    if (PhonePage::isHidden())
+        desktop::SoundsAndroidMusic::shared().pump();
+}
+
 // A cue of this many seconds (with what is queued before it) starts now.
 EMSCRIPTEN_KEEPALIVE void velora_music_duck(double seconds) { desktop::SoundsAndroidMusic::shared().duckFor(seconds); }
 

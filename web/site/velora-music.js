@@ -256,6 +256,13 @@ const veloraMusic = (() => {
     }, 250);
   }
 
+  // No frame runs while the page is hidden; the player still gives the volume
+  // back after a cue that played just before.
+  setInterval(() => {
+    if (document.hidden && Module._velora_music_hidden_tick)
+      Module._velora_music_hidden_tick();
+  }, 250);
+
   return { output, add, bar, log, folder: Folder };
 })();
 

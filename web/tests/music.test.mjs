@@ -156,6 +156,10 @@ test("a picked folder is kept, listed with its tags and covers and played throug
   // At the song's end the player moves on to the album's next one, also with the
   // page hidden (the phone locked in a pocket), when no frame runs.
   await setHidden(page, true);
+  // A cue just before the phone was locked: the music comes back while no frame runs.
+  await page.evaluate(() => Module._velora_music_duck(0.3));
+  assert.equal(await page.evaluate(() => document.getElementById("music").volume), 0.25);
+  await page.waitForFunction(() => document.getElementById("music").volume === 1, null, { timeout: 5000 });
   await page.waitForFunction(() => window.velora.musicLog().filter((e) => e.event === "play").length >= 2, null,
                              { timeout: 30000 });
   assert.equal(await page.evaluate(() => document.getElementById("music").paused), false);
