@@ -121,6 +121,32 @@ void SoundsAndroidMusic::startScan(fs::path folder)
     });
 }
 
+void SoundsAndroidMusic::scanNow(const fs::path& folder)
+{
+    if (m_scanning)
+        return;
+    auto library = std::make_shared<const MusicLibrary>(
+        MusicLibrary::scan(folder, [](const std::string& line) { stage::log("%s", line.c_str()); }));
+    stage::log("music: %zu songs, %zu artists, %zu playlists in %s", library->tracks().size(),
+               library->artists().size(), library->playlists().size(), folder.string().c_str());
+    {
+        std::lock_guard lock(m_libraryMutex);
+        m_scannedLibrary = std::move(library);
+        m_scanned = true;
+    }
+    // The old queue's places name the old library's songs: it is rebuilt on the
+    // new one when pump() adopts it, and a song that played starts over.
+    const bool rescan = m_library != nullptr;
+    if (rescan) {
+        stopOutput();
+        m_library.reset();
+    }
+    m_choicePending = true;
+    pump();
+    if (rescan)
+        exports::SoundsAndroid::musicChanged();
+}
+
 bool SoundsAndroidMusic::waitForScan(double seconds)
 {
     {

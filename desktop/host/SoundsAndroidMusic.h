@@ -66,6 +66,11 @@ public:
     static std::filesystem::path defaultMusicFolder();
     // Scans in the background; a second call while one runs is ignored.
     void startScan(std::filesystem::path folder);
+    // Scans on the calling thread, the frame loop's (a page has no other), and
+    // takes the library at once; again later, after songs were added, it replaces
+    // the library and rebuilds the queue of the stored choice from its start.
+    // Ignored while a background scan runs.
+    void scanNow(const std::filesystem::path& folder);
     // Blocks until the scan ends, at most this long (start-up of a scripted run).
     bool waitForScan(double seconds);
     bool isScanned() const { return m_scanned.load(); }

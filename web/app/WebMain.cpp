@@ -3,6 +3,7 @@
 // stored data and calls velora_start; everything here runs on the page's one
 // thread, which is also the frame loop's.
 
+#include "PageMusic.h"
 #include "PageScript.h"
 #include "PhonePage.h"
 
@@ -161,6 +162,7 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
                             page().lastTime = -1;
                             page().owed = 0;
                         }});
+    PageMusic::install();
     exports::PlatformUtils::applicationBecameActive();
     emscripten_request_animation_frame_loop(animationFrame, nullptr);
     return 1;

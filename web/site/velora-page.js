@@ -46,7 +46,8 @@ const veloraPage = (() => {
     });
   }
 
-  // Names, sizes and times of every file below a folder: cheap for the few the app keeps.
+  // Names, sizes and times of every file below a folder: cheap for the few the app
+  // keeps. The runner's songs are left out: they are stored as they are added.
   function signature(folder) {
     let text = "";
     const walk = (path) => {
@@ -54,6 +55,8 @@ const veloraPage = (() => {
         if (name === "." || name === "..")
           continue;
         const child = path + "/" + name;
+        if (child === "/data/music")
+          continue;
         const stat = Module.FS.stat(child);
         text += child + ":" + stat.size + ":" + stat.mtime.getTime() + "\n";
         if (Module.FS.isDir(stat.mode))

@@ -57,7 +57,6 @@ const veloraPhone = (() => {
     let queueEnd = 0;
     let order = Promise.resolve();
     const decoded = new Map();
-    const music = { element: null, ducked: 0 };
     const ensure = () => {
       if (!context) {
         const Context = window.AudioContext || window.webkitAudioContext;
@@ -96,17 +95,9 @@ const veloraPhone = (() => {
             buffer(name).catch(() => {});
       }).catch(() => {});
     };
-    // Music under a cue plays at a fifth of its volume until the cue ends.
-    const duck = (seconds) => {
-      if (!music.element)
-        return;
-      music.ducked++;
-      music.element.volume = Math.min(1, music.volume || 1) * 0.2;
-      setTimeout(() => {
-        if (--music.ducked === 0 && music.element)
-          music.element.volume = Math.min(1, music.volume || 1);
-      }, seconds * 1000);
-    };
+    // The music player lowers the music for the cue and what is queued before it,
+    // as the desktop's audio asks it to.
+    const duck = (seconds) => Module._velora_music_duck(seconds);
     const unlock = () => {
       const c = ensure();
       if (c && c.state === "suspended")
@@ -140,7 +131,6 @@ const veloraPhone = (() => {
         }).catch((error) => console.warn("velora: cue " + file, error));
         order = order.catch(() => {});
       },
-      music,
       unlock,
     };
   })();

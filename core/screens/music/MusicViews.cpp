@@ -2,6 +2,8 @@
 
 #include "app/UIUtils.h"
 #include "data/LocalizedText.h"
+#include "screens/music/MusicAlbumController.h"
+#include "screens/music/MusikSelectorController.h"
 #include "stage/CallFunc.h"
 #include "stage/Director.h"
 #include "stage/MoveTo.h"
@@ -16,7 +18,24 @@ namespace {
 constexpr uint8_t HeaderShadowOpacity = 90;
 constexpr float HeaderGap = 4;
 
+template<typename T> bool contains(stage::Node* node)
+{
+    if (!node)
+        return false;
+    if (dynamic_cast<T*>(node))
+        return true;
+    for (const auto& child : node->getChildren())
+        if (contains<T>(child.get()))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool MusicViews::selectorOnTop(stage::Node* scene)
+{
+    return contains<MusikSelectorController>(scene) && !contains<MusicAlbumController>(scene);
+}
 
 stage::Button* MusicViews::makeNavButton(const std::string& title, float fontSize, stage::Size titleMax)
 {

@@ -46,4 +46,7 @@ public:
     static void setPictures(stage::Button* button, const char* normal, const char* pressed);
     // Moves the node there in SlideDuration, then runs done (when given).
     static void slideTo(stage::Node* node, stage::Point to, std::function<void()> done = {});
+    // True while the selector is shown in the scene with none of its lists over it
+    // (a host offers to add songs there).
+    static bool selectorOnTop(stage::Node* scene);
 };

@@ -301,6 +301,43 @@ TEST_F(MusicPlayer, AChoiceMadeWhileTheScanRunsWaitsForIt)
     EXPECT_EQ(output->played.size(), 1u) << "play pressed before the scan ended plays now";
 }
 
+// A page scans on its one thread, at start and again after the runner adds songs:
+// the lists follow at once and the stored choice's queue is rebuilt on the new
+// library, from its first song.
+TEST_F(MusicPlayer, AScanOnTheFrameLoopTakesEffectAtOnceAndAgainAfterSongsAreAdded)
+{
+    const fs::path folder = dir / "page-music";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    music().scanNow(folder);
+    EXPECT_TRUE(music().isScanned());
+    EXPECT_TRUE(call("getArtists", "()[Ljava/util/HashMap;").asList().empty());
+    call("setShuffleAll", "()V");
+    toggle();
+    EXPECT_FALSE(playing()) << "nothing to play yet";
+
+    fs::create_directories(folder / "Ann/First");
+    fs::copy(made.root / "Ann/Second", folder / "Ann/Second");
+    fs::copy_file(made.root / "Ann/First/02.wav", folder / "Ann/First/02.wav");
+    music().scanNow(folder);
+    call("setArtist", WithId, {artistId("Ann"), false});
+    toggle();
+    ASSERT_EQ(song(), "Noon");
+    call("toNextSong", "()V");
+    ASSERT_EQ(song(), "Evening");
+    const int changesBefore = changes;
+
+    ASSERT_TRUE(musictest::writeTone(folder / "Ann/First/00.wav", 0.2, 400));
+    fs::copy_file(made.root / "Ann/First/01.flac", folder / "Ann/First/01.flac");
+    music().scanNow(folder);
+    EXPECT_EQ(queueTitles(), (std::vector<std::string>{"Morning", "Noon", "Evening"}));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(song(), "Morning") << "the queue starts over on the new library";
+    EXPECT_EQ(output->played.back(), (folder / "Ann/First/01.flac").string());
+    EXPECT_EQ(changes, changesBefore + 1) << "the core hears of the new song";
+    EXPECT_EQ(call("getArtists", "()[Ljava/util/HashMap;").asList().size(), 2u) << "the untagged song's artist";
+}
+
 TEST_F(MusicPlayer, AMissingFolderGivesEmptyListsAndSilence)
 {
     scan(dir / "no-such-folder");

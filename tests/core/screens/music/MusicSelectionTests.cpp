@@ -5,6 +5,7 @@
 #include "desktop/host/SoundsAndroidMusic.h"
 #include "events/NotificationNames.h"
 #include "screens/music/MusicAlbumController.h"
+#include "screens/music/MusicViews.h"
 #include "screens/music/MusikSelectorController.h"
 #include "stage/Layer.h"
 #include "stage/NotificationCenter.h"
@@ -199,6 +200,26 @@ TEST_F(Selection, AllSongsOfAnArtistIsTheArtistItself)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[0].asString(), idOfArtist("bob"));
     EXPECT_EQ(desktop::SoundsAndroidMusic::shared().queue().size(), 1u);
+}
+
+// Where a host offers to add songs: over the selector itself, not over its lists,
+// and no longer once it closed.
+TEST_F(Selection, TheSelectorIsOnTopOnlyWithoutAListOverIt)
+{
+    EXPECT_FALSE(MusicViews::selectorOnTop(m_scene.get()));
+    stage::RefPtr<MusikSelectorController> selector = openSelector();
+    EXPECT_TRUE(MusicViews::selectorOnTop(m_scene.get()));
+    tapNode(selector->getView()->getArtistsButton());
+    frames(0.3);
+    ASSERT_NE(topList(), nullptr);
+    EXPECT_FALSE(MusicViews::selectorOnTop(m_scene.get()));
+    tapNode(topList()->getView()->getCloseButton());
+    frames(0.3);
+    EXPECT_TRUE(MusicViews::selectorOnTop(m_scene.get()));
+    tapNode(selector->getView()->getCloseButton());
+    frames(0.5);
+    EXPECT_EQ(selector->getParent(), nullptr);
+    EXPECT_FALSE(MusicViews::selectorOnTop(m_scene.get()));
 }
 
 TEST_F(Selection, ClosingTheAlbumsReturnsToTheArtistsNotToTheSelector)
