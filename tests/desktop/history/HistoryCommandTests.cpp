@@ -274,6 +274,26 @@ TEST_F(History, PlainAndFullCommandLinesPrintTheSame)
     EXPECT_NE(velora({"history", "--json", "--metric", "--data", dir}).out.find("\"2,50\""), std::string::npos);
 }
 
+// A plain listing needs nothing of the commands library: the program copied where
+// no lib/ is beside it still lists, and every other command says what is missing.
+TEST_F(History, APlainListingRunsWithoutTheCommandsLibrary)
+{
+    const fs::path alone = m_dir / "alone" / "bin";
+    fs::create_directories(alone);
+    fs::copy_file(VELORA_PROGRAM, alone / "velora");
+    const std::string program = (alone / "velora").string();
+    const std::vector<std::string> args = {"history", "--json", "--data", m_dir.string()};
+
+    const ProgramResult copied = ChildProgram::run(program, args);
+    ASSERT_EQ(copied.code, 0) << copied.err;
+    EXPECT_EQ(copied.out, velora(args).out);
+
+    const ProgramResult other = ChildProgram::run(program, {"--version"});
+    EXPECT_EQ(other.code, 1);
+    EXPECT_EQ(other.out, "");
+    EXPECT_NE(other.err.find("velora: cannot open the commands library"), std::string::npos) << other.err;
+}
+
 TEST_F(History, TotalsOfHugeWorkoutsDoNotWrapAround)
 {
     testsupport::execSql(m_dir / "logdb.sqlite",
