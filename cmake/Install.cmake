@@ -1,9 +1,13 @@
-# What `cmake --install` puts where a desktop expects it: the program in bin/, its
-# resources in share/velora/ (where it looks, relative to itself), a menu entry
-# with its icon, a man page made from --help, and bash completion.
+# What `cmake --install` puts where a desktop expects it: the program in bin/ and
+# its commands in lib/, its resources in share/velora/ (where it looks, relative
+# to itself), a menu entry with its icon, a man page made from --help, and bash
+# completion.
 include(GNUInstallDirs)
 
 install(TARGETS velora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# lib/ beside bin/, where the program looks for its commands (not the multiarch
+# folder: the library is the program's own, and its place is one level below the prefix).
+install(TARGETS velora_commands LIBRARY DESTINATION lib)
 install(DIRECTORY ${VELORA_RESOURCE_ROOT}/Velora ${VELORA_RESOURCE_ROOT}/fonts
   DESTINATION ${CMAKE_INSTALL_DATADIR}/velora)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/share/velora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

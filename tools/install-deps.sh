@@ -47,8 +47,9 @@ test_packages=(
   openjdk-17-jdk-headless default-jdk-headless
   # Exported routes read back and checked against their schemas in the tests.
   gpsbabel libxml2-utils libxml2-dev
-  # The baseline of the history benchmark: one query in the sqlite3 shell.
-  sqlite3
+  # The baseline of the history benchmark: one query in the sqlite3 shell,
+  # timed side by side with the program by hyperfine.
+  sqlite3 hyperfine
   # Fuzz targets (libFuzzer) build with clang.
   clang libclang-rt-14-dev
   # A real gpsd fed recorded NMEA by gpsfake, for the live GPS tests.

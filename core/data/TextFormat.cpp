@@ -57,7 +57,17 @@ std::string TextFormat::runHeader(int week, int day)
 
 std::string TextFormat::fixed(double value, int decimals)
 {
+    std::string text;
+    appendFixed(text, value, decimals);
+    return text;
+}
+
+void TextFormat::appendFixed(std::string& text, double value, int decimals)
+{
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
+    if (result.ec == std::errc())
+        text.append(buffer, result.ptr);
+    else
+        text += '0';
 }

@@ -21,6 +21,8 @@ public:
     // printf's "%.Nf" whatever the process locale: records and addresses need a
     // decimal point.
     static std::string fixed(double value, int decimals);
+    // The same appended to text, for long texts written a number at a time.
+    static void appendFixed(std::string& text, double value, int decimals);
     // "WEEK %d DAY %d" of the current language with the week and the day.
     static std::string runHeader(int week, int day);
 };

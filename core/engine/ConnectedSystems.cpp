@@ -10,6 +10,7 @@
 #include "host/Bridge.h"
 #include "stage/Log.h"
 
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -100,22 +101,21 @@ host::Value::Map ConnectedSystems::runkeeperRecord(QTrainingLog* log)
     };
     const std::vector<QGPSLog*> points = allPoints(log);
     if (points.size() >= 2) {
-        host::Value::List path;
-        path.reserve(points.size());
+        // One block of cells for the whole route, not a map per point: a long
+        // workout's record stays a few allocations, so its cost grows with its points.
+        host::Value::List cells;
+        cells.reserve(points.size() * 5);
         const double start = points.front()->getTimeStamp();
         for (size_t i = 0; i < points.size(); ++i) {
             const char* type = i == 0 ? "start" : (i + 1 == points.size() ? "end" : "gps");
-            // Keys in their sorted order, each put at the end: no comparisons, no
-            // copies out of an initializer list (a long workout has thousands).
-            host::Value::Map point;
-            point.emplace_hint(point.end(), "altitude", points[i]->getAltitude());
-            point.emplace_hint(point.end(), "latitude", points[i]->getLatitude());
-            point.emplace_hint(point.end(), "longitude", points[i]->getLongitude());
-            point.emplace_hint(point.end(), "timestamp", points[i]->getTimeStamp() - start);
-            point.emplace_hint(point.end(), "type", type);
-            path.emplace_back(std::move(point));
+            cells.emplace_back(points[i]->getAltitude());
+            cells.emplace_back(points[i]->getLatitude());
+            cells.emplace_back(points[i]->getLongitude());
+            cells.emplace_back(points[i]->getTimeStamp() - start);
+            cells.emplace_back(type);
         }
-        record["path"] = std::move(path);
+        record["path"]
+            = host::Value::records({"altitude", "latitude", "longitude", "timestamp", "type"}, std::move(cells));
     }
     return record;
 }
@@ -137,13 +137,30 @@ std::string ConnectedSystems::mmrRouteData(QTrainingLog* log)
     const std::vector<QGPSLog*> points = allPoints(log);
     if (points.size() < 2)
         return {};
-    auto pair = [](const QGPSLog* p) {
-        return TextFormat::fixed(p->getLongitude(), 6) + "," + TextFormat::fixed(p->getLatitude(), 6);
+    // Written into one text reserved for the whole route: no piece made and thrown away per point.
+    std::string data;
+    data.reserve(points.size() * 40 + 40);
+    auto pair = [&data](const QGPSLog* p) {
+        TextFormat::appendFixed(data, p->getLongitude(), 6);
+        data += ',';
+        TextFormat::appendFixed(data, p->getLatitude(), 6);
     };
-    std::string data = pair(points.front()) + ",4|";
-    for (size_t i = 1; i < points.size(); ++i)
-        data += pair(points[i]) + ",1," + std::to_string(i - 1) + "|";
-    data += pair(points.back()) + ",5," + std::to_string(points.size() - 1);
+    pair(points.front());
+    data += ",4|";
+    char counter[24];
+    auto appendCounter = [&](size_t n) {
+        const auto end = std::to_chars(counter, counter + sizeof counter, n).ptr;
+        data.append(counter, end);
+    };
+    for (size_t i = 1; i < points.size(); ++i) {
+        pair(points[i]);
+        data += ",1,";
+        appendCounter(i - 1);
+        data += '|';
+    }
+    pair(points.back());
+    data += ",5,";
+    appendCounter(points.size() - 1);
     return data;
 }
 

@@ -2,7 +2,9 @@
 
 #include "host/HostObject.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <utility>
 
@@ -23,6 +25,34 @@ Value::Value(stage::RefPtr<HostObject> object)
 Value::Value(std::shared_ptr<Bytes> v)
     : m_data(SharedBytes(v ? std::move(v) : std::make_shared<Bytes>()))
 {
+}
+
+Value Value::records(std::vector<std::string> keys, List cells)
+{
+    auto held = std::make_shared<Records>();
+    held->keys = std::move(keys);
+    held->cells = std::move(cells);
+    if (std::adjacent_find(held->keys.begin(), held->keys.end(), std::greater_equal<>()) == held->keys.end()) {
+        held->cells.resize(held->rows() * held->keys.size());
+        Value value;
+        value.m_data = std::shared_ptr<const Records>(std::move(held));
+        return value;
+    }
+    return Value(held->list());
+}
+
+const Value::List& Value::Records::list() const
+{
+    std::call_once(m_made, [this] {
+        m_list.reserve(rows());
+        for (size_t row = 0; row < rows(); ++row) {
+            Map map;
+            for (size_t key = 0; key < keys.size(); ++key)
+                map.emplace(keys[key], cell(row, key));
+            m_list.emplace_back(std::move(map));
+        }
+    });
+    return m_list;
 }
 
 bool Value::isNumber() const
@@ -135,8 +165,16 @@ Value::SharedBytes Value::sharedBytes() const
 const Value::List& Value::asList() const
 {
     static const List empty;
+    if (const Records* records = asRecords())
+        return records->list();
     auto* l = std::get_if<List>(&m_data);
     return l ? *l : empty;
+}
+
+const Value::Records* Value::asRecords() const
+{
+    auto* r = std::get_if<std::shared_ptr<const Records>>(&m_data);
+    return r ? r->get() : nullptr;
 }
 
 const Value::Map& Value::asMap() const
@@ -164,6 +202,9 @@ bool Value::operator==(const Value& other) const
     // Bytes compare by content, not by who holds them.
     if (type() == Type::Bytes && other.type() == Type::Bytes)
         return asBytes() == other.asBytes();
+    // Records are equal to the list of maps they read as, however either is held.
+    if (asRecords() || other.asRecords())
+        return type() == other.type() && asList() == other.asList();
     return m_data == other.m_data;
 }
 

@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     using SharedBytes = std::shared_ptr<const Bytes>;
     using List = std::vector<Value>;
     using Map = std::map<std::string, Value>;
+    // A list of maps that all have the same keys (a route's points), held as one
+    // block of cells rather than a map per entry: a long route is then a few
+    // allocations, not a hundred thousand. It reads as a list of maps everywhere
+    // (type() is List, asList() makes the maps once, when first asked); readers
+    // that walk it row by row (asRecords()) never make them.
+    struct Records;
 
     Value() = default;
     Value(std::nullptr_t) { }
@@ -77,8 +84,13 @@ public:
     }
     Value(HostObject* object);
     Value(stage::RefPtr<HostObject> object);
+    // Rows of cells under keys; keys.size() cells a row, keys in sorted order and
+    // each once (as a map iterates them). Keys out of order or repeated make an
+    // ordinary list of maps instead, the first of a repeated key kept.
+    static Value records(std::vector<std::string> keys, List cells);
 
-    Type type() const { return static_cast<Type>(m_data.index()); }
+    // Records are a list to every reader.
+    Type type() const { return m_data.index() == RecordsIndex ? Type::List : static_cast<Type>(m_data.index()); }
     bool isNull() const { return type() == Type::Null; }
     bool isNumber() const;
 
@@ -97,6 +109,8 @@ public:
     SharedBytes sharedBytes() const;
     const List& asList() const;
     const Map& asMap() const;
+    // The rows when this list is held as records, else nullptr.
+    const Records* asRecords() const;
     HostObject* asObject() const;
 
     // Map lookup; a missing key or a non-map gives a null value.
@@ -107,9 +121,24 @@ public:
     std::string toDebugString() const;
 
 private:
+    static constexpr size_t RecordsIndex = 11;
     std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, SharedBytes, List, Map,
-                 stage::RefPtr<HostObject>>
+                 stage::RefPtr<HostObject>, std::shared_ptr<const Records>>
         m_data;
+};
+
+struct Value::Records {
+    std::vector<std::string> keys;
+    List cells; // row after row
+
+    size_t rows() const { return keys.empty() ? 0 : cells.size() / keys.size(); }
+    const Value& cell(size_t row, size_t key) const { return cells[row * keys.size() + key]; }
+    // The rows as maps, made once on first use (from any thread).
+    const List& list() const;
+
+private:
+    mutable std::once_flag m_made;
+    mutable List m_list;
 };
 
 // Writes toDebugString(); lets test failures show values.

@@ -2,6 +2,7 @@
 
 #include "AccountCommand.h"
 #include "AppCommand.h"
+#include "CommandOutput.h"
 #include "DesktopOptions.h"
 #include "ExportCommand.h"
 #include "HistoryCommand.h"
@@ -15,9 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,19 +127,6 @@ std::string unusedOption(const CLI::App& root, const CLI::App& command)
             return name + " does not apply to " + command.get_name();
     }
     return "";
-}
-
-// stdout's buffered lines reach the file or the pipe, or the run failed.
-bool outputWritten(const Usage& usage)
-{
-    errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
-    if (flushed && !std::ferror(stdout))
-        return true;
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", usage.prefix().c_str(),
-                 error ? std::strerror(error) : "write error");
-    return false;
 }
 
 } // namespace
@@ -291,7 +277,9 @@ int runCommandLine(int argc, char** argv)
     if (code == 2)
         usage.tryHelp();
     // A command that failed has said why already, its output included.
-    if (code == 0 && !outputWritten(usage))
+    if (code == 0 && !outputWritten(usage.prefix()))
         return 1;
     return code;
 }
+
+extern "C" int veloraCommandLine(int argc, char** argv) { return runCommandLine(argc, argv); }

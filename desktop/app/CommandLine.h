@@ -10,6 +10,8 @@
 //      a last line "try 'velora COMMAND --help'".
 // Output that cannot be written (stdout on a full disk) is a failure too.
 //
-//   int main(int argc, char** argv) { return runCommandLine(argc, argv); }
+// It lives in the commands library (libvelora_commands.so), which the velora
+// program opens and enters through veloraCommandLine (CommandLibrary).
 
 int runCommandLine(int argc, char** argv);
+extern "C" int veloraCommandLine(int argc, char** argv);

@@ -1,20 +1,23 @@
 #include "HistoryCommand.h"
 
+#include "CommandOutput.h"
 #include "DesktopOptions.h"
-#include "DesktopStart.h"
 
 #include "data/ConvertingUtils.h"
 #include "data/DAO.h"
 #include "data/DatabaseFiles.h"
+#include "data/LocalizedText.h"
 #include "data/QTraining.h"
 #include "data/QTrainingLog.h"
-#include "desktop/host/DesktopHost.h"
 #include "desktop/host/DesktopHostConfig.h"
+#include "desktop/host/StoreHost.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/ResourceRoot.h"
+#include "stage/Application.h"
 #include "stage/AutoreleasePool.h"
 #include "stage/FileUtils.h"
+#include "stage/LanguageType.h"
 #include "stage/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +32,7 @@
 #include <optional>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -313,6 +317,33 @@ void printJson(const std::vector<Row>& rows, bool metric, bool utc, const Totals
     std::fputc('\n', stdout);
 }
 
+// The start the listing needs, as every command starts (the data folder, the
+// locale's language and number format), with only the host classes it calls:
+// the whole desktop host would bring the window's and music's libraries along.
+class StoreStart {
+public:
+    explicit StoreStart(const std::string& data)
+    {
+        m_config.setLocaleFromEnvironment();
+        m_config.dataDirectory = data;
+        stage::FileUtils::shared().setWritablePath(data);
+        if (std::optional<stage::LanguageType> language = stage::parseLanguageCode(m_config.language)) {
+            stage::Application::setCurrentLanguage(*language);
+            LocalizedText::setLanguage(*language);
+        }
+        m_registry = host::Registry::create();
+        desktop::registerStoreHost(*m_registry, m_config);
+        host::setBackend(m_registry);
+    }
+    ~StoreStart() { host::setBackend(nullptr); }
+    StoreStart(const StoreStart&) = delete;
+    StoreStart& operator=(const StoreStart&) = delete;
+
+private:
+    desktop::DesktopHostConfig m_config;
+    stage::RefPtr<host::Registry> m_registry;
+};
+
 int run(const HistoryOptions& options)
 {
     const std::string data = dataDirectoryOrDefault(options.data);
@@ -321,11 +352,7 @@ int run(const HistoryOptions& options)
     if (!std::filesystem::is_regular_file(logFile, ec))
         throw std::runtime_error("no workouts stored in " + data + " (no " + DatabaseFiles::kLogDatabase + ")");
 
-    // The start-up every command shares: the same data folder, language and host.
-    SessionOptions session;
-    session.data = data;
-    DesktopStart start;
-    start.begin(session);
+    StoreStart start(data);
     auto& files = stage::FileUtils::shared();
     files.setResourceRoot(host::resourceRoot());
     files.setSearchPaths({"Velora"});
@@ -377,5 +404,43 @@ int printHistory(const HistoryOptions& options)
     DAO::resetForTests();
     host::setBackend(nullptr);
     stage::Log::resetSink();
+    return code;
+}
+
+std::optional<HistoryOptions> plainHistoryArguments(int argc, char** argv)
+{
+    HistoryOptions options;
+    bool command = false, data = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        bool* flag = word == "--json"       ? &options.json
+                     : word == "--utc"      ? &options.utc
+                     : word == "--metric"   ? &options.metric
+                     : word == "--imperial" ? &options.imperial
+                                            : nullptr;
+        // A folder's name the command line's own reader could take for anything else is left to it.
+        auto plainFolder = [](std::string_view name) { return !name.empty() && name[0] != '-' && name != "history"; };
+        if (word == "history" && !command) {
+            command = true;
+        } else if (flag && command && !*flag) {
+            *flag = true;
+        } else if (word == "--data" && !data && i + 1 < argc && plainFolder(argv[i + 1])) {
+            options.data = argv[++i];
+            data = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!command || (options.metric && options.imperial))
+        return std::nullopt;
+    return options;
+}
+
+int runPlainHistory(const HistoryOptions& options)
+{
+    const int code = printHistory(options);
+    stage::AutoreleasePool::shared().drain();
+    if (code == 0 && !outputWritten("velora history"))
+        return 1;
     return code;
 }

@@ -10,6 +10,7 @@
 //   velora history --data ~/velora-data
 //   velora history --json --utc | jq '.totals.distance_m'
 
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -27,3 +28,10 @@ struct HistoryOptions {
 CLI::App* addHistoryCommand(CLI::App& app, HistoryOptions& options);
 // 0 when the history was printed (also an empty one); 1 when it cannot be read.
 int printHistory(const HistoryOptions& options);
+
+// The options of a command line that asks for nothing but a history listing
+// (history, its flags, --data FOLDER), read without the command line's own
+// reader; nullopt for anything else, which goes to that reader.
+std::optional<HistoryOptions> plainHistoryArguments(int argc, char** argv);
+// printHistory and the end every command has: its output written or exit code 1.
+int runPlainHistory(const HistoryOptions& options);

@@ -36,6 +36,20 @@ nlohmann::ordered_json toJson(const host::Value& v, int depth = 0)
     case T::Bytes: return {{"bytes", v.asBytes().size()}};
     case T::List: {
         auto out = nlohmann::ordered_json::array();
+        // Records row by row: the route's maps are never made just to be logged.
+        if (const host::Value::Records* records = v.asRecords()) {
+            for (size_t row = 0; row < records->rows(); ++row) {
+                if (depth + 1 > 32) {
+                    out.push_back(nullptr); // as a map that deep would be
+                    continue;
+                }
+                auto entry = nlohmann::ordered_json::object();
+                for (size_t key = 0; key < records->keys.size(); ++key)
+                    entry[records->keys[key]] = toJson(records->cell(row, key), depth + 2);
+                out.push_back(std::move(entry));
+            }
+            return out;
+        }
         for (auto& item : v.asList())
             out.push_back(toJson(item, depth + 1));
         return out;

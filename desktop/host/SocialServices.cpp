@@ -56,30 +56,125 @@ const Fitness FitnessServices[] = {
      exports::MMRHelper::notifyMMRTrainingPosted, exports::MMRHelper::notifyMMRTrainingPostFailed},
 };
 
-nlohmann::json json(const host::Value& value)
-{
-    switch (value.type()) {
-    case host::Value::Type::Bool: return value.asBool();
-    case host::Value::Type::Int:
-    case host::Value::Type::Long: return value.asLong();
-    case host::Value::Type::Float:
-    case host::Value::Type::Double: return value.asDouble();
-    case host::Value::Type::String: return value.asString();
-    case host::Value::Type::List: {
-        nlohmann::json list = nlohmann::json::array();
-        for (const host::Value& item : value.asList())
-            list.push_back(json(item));
-        return list;
+// The text of a two-space indented JSON dump, written as it goes: a record with a
+// route of thousands of points is never a tree of small objects made only to be
+// printed. Each number and string is the JSON library's own text (its serializer
+// appending to the same string), so only the layout is done here.
+class JsonText {
+public:
+    explicit JsonText(std::string& out)
+        : m_out(out)
+        , m_leaf(nlohmann::detail::output_adapter<char, std::string>(out), ' ')
+    {
     }
-    case host::Value::Type::Map: {
-        nlohmann::json map = nlohmann::json::object();
-        for (const auto& [key, item] : value.asMap())
-            map[key] = json(item);
-        return map;
+
+    void value(const host::Value& value, int depth)
+    {
+        using T = host::Value::Type;
+        switch (value.type()) {
+        case T::Bool: m_out += value.asBool() ? "true" : "false"; return;
+        case T::Int:
+        case T::Long: leaf(value.asLong()); return;
+        case T::Float:
+        case T::Double: leaf(value.asDouble()); return;
+        case T::String: leaf(value.asString()); return;
+        case T::List:
+            if (const host::Value::Records* records = value.asRecords())
+                rows(*records, depth);
+            else
+                list(value.asList(), depth);
+            return;
+        case T::Map: map(value.asMap(), depth); return;
+        default: m_out += "null"; return;
+        }
     }
-    default: return nullptr;
+
+private:
+    void leaf(const nlohmann::json& json) { m_leaf.dump(json, false, false, 0); }
+    void indent(int spaces) { m_out.append(static_cast<size_t>(spaces), ' '); }
+    void open(char bracket)
+    {
+        m_out += bracket;
+        m_out += '\n';
     }
-}
+    void close(char bracket, int depth)
+    {
+        m_out += '\n';
+        indent(depth);
+        m_out += bracket;
+    }
+
+    void list(const host::Value::List& items, int depth)
+    {
+        if (items.empty()) {
+            m_out += "[]";
+            return;
+        }
+        open('[');
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i)
+                m_out += ",\n";
+            indent(depth + 2);
+            value(items[i], depth + 2);
+        }
+        close(']', depth);
+    }
+
+    void map(const host::Value::Map& entries, int depth)
+    {
+        if (entries.empty()) {
+            m_out += "{}";
+            return;
+        }
+        open('{');
+        bool first = true;
+        for (const auto& [key, item] : entries) {
+            if (!first)
+                m_out += ",\n";
+            first = false;
+            indent(depth + 2);
+            leaf(key);
+            m_out += ": ";
+            value(item, depth + 2);
+        }
+        close('}', depth);
+    }
+
+    // Each row as the map it stands for; the keys' text made once for all rows.
+    void rows(const host::Value::Records& records, int depth)
+    {
+        if (records.rows() == 0) {
+            m_out += "[]";
+            return;
+        }
+        std::vector<std::string> keys;
+        size_t rowText = static_cast<size_t>(depth) * 2 + 16;
+        for (const std::string& key : records.keys) {
+            keys.push_back(std::string(static_cast<size_t>(depth + 4), ' ') + nlohmann::json(key).dump() + ": ");
+            rowText += keys.back().size() + 24;
+        }
+        // Grown once for the route rather than doubled and copied as it goes.
+        m_out.reserve(m_out.size() + records.rows() * rowText);
+        open('[');
+        for (size_t row = 0; row < records.rows(); ++row) {
+            if (row)
+                m_out += ",\n";
+            indent(depth + 2);
+            open('{');
+            for (size_t key = 0; key < keys.size(); ++key) {
+                if (key)
+                    m_out += ",\n";
+                m_out += keys[key];
+                value(records.cell(row, key), depth + 4);
+            }
+            close('}', depth + 2);
+        }
+        close(']', depth);
+    }
+
+    std::string& m_out;
+    nlohmann::detail::serializer<nlohmann::json> m_leaf;
+};
 
 std::string text(const Args& args, size_t i) { return i < args.size() ? args[i].asString() : std::string(); }
 
@@ -170,7 +265,12 @@ bool SocialServices::fails(const std::string& service, const std::string& action
     return m_failures.count(service + ":" + action) > 0;
 }
 
-std::string SocialServices::toJson(const host::Value& value) { return json(value).dump(2); }
+std::string SocialServices::toJson(const host::Value& value)
+{
+    std::string out;
+    JsonText(out).value(value, 0);
+    return out;
+}
 
 SocialAccounts SocialServices::accounts() const
 {

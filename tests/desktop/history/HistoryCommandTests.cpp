@@ -47,6 +47,27 @@ private:
     std::optional<std::string> m_old;
 };
 
+// The language the program reads from the environment, as LocalZone the zone.
+class LocalLanguage {
+public:
+    explicit LocalLanguage(const char* locale)
+    {
+        if (const char* old = std::getenv("LC_ALL"))
+            m_old = old;
+        ::setenv("LC_ALL", locale, 1);
+    }
+    ~LocalLanguage()
+    {
+        if (m_old)
+            ::setenv("LC_ALL", m_old->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
 class History : public ::testing::Test {
 protected:
     void SetUp() override
@@ -223,6 +244,54 @@ TEST_F(History, UnitsFromTheProfileOrTheFlags)
     ProgramResult both = velora({"history", "--metric", "--imperial", "--data", m_dir.string()});
     EXPECT_NE(both.code, 0);
     EXPECT_EQ(both.out, "");
+}
+
+// The plain forms (history, its flags, --data FOLDER) start without the commands
+// library; the same request written another way (--data=FOLDER) goes through the
+// full command line. Both must print the same bytes, in any locale.
+TEST_F(History, PlainAndFullCommandLinesPrintTheSame)
+{
+    const std::string dir = m_dir.string();
+    const std::vector<std::vector<std::string>> flagSets
+        = {{"--json"}, {}, {"--json", "--utc"}, {"--metric"}, {"--imperial", "--json"}};
+    for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+        LocalLanguage language(locale);
+        for (const auto& flags : flagSets) {
+            std::vector<std::string> plain = {"history"}, full = {"--data=" + dir, "history"};
+            plain.insert(plain.end(), flags.begin(), flags.end());
+            full.insert(full.end(), flags.begin(), flags.end());
+            plain.insert(plain.end(), {"--data", dir});
+            SCOPED_TRACE(locale + (" history " + testing::PrintToString(flags)));
+            const ProgramResult a = velora(plain), b = velora(full);
+            ASSERT_EQ(a.code, 0) << a.err;
+            EXPECT_EQ(a.code, b.code);
+            EXPECT_EQ(a.out, b.out);
+            EXPECT_EQ(a.err, b.err);
+        }
+    }
+    // The decimal comma shows the locale reached the plain listing's numbers.
+    LocalLanguage german("de_DE.UTF-8");
+    EXPECT_NE(velora({"history", "--json", "--metric", "--data", dir}).out.find("\"2,50\""), std::string::npos);
+}
+
+// A plain listing needs nothing of the commands library: the program copied where
+// no lib/ is beside it still lists, and every other command says what is missing.
+TEST_F(History, APlainListingRunsWithoutTheCommandsLibrary)
+{
+    const fs::path alone = m_dir / "alone" / "bin";
+    fs::create_directories(alone);
+    fs::copy_file(VELORA_PROGRAM, alone / "velora");
+    const std::string program = (alone / "velora").string();
+    const std::vector<std::string> args = {"history", "--json", "--data", m_dir.string()};
+
+    const ProgramResult copied = ChildProgram::run(program, args);
+    ASSERT_EQ(copied.code, 0) << copied.err;
+    EXPECT_EQ(copied.out, velora(args).out);
+
+    const ProgramResult other = ChildProgram::run(program, {"--version"});
+    EXPECT_EQ(other.code, 1);
+    EXPECT_EQ(other.out, "");
+    EXPECT_NE(other.err.find("velora: cannot open the commands library"), std::string::npos) << other.err;
 }
 
 TEST_F(History, TotalsOfHugeWorkoutsDoNotWrapAround)

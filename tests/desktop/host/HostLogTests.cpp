@@ -70,6 +70,16 @@ TEST(HostLog, ValuesOfEveryKindBecomeJson)
     EXPECT_EQ(j["args"][3], "bad \xEF\xBF\xBD text");
 }
 
+TEST(HostLog, RecordsAreLoggedAsTheListOfMapsTheyStandFor)
+{
+    const host::Value records = host::Value::records({"lat", "type"}, {52.5, "start", std::nan(""), "end"});
+    EXPECT_EQ(desktop::HostLog::line(1, "call", "c", "m", {records}, false),
+              desktop::HostLog::line(1, "call", "c", "m", {host::Value(records.asList())}, false));
+    EXPECT_NE(desktop::HostLog::line(1, "call", "c", "m", {records}, false)
+                  .find(R"([{"lat":52.5,"type":"start"},{"lat":null,"type":"end"}])"),
+              std::string::npos);
+}
+
 TEST(HostLog, AnUnwritablePathIsReported)
 {
     desktop::HostLog log;

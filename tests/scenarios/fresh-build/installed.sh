@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$prefix" >"$build/install.log" 2>&1 || { cat 
 rm -rf "$build"
 
 fail() { echo "installed: $*"; exit 1; }
-for file in bin/velora share/velora/Velora share/velora/fonts share/applications/velora.desktop \
+for file in bin/velora lib/libvelora_commands.so share/velora/Velora share/velora/fonts share/applications/velora.desktop \
             share/icons/hicolor/scalable/apps/velora.svg share/man/man1/velora.1 \
             share/bash-completion/completions/velora; do
   [ -e "$prefix/$file" ] || fail "$file is missing"

@@ -136,6 +136,11 @@ TEST_F(Jni, MapsAndListsInBothDirections)
               host::Value("{activity=String:Running, duration=Integer:1800, id=Long:5000000000, indoor=Boolean:false, "
                           "none=null, path=[{lat=Double:52.5}, String:x], total_distance=Double:5012.5}"));
 
+    // A route held as records reaches Java as the list of maps it stands for.
+    const host::Value route = host::Value::records({"lat", "type"}, {52.5, "start", 52.6, "end"});
+    EXPECT_EQ(host::callStatic(TestHost, "describe", "(Ljava/lang/Object;)Ljava/lang/String;", {route}),
+              host::Value("[{lat=Double:52.5, type=String:start}, {lat=Double:52.6, type=String:end}]"));
+
     host::Value mixed = host::callStatic(TestHost, "mixed", "()Ljava/util/ArrayList;");
     EXPECT_EQ(mixed, host::Value(host::Value::List{"a", 1, int64_t{2}, 1.5, true, nullptr,
                                                    host::Value::Map{{"k", "v"}, {"n", 3}}, host::Value::List{4, 5}}));
