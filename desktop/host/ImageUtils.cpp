@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <string>
@@ -74,8 +75,9 @@ struct ImageUtils::Ring {
     // stays as it was while the next one is cut into another buffer.
     struct Arc {
         std::shared_ptr<std::vector<uint8_t>> pixels;
-        int angle = 0;
+        int angle = 0; // Unknown: another ring's pixels
     };
+    static constexpr int Unknown = -1;
     std::vector<uint8_t> source;
     // The caller's own copy of source, when it sends the same bytes each time: a
     // pointer compare instead of reading the whole file.
@@ -103,7 +105,11 @@ struct ImageUtils::Ring {
     [[gnu::always_inline]] static void setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge,
                                                 int angle);
     void cutInto(Arc& arc, int angle) const;
-    std::shared_ptr<std::vector<uint8_t>> cut(int angle);
+    // spare, when given, offers a free buffer of another ring before a new one is made.
+    using Spare = std::function<std::shared_ptr<std::vector<uint8_t>>()>;
+    std::shared_ptr<std::vector<uint8_t>> cut(int angle, const Spare& spare = {});
+    // An arc buffer nobody else holds, taken out of this ring; nullptr for none.
+    std::shared_ptr<std::vector<uint8_t>> giveSpare(size_t bytes);
 };
 
 bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
@@ -244,7 +250,12 @@ bool ImageUtils::Ring::sameShape(const Ring& other) const
 void ImageUtils::Ring::makeShape()
 {
     auto made = std::make_shared<Shape>();
+    // Sized once: growing by doubling copied and faulted in the list several times.
+    size_t shown = 0;
+    for (size_t i = 3; i < straight.size(); i += 4)
+        shown += straight[i] != 0;
     std::vector<Edge> narrow;
+    narrow.reserve(shown + 2 * static_cast<size_t>(side));
     const double centre = side / 2.0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -320,7 +331,7 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
         return;
     }
     // A new stage on a ring last seen near its end: nothing and up is shorter.
-    if (target.angle == 360 || angle < target.angle - angle) {
+    if (target.angle == 360 || target.angle == Unknown || angle < target.angle - angle) {
         std::fill(arc.begin(), arc.end(), uint8_t(0));
         target.angle = 0;
         if (angle == 0)
@@ -347,7 +358,18 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     target.angle = angle;
 }
 
-std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle)
+std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::giveSpare(size_t bytes)
+{
+    for (auto it = arcs.begin(); it != arcs.end(); ++it)
+        if (it->pixels.use_count() == 1 && it->pixels->size() == bytes) {
+            auto pixels = std::move(it->pixels);
+            arcs.erase(it);
+            return pixels;
+        }
+    return nullptr;
+}
+
+std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle, const Spare& spare)
 {
     angle = std::clamp(angle, 0, 360);
     for (const Arc& arc : arcs)
@@ -361,7 +383,12 @@ std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle)
     if (!best) {
         if (arcs.size() >= MaxArcs)
             arcs.erase(arcs.begin());
-        arcs.push_back({std::make_shared<std::vector<uint8_t>>(straight.size(), uint8_t(0)), 0});
+        // Each stage brings a ring of its own colour: the last stage's buffers are
+        // taken over (already in memory) rather than new ones faulted in.
+        if (auto taken = spare ? spare() : nullptr)
+            arcs.push_back({std::move(taken), Unknown});
+        else
+            arcs.push_back({std::make_shared<std::vector<uint8_t>>(straight.size(), uint8_t(0)), 0});
         best = &arcs.back();
     }
     cutInto(*best, angle);
@@ -460,7 +487,13 @@ std::shared_ptr<std::vector<uint8_t>> ImageUtils::sharedArc(const std::shared_pt
     if (!ring)
         return nullptr;
     m_width = side;
-    return ring->cut(angle);
+    return ring->cut(angle, [this, ring] {
+        for (auto& other : m_rings)
+            if (other.get() != ring)
+                if (auto spare = other->giveSpare(ring->straight.size()))
+                    return spare;
+        return std::shared_ptr<std::vector<uint8_t>>();
+    });
 }
 
 std::vector<uint8_t> ImageUtils::arcedImage(const std::vector<uint8_t>& picture, int angle, int side)
