@@ -17,6 +17,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace desktop {
 
@@ -56,7 +57,9 @@ struct ImageUtils::Ring {
         float theta, half; // the pixel centre's angle and half the angle it spans
         uint32_t pixel;
         bool wraps; // just left of twelve: it also takes part of the first degrees
+        uint8_t unused[3] = {}; // written to disk as they are: no stray bytes
     };
+    static_assert(sizeof(Edge) == 24 && std::is_trivially_copyable_v<Edge>, "kept on disk byte for byte");
     // Which pixels an arc's edge touches at which angle. It depends only on the side
     // and on which pixels are not transparent, so rings of one shape in other
     // colours share it.
@@ -98,6 +101,10 @@ struct ImageUtils::Ring {
     void keep(const std::filesystem::path& file) const;
     bool sameShape(const Ring& other) const;
     void makeShape();
+    // The shape from a copy kept on disk, and the copy written (the edges of a
+    // ring take more work to make than its pixels).
+    bool loadShape(const std::filesystem::path& file);
+    void keepShape(const std::filesystem::path& file) const;
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
     // Called for every pixel an edge crosses: kept inline, on raw pointers (a
     // byte store through a vector would make the compiler reload every vector's
@@ -232,6 +239,86 @@ void ImageUtils::Ring::keep(const std::filesystem::path& file) const
     header.source = fnv1a(source);
     bool ok = std::fwrite(&header, sizeof header, 1, out) == 1
               && std::fwrite(straight.data(), 1, straight.size(), out) == straight.size();
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok || std::rename(part.c_str(), file.c_str()) != 0)
+        std::remove(part.c_str());
+}
+
+namespace {
+
+// A shape kept on disk: this header, the bucket starts, the narrow edges, the wide ones.
+struct KeptShapeHeader {
+    char magic[4] = {'V', 'S', 'H', 'P'};
+    uint32_t side = 0;
+    uint64_t source = 0;
+    uint32_t narrow = 0, wide = 0;
+    float narrowSpan = 0;
+    uint32_t unused = 0;
+};
+
+std::filesystem::path keptShapeFile(const std::filesystem::path& folder, uint64_t source, int side)
+{
+    char name[64];
+    // v1: the edges of makeShape(); a change to how they are made is a new name.
+    std::snprintf(name, sizeof name, "shape-v1-%016llx-%d.edges", static_cast<unsigned long long>(source), side);
+    return folder / name;
+}
+
+template<typename T> bool readAll(FILE* in, std::vector<T>& into, size_t count)
+{
+    into.resize(count);
+    return count == 0 || std::fread(into.data(), sizeof(T), count, in) == count;
+}
+
+} // namespace
+
+bool ImageUtils::Ring::loadShape(const std::filesystem::path& file)
+{
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        return false;
+    KeptShapeHeader header;
+    const size_t pixels = static_cast<size_t>(side) * side;
+    auto made = std::make_shared<Shape>();
+    bool ok = std::fread(&header, sizeof header, 1, in) == 1 && std::memcmp(header.magic, "VSHP", 4) == 0
+              && header.side == static_cast<uint32_t>(side) && header.source == fnv1a(source)
+              && header.narrow <= 2 * pixels && header.wide <= 2 * pixels && std::isfinite(header.narrowSpan)
+              && header.narrowSpan >= 0 && readAll(in, made->narrowStart, Degrees + 1)
+              && readAll(in, made->narrowBy, header.narrow) && readAll(in, made->wide, header.wide)
+              && std::fgetc(in) == EOF;
+    std::fclose(in);
+    // Indexes that would reach outside the pictures are never believed.
+    ok = ok && made->narrowStart.front() == 0 && made->narrowStart.back() == header.narrow
+         && std::is_sorted(made->narrowStart.begin(), made->narrowStart.end());
+    auto inside = [pixels](const Edge& e) { return e.pixel < pixels; };
+    ok = ok && std::all_of(made->narrowBy.begin(), made->narrowBy.end(), inside)
+         && std::all_of(made->wide.begin(), made->wide.end(), inside);
+    if (!ok)
+        return false;
+    made->narrowSpan = header.narrowSpan;
+    shape = std::move(made);
+    return true;
+}
+
+void ImageUtils::Ring::keepShape(const std::filesystem::path& file) const
+{
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path part = file.string() + "." + std::to_string(getpid()) + ".part";
+    FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out)
+        return;
+    KeptShapeHeader header;
+    header.side = static_cast<uint32_t>(side);
+    header.source = fnv1a(source);
+    header.narrow = static_cast<uint32_t>(shape->narrowBy.size());
+    header.wide = static_cast<uint32_t>(shape->wide.size());
+    header.narrowSpan = shape->narrowSpan;
+    auto write = [out](const auto& list) {
+        return list.empty() || std::fwrite(list.data(), sizeof list[0], list.size(), out) == list.size();
+    };
+    bool ok = std::fwrite(&header, sizeof header, 1, out) == 1 && write(shape->narrowStart) && write(shape->narrowBy)
+              && write(shape->wide);
     ok = std::fclose(out) == 0 && ok;
     if (!ok || std::rename(part.c_str(), file.c_str()) != 0)
         std::remove(part.c_str());
@@ -468,8 +555,15 @@ ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<ui
             ring->shape = other->shape;
             break;
         }
-    if (!ring->shape)
-        ring->makeShape();
+    if (!ring->shape) {
+        const std::filesystem::path keptShape
+            = m_cacheFolder.empty() ? std::filesystem::path() : keptShapeFile(m_cacheFolder, fnv1a(*picture), side);
+        if (keptShape.empty() || !ring->loadShape(keptShape)) {
+            ring->makeShape();
+            if (!keptShape.empty())
+                ring->keepShape(keptShape);
+        }
+    }
     ring->sharedSource = picture;
     if (m_rings.size() >= MaxRings)
         m_rings.erase(m_rings.begin());
