@@ -4,7 +4,8 @@
 // each time (provisioning and storing included). The same day stretched to four
 // hours (every stage eight times as long) runs beside it, so one run shows that
 // time grows with the workout's length and no faster. VELORA_BASELINE_PROGRAM adds
-// the 30-minute day run by another build beside ours. BM_HeadlessToTheMenuAndOut
+// the 30-minute day run by another build beside ours. The workouts also count the
+// program's CPU time (cpu_ms, getrusage of the children). BM_HeadlessToTheMenuAndOut
 // starts the app headless to its main menu with and without an audio driver;
 // BM_Tour times `velora tour` (and the baseline's, when given).
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +76,15 @@ std::vector<std::string> dayOne(const fs::path& data)
     return {"run", "--day", "1", "--speed", "max", "--headless", "--data", data.string()};
 }
 
+// CPU seconds (user and system) of the children waited for so far.
+double childrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void workout(benchmark::State& state, bool gpx, const std::string& program = VELORA_PROGRAM)
 {
     TempFolder dir;
@@ -81,6 +92,19 @@ void workout(benchmark::State& state, bool gpx, const std::string& program = VEL
         state.SkipWithError("no temporary folder");
         return;
     }
+    // The wall time is the benchmark's; the CPU time of the program beside it, as
+    // a shared machine's load stretches the wall more.
+    const double cpuBefore = childrenCpuSeconds();
+    struct CpuCounter {
+        benchmark::State& state;
+        double before;
+        ~CpuCounter()
+        {
+            if (state.iterations() > 0)
+                state.counters["cpu_ms"]
+                    = (childrenCpuSeconds() - before) / static_cast<double>(state.iterations()) * 1000;
+        }
+    } cpu{state, cpuBefore};
     for (auto _ : state) {
         std::vector<std::string> args = dayOne(dir.next());
         if (gpx)

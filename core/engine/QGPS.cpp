@@ -14,17 +14,74 @@
 #include "stage/TouchDispatcher.h"
 #include "stage/View.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr const char* LocationSignature = "()Landroid/location/Location;";
+
+double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+QGPS::WallClock& wallClock()
+{
+    static QGPS::WallClock clock = steadySeconds;
+    return clock;
+}
+
+// One host answer, good while the host's answers stay the same and it is young.
+template<typename T> class KeptAnswer {
+public:
+    template<typename Ask> T get(Ask ask)
+    {
+        const uint64_t revision = host::answersRevision();
+        const double now = wallClock()();
+        if (m_value && revision == m_revision && now >= m_askedAt && now - m_askedAt < QGPS::kAnswerAge)
+            return *m_value;
+        // The revision read before asking: a change during the call is seen next time.
+        m_value = ask();
+        m_revision = revision;
+        m_askedAt = now;
+        return *m_value;
+    }
+
+private:
+    std::optional<T> m_value;
+    uint64_t m_revision = 0;
+    double m_askedAt = 0;
+};
+
+KeptAnswer<bool>& keptSwitch()
+{
+    static KeptAnswer<bool> kept;
+    return kept;
+}
+
+KeptAnswer<LocationAccuracyTypes>& keptAccuracy()
+{
+    static KeptAnswer<LocationAccuracyTypes> kept;
+    return kept;
+}
 } // namespace
+
+void QGPS::setWallClock(WallClock clock)
+{
+    wallClock() = clock ? std::move(clock) : steadySeconds;
+    keptSwitch() = {};
+    keptAccuracy() = {};
+}
 
 void QGPS::beginRecievingLocationEvents() { host::callStatic(HostClass, "startRecievingLocationEvents", "()V"); }
 
 void QGPS::stopRecievingLocationEvents() { host::callStatic(HostClass, "stopRecievingLocationEvents", "()V"); }
 
-bool QGPS::isGPSAvailable() { return host::callStatic(HostClass, "GPSEnabled", "()Z", {}, true).asBool(true); }
+bool QGPS::isGPSAvailable()
+{
+    return keptSwitch().get([] { return host::callStatic(HostClass, "GPSEnabled", "()Z", {}, true).asBool(true); });
+}
 
 LocationAccuracyTypes QGPS::accuracyClassFor(float radius)
 {
@@ -39,10 +96,12 @@ LocationAccuracyTypes QGPS::accuracyClassFor(float radius)
 
 LocationAccuracyTypes QGPS::getCurrentLocationAccuracy()
 {
-    host::Value radius = host::callStatic(HostClass, "getLocationAccuracy", "()F", {}, host::Value());
-    if (!radius.isNumber())
-        return LocationAccuracyNone;
-    return accuracyClassFor(radius.asFloat(-1.0f));
+    return keptAccuracy().get([] {
+        host::Value radius = host::callStatic(HostClass, "getLocationAccuracy", "()F", {}, host::Value());
+        if (!radius.isNumber())
+            return LocationAccuracyNone;
+        return accuracyClassFor(radius.asFloat(-1.0f));
+    });
 }
 
 QGPSLog* QGPS::getLastLocation()

@@ -5,12 +5,20 @@
 // the distance between two points, and places the host's map view. A host method
 // that is missing gives the stated default and calls nothing.
 //
+// The location switch and the accuracy are asked for at every refresh of the run
+// screen; an answer is kept until the host's answers change (host::answersRevision:
+// a new fix, a new handler, the host saying so) and for at most kAnswerAge of real
+// time, so a host that changes without saying so is still seen at the next refresh
+// of a workout at real speed.
+//
 //   if (QGPSLog* fix = QGPS::getLastLocation())
 //       double d = QGPS::calculateDistanceBetweenLocations(fix, previous);
 
 #include "engine/LocationAccuracyTypes.h"
 #include "stage/Array.h"
 #include "stage/Geometry.h"
+
+#include <functional>
 
 class QGPSLog;
 
@@ -27,6 +35,13 @@ public:
     static void stopRecievingLocationEvents();
     // Whether the device's location service is on; true without a host.
     static bool isGPSAvailable();
+    // Under the run screen's refresh interval (0.1 s), so that at real speed every
+    // refresh asks the host again.
+    static constexpr double kAnswerAge = 0.05;
+    // Seconds of real time (steady, any origin) for the age of kept answers; tests
+    // give their own, an empty one restores the steady clock.
+    using WallClock = std::function<double()>;
+    static void setWallClock(WallClock clock);
     static LocationAccuracyTypes getCurrentLocationAccuracy();
     // The class of an accuracy radius in metres; negative means no fix.
     static LocationAccuracyTypes accuracyClassFor(float radius);

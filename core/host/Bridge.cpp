@@ -6,6 +6,7 @@
 #include "stage/Log.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ stage::RefPtr<Backend>& current()
 {
     static stage::RefPtr<Backend> installed;
     return installed;
+}
+
+std::atomic<uint64_t>& revision()
+{
+    static std::atomic<uint64_t> counter{0};
+    return counter;
 }
 
 CallListener& listener()
@@ -153,7 +160,13 @@ Value answeredOr(std::string_view classPath, std::string_view method, std::strin
 }
 } // namespace
 
-void setBackend(Backend* b) { current() = b; }
+void setBackend(Backend* b)
+{
+    current() = b;
+    answersChanged();
+}
+uint64_t answersRevision() { return revision().load(std::memory_order_acquire); }
+void answersChanged() { revision().fetch_add(1, std::memory_order_acq_rel); }
 Backend* backend() { return current().get(); }
 void setCallListener(CallListener l) { listener() = std::move(l); }
 

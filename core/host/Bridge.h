@@ -16,6 +16,7 @@
 
 #include "host/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ Value callMethod(HostObject* object, std::string_view method, std::string_view s
 
 // Whether the installed backend has this static method ("if the host has X, call it").
 bool hasStaticMethod(std::string_view classPath, std::string_view method, std::string_view signature);
+
+// Goes up whenever the host's answers may have changed without the core asking:
+// a backend installed, a registry handler added or removed, a host saying its
+// state moved (a new fix, the location switch). The core keeps answers it asks
+// for many times a second while this stays the same. Any thread may call.
+uint64_t answersRevision();
+void answersChanged();
 
 // The neutral result for a signature's return type, e.g. "()Z" gives false.
 Value neutralResult(std::string_view signature);

@@ -1,5 +1,7 @@
 #include "host/Registry.h"
 
+#include "host/Bridge.h"
+
 namespace host {
 
 namespace {
@@ -84,8 +86,12 @@ std::shared_ptr<const Registry::Handler> Registry::find(std::string_view classPa
 
 void Registry::changed()
 {
-    std::lock_guard guard(m_foundMutex);
-    m_found.fill(Found{});
+    {
+        std::lock_guard guard(m_foundMutex);
+        m_found.fill(Found{});
+    }
+    // A new or removed handler may answer otherwise than the one before.
+    answersChanged();
 }
 
 bool Registry::has(std::string_view classPath, std::string_view method, std::string_view signature) const

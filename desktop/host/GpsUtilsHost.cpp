@@ -4,6 +4,7 @@
 #include "desktop/host/MapOverlay.h"
 #include "stage/Director.h"
 #include "stage/View.h"
+#include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/RegistryObject.h"
 #include "host/exports/Callbacks.h"
@@ -57,6 +58,13 @@ void GpsUtilsHost::reset()
     m_staleDropped = 0;
     m_map = MapState();
     mapChanged();
+    host::answersChanged();
+}
+
+void GpsUtilsHost::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    host::answersChanged();
 }
 
 void GpsUtilsHost::mapChanged()
@@ -88,6 +96,7 @@ void GpsUtilsHost::setLiveSource(std::optional<LiveSource> source)
     stopDelivery();
     m_live = std::move(source);
     m_liveLost = false;
+    host::answersChanged();
 }
 
 void GpsUtilsHost::pump()
@@ -116,13 +125,18 @@ bool GpsUtilsHost::pushLiveFix(GpxFix fix)
     m_liveLost = false;
     if (!m_delivering) {
         m_last = fix; // the phone's last known location, for the start
+        host::answersChanged();
         return false;
     }
     deliver(fix);
     return true;
 }
 
-void GpsUtilsHost::liveFixLost() { m_liveLost = true; }
+void GpsUtilsHost::liveFixLost()
+{
+    m_liveLost = true;
+    host::answersChanged();
+}
 
 float GpsUtilsHost::geodesicDistance(double lat1, double lon1, double lat2, double lon2)
 {

@@ -9,7 +9,9 @@
 // is announced through the exported locationChanged callback, as a phone's host
 // would. A live source (gpsd, the browser's position) replaces both: it is started
 // and stopped with delivery and hands its fixes to pushLiveFix on the frame thread.
-// Distances are WGS84 geodesics (GeographicLib), answered as float.
+// Distances are WGS84 geodesics (GeographicLib), answered as float. A change of
+// what GPSEnabled or getLocationAccuracy answer is announced (host::answersChanged),
+// since the core keeps those answers.
 //
 //   auto& gps = desktop::GpsUtilsHost::shared();
 //   gps.setTrack(std::move(track));                 // or leave unset: the park loop
@@ -50,7 +52,7 @@ public:
     // Metres per second of the park-loop runner at each fix; 0 stands still.
     void setSpeedSource(std::function<double()> source) { m_speedSource = std::move(source); }
     // The device's location switch (GPSEnabled).
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
     // A receiver that reports fixes as they come, instead of the file or the park

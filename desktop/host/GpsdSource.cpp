@@ -1,5 +1,7 @@
 #include "desktop/host/GpsdSource.h"
 
+#include "window/LazyLibrary.h"
+
 #include <gps.h>
 
 #include <atomic>
@@ -291,3 +293,42 @@ std::vector<GpsdReport> GpsdSource::take()
 }
 
 } // namespace desktop
+
+// libgps is opened at the first call (see window/LazyLibrary.h): a start that
+// reads no receiver loads neither it nor the D-Bus and systemd libraries behind it.
+namespace {
+
+stage::LazyLibrary& gps()
+{
+    static stage::LazyLibrary library(VELORA_LIBGPS_SONAME);
+    return library;
+}
+
+} // namespace
+
+extern "C" int gps_open(const char* host, const char* port, struct gps_data_t* data)
+{
+    using Real = decltype(&gps_open);
+    static const Real real = reinterpret_cast<Real>(gps().find("gps_open"));
+    if (!real) {
+        errno = ELIBACC;
+        return -1;
+    }
+    return real(host, port, data);
+}
+
+extern "C" const char* gps_errstr(const int error)
+{
+    using Real = decltype(&gps_errstr);
+    static const Real real = reinterpret_cast<Real>(gps().find("gps_errstr"));
+    if (!real)
+        return gps().error().empty() ? std::strerror(error) : gps().error().c_str();
+    return real(error);
+}
+
+STAGE_LAZY_FUNCTION(gps(), -1, int, gps_close, (struct gps_data_t * data), (data))
+STAGE_LAZY_FUNCTION(gps(), -1, int, gps_read, (struct gps_data_t * data, char* message, int length),
+                    (data, message, length))
+STAGE_LAZY_FUNCTION(gps(), false, bool, gps_waiting, (const struct gps_data_t* data, int timeout), (data, timeout))
+STAGE_LAZY_FUNCTION(gps(), -1, int, gps_stream, (struct gps_data_t * data, unsigned int flags, void* d),
+                    (data, flags, d))

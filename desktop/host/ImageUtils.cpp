@@ -13,9 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace desktop {
 
@@ -55,7 +57,9 @@ struct ImageUtils::Ring {
         float theta, half; // the pixel centre's angle and half the angle it spans
         uint32_t pixel;
         bool wraps; // just left of twelve: it also takes part of the first degrees
+        uint8_t unused[3] = {}; // written to disk as they are: no stray bytes
     };
+    static_assert(sizeof(Edge) == 24 && std::is_trivially_copyable_v<Edge>, "kept on disk byte for byte");
     // Which pixels an arc's edge touches at which angle. It depends only on the side
     // and on which pixels are not transparent, so rings of one shape in other
     // colours share it.
@@ -74,8 +78,9 @@ struct ImageUtils::Ring {
     // stays as it was while the next one is cut into another buffer.
     struct Arc {
         std::shared_ptr<std::vector<uint8_t>> pixels;
-        int angle = 0;
+        int angle = 0; // Unknown: another ring's pixels
     };
+    static constexpr int Unknown = -1;
     std::vector<uint8_t> source;
     // The caller's own copy of source, when it sends the same bytes each time: a
     // pointer compare instead of reading the whole file.
@@ -96,6 +101,10 @@ struct ImageUtils::Ring {
     void keep(const std::filesystem::path& file) const;
     bool sameShape(const Ring& other) const;
     void makeShape();
+    // The shape from a copy kept on disk, and the copy written (the edges of a
+    // ring take more work to make than its pixels).
+    bool loadShape(const std::filesystem::path& file);
+    void keepShape(const std::filesystem::path& file) const;
     static int bucket(float from) { return std::clamp(static_cast<int>(std::floor(from)) + Below, 0, Degrees - 1); }
     // Called for every pixel an edge crosses: kept inline, on raw pointers (a
     // byte store through a vector would make the compiler reload every vector's
@@ -103,7 +112,11 @@ struct ImageUtils::Ring {
     [[gnu::always_inline]] static void setPixel(const uint8_t* straightPixels, uint8_t* arc, const Edge& edge,
                                                 int angle);
     void cutInto(Arc& arc, int angle) const;
-    std::shared_ptr<std::vector<uint8_t>> cut(int angle);
+    // spare, when given, offers a free buffer of another ring before a new one is made.
+    using Spare = std::function<std::shared_ptr<std::vector<uint8_t>>()>;
+    std::shared_ptr<std::vector<uint8_t>> cut(int angle, const Spare& spare = {});
+    // An arc buffer nobody else holds, taken out of this ring; nullptr for none.
+    std::shared_ptr<std::vector<uint8_t>> giveSpare(size_t bytes);
 };
 
 bool ImageUtils::Ring::build(const std::vector<uint8_t>& picture, int size)
@@ -231,6 +244,86 @@ void ImageUtils::Ring::keep(const std::filesystem::path& file) const
         std::remove(part.c_str());
 }
 
+namespace {
+
+// A shape kept on disk: this header, the bucket starts, the narrow edges, the wide ones.
+struct KeptShapeHeader {
+    char magic[4] = {'V', 'S', 'H', 'P'};
+    uint32_t side = 0;
+    uint64_t source = 0;
+    uint32_t narrow = 0, wide = 0;
+    float narrowSpan = 0;
+    uint32_t unused = 0;
+};
+
+std::filesystem::path keptShapeFile(const std::filesystem::path& folder, uint64_t source, int side)
+{
+    char name[64];
+    // v1: the edges of makeShape(); a change to how they are made is a new name.
+    std::snprintf(name, sizeof name, "shape-v1-%016llx-%d.edges", static_cast<unsigned long long>(source), side);
+    return folder / name;
+}
+
+template<typename T> bool readAll(FILE* in, std::vector<T>& into, size_t count)
+{
+    into.resize(count);
+    return count == 0 || std::fread(into.data(), sizeof(T), count, in) == count;
+}
+
+} // namespace
+
+bool ImageUtils::Ring::loadShape(const std::filesystem::path& file)
+{
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        return false;
+    KeptShapeHeader header;
+    const size_t pixels = static_cast<size_t>(side) * side;
+    auto made = std::make_shared<Shape>();
+    bool ok = std::fread(&header, sizeof header, 1, in) == 1 && std::memcmp(header.magic, "VSHP", 4) == 0
+              && header.side == static_cast<uint32_t>(side) && header.source == fnv1a(source)
+              && header.narrow <= 2 * pixels && header.wide <= 2 * pixels && std::isfinite(header.narrowSpan)
+              && header.narrowSpan >= 0 && readAll(in, made->narrowStart, Degrees + 1)
+              && readAll(in, made->narrowBy, header.narrow) && readAll(in, made->wide, header.wide)
+              && std::fgetc(in) == EOF;
+    std::fclose(in);
+    // Indexes that would reach outside the pictures are never believed.
+    ok = ok && made->narrowStart.front() == 0 && made->narrowStart.back() == header.narrow
+         && std::is_sorted(made->narrowStart.begin(), made->narrowStart.end());
+    auto inside = [pixels](const Edge& e) { return e.pixel < pixels; };
+    ok = ok && std::all_of(made->narrowBy.begin(), made->narrowBy.end(), inside)
+         && std::all_of(made->wide.begin(), made->wide.end(), inside);
+    if (!ok)
+        return false;
+    made->narrowSpan = header.narrowSpan;
+    shape = std::move(made);
+    return true;
+}
+
+void ImageUtils::Ring::keepShape(const std::filesystem::path& file) const
+{
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path part = file.string() + "." + std::to_string(getpid()) + ".part";
+    FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out)
+        return;
+    KeptShapeHeader header;
+    header.side = static_cast<uint32_t>(side);
+    header.source = fnv1a(source);
+    header.narrow = static_cast<uint32_t>(shape->narrowBy.size());
+    header.wide = static_cast<uint32_t>(shape->wide.size());
+    header.narrowSpan = shape->narrowSpan;
+    auto write = [out](const auto& list) {
+        return list.empty() || std::fwrite(list.data(), sizeof list[0], list.size(), out) == list.size();
+    };
+    bool ok = std::fwrite(&header, sizeof header, 1, out) == 1 && write(shape->narrowStart) && write(shape->narrowBy)
+              && write(shape->wide);
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok || std::rename(part.c_str(), file.c_str()) != 0)
+        std::remove(part.c_str());
+}
+
 bool ImageUtils::Ring::sameShape(const Ring& other) const
 {
     if (other.side != side || !other.shape || other.straight.size() != straight.size())
@@ -244,7 +337,12 @@ bool ImageUtils::Ring::sameShape(const Ring& other) const
 void ImageUtils::Ring::makeShape()
 {
     auto made = std::make_shared<Shape>();
+    // Sized once: growing by doubling copied and faulted in the list several times.
+    size_t shown = 0;
+    for (size_t i = 3; i < straight.size(); i += 4)
+        shown += straight[i] != 0;
     std::vector<Edge> narrow;
+    narrow.reserve(shown + 2 * static_cast<size_t>(side));
     const double centre = side / 2.0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -320,7 +418,7 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
         return;
     }
     // A new stage on a ring last seen near its end: nothing and up is shorter.
-    if (target.angle == 360 || angle < target.angle - angle) {
+    if (target.angle == 360 || target.angle == Unknown || angle < target.angle - angle) {
         std::fill(arc.begin(), arc.end(), uint8_t(0));
         target.angle = 0;
         if (angle == 0)
@@ -347,7 +445,18 @@ void ImageUtils::Ring::cutInto(Arc& target, int angle) const
     target.angle = angle;
 }
 
-std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle)
+std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::giveSpare(size_t bytes)
+{
+    for (auto it = arcs.begin(); it != arcs.end(); ++it)
+        if (it->pixels.use_count() == 1 && it->pixels->size() == bytes) {
+            auto pixels = std::move(it->pixels);
+            arcs.erase(it);
+            return pixels;
+        }
+    return nullptr;
+}
+
+std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle, const Spare& spare)
 {
     angle = std::clamp(angle, 0, 360);
     for (const Arc& arc : arcs)
@@ -361,7 +470,12 @@ std::shared_ptr<std::vector<uint8_t>> ImageUtils::Ring::cut(int angle)
     if (!best) {
         if (arcs.size() >= MaxArcs)
             arcs.erase(arcs.begin());
-        arcs.push_back({std::make_shared<std::vector<uint8_t>>(straight.size(), uint8_t(0)), 0});
+        // Each stage brings a ring of its own colour: the last stage's buffers are
+        // taken over (already in memory) rather than new ones faulted in.
+        if (auto taken = spare ? spare() : nullptr)
+            arcs.push_back({std::move(taken), Unknown});
+        else
+            arcs.push_back({std::make_shared<std::vector<uint8_t>>(straight.size(), uint8_t(0)), 0});
         best = &arcs.back();
     }
     cutInto(*best, angle);
@@ -441,8 +555,15 @@ ImageUtils::Ring* ImageUtils::ringFor(const std::shared_ptr<const std::vector<ui
             ring->shape = other->shape;
             break;
         }
-    if (!ring->shape)
-        ring->makeShape();
+    if (!ring->shape) {
+        const std::filesystem::path keptShape
+            = m_cacheFolder.empty() ? std::filesystem::path() : keptShapeFile(m_cacheFolder, fnv1a(*picture), side);
+        if (keptShape.empty() || !ring->loadShape(keptShape)) {
+            ring->makeShape();
+            if (!keptShape.empty())
+                ring->keepShape(keptShape);
+        }
+    }
     ring->sharedSource = picture;
     if (m_rings.size() >= MaxRings)
         m_rings.erase(m_rings.begin());
@@ -460,7 +581,13 @@ std::shared_ptr<std::vector<uint8_t>> ImageUtils::sharedArc(const std::shared_pt
     if (!ring)
         return nullptr;
     m_width = side;
-    return ring->cut(angle);
+    return ring->cut(angle, [this, ring] {
+        for (auto& other : m_rings)
+            if (other.get() != ring)
+                if (auto spare = other->giveSpare(ring->straight.size()))
+                    return spare;
+        return std::shared_ptr<std::vector<uint8_t>>();
+    });
 }
 
 std::vector<uint8_t> ImageUtils::arcedImage(const std::vector<uint8_t>& picture, int angle, int side)

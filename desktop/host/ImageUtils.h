@@ -12,8 +12,9 @@
 // sorted by angle), with an antialiased edge. No disk read, no whole-picture pixel
 // conversion and, through the shared bytes of host::Value, no copy happens per arc.
 // With a cache folder, a ring decoded and scaled once is kept there as its straight
-// RGBA (named by a hash of the picture's bytes and the side), so later starts read
-// it instead of decoding four PNGs.
+// RGBA (named by a hash of the picture's bytes and the side), and its shape (which
+// pixels the edge crosses at which angle) beside it, so later starts read both
+// instead of decoding four PNGs and working out every pixel's angle.
 //
 //   desktop::ImageUtils::shared().registerIn(*registry);
 

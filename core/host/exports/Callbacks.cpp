@@ -1,5 +1,6 @@
 #include "host/exports/Callbacks.h"
 
+#include "host/Bridge.h"
 #include "host/HostClasses.h"
 #include "host/exports/Dispatch.h"
 
@@ -49,7 +50,12 @@ std::string PlatformUtils::getCurrentTimeLeftChanged()
 }
 void PlatformUtils::deleteAllLogs() { dispatch(PlatformUtilsPath, "deleteAllLogs", handlers().deleteAllLogs, {}); }
 
-void GpsUtils::locationChanged() { dispatch(GpsUtilsPath, "locationChanged", handlers().locationChanged, {}); }
+void GpsUtils::locationChanged()
+{
+    // A new fix comes with its own accuracy: what the core kept of the last one is old.
+    host::answersChanged();
+    dispatch(GpsUtilsPath, "locationChanged", handlers().locationChanged, {});
+}
 
 void SoundsAndroid::musicChanged() { dispatch(SoundsAndroidPath, "musicChanged", handlers().musicChanged, {}); }
 

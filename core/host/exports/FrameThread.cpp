@@ -15,6 +15,9 @@ struct State {
     std::recursive_mutex frame;
     std::mutex queueMutex;
     std::vector<std::function<void()>> queue;
+    // Set with the queue's lock held when work is queued: a frame with nothing
+    // queued (nearly every one) takes no lock to find that out.
+    std::atomic<bool> queued{false};
     std::atomic<std::thread::id> owner{std::thread::id()};
     std::atomic<bool> paused{false};
     std::mutex wakeMutex;
@@ -43,11 +46,12 @@ void runContained(const std::function<void()>& fn)
 void drain()
 {
     State& s = state();
-    while (true) {
+    while (s.queued.load(std::memory_order_acquire)) {
         std::vector<std::function<void()>> batch;
         {
             std::lock_guard guard(s.queueMutex);
             batch.swap(s.queue);
+            s.queued.store(false, std::memory_order_relaxed);
         }
         if (batch.empty())
             return;
@@ -85,6 +89,7 @@ void post(std::function<void()> fn)
     {
         std::lock_guard guard(s.queueMutex);
         s.queue.push_back(std::move(fn));
+        s.queued.store(true, std::memory_order_release);
     }
     // Paused, the frame thread draws no frame to run it: run the queue here, under
     // the frame lock. Queued before the check, so a pause that starts meanwhile
@@ -133,6 +138,7 @@ void reset()
     Lock held(s.frame);
     std::lock_guard guard(s.queueMutex);
     s.queue.clear();
+    s.queued.store(false);
     s.owner.store(std::thread::id());
     s.paused.store(false);
 }

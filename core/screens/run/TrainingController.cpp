@@ -72,6 +72,19 @@ void setShown(stage::Node* node, bool shown)
 
 } // namespace
 
+template<typename T, typename Make>
+void TrainingController::show(KVLabelTTF* label, Shown<T>& shown, const T& value, Make make)
+{
+    if (!label)
+        return;
+    // Another writer of the label (the countdown) is seen by its text.
+    if (!shown.value || *shown.value != value || label->getString() != shown.text) {
+        shown.text = make();
+        shown.value = value;
+    }
+    setText(label, shown.text);
+}
+
 stage::Scene* TrainingController::scene()
 {
     auto* scene = stage::Scene::create();
@@ -214,10 +227,12 @@ void TrainingController::updateViewData(stage::Ref*)
     showDialAndStageName(now);
     m_view->setLocationAccuracy(QGPS::isGPSAvailable() ? QGPS::getCurrentLocationAccuracy() : LocationAccuracyNone);
     showDistanceAndPace();
-    setText(m_view->getTimeLeftLabel(),
-            TextFormat::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {engine->getMinsLeft()}));
+    const int minutes = engine->getMinsLeft();
+    show(m_view->getTimeLeftLabel(), m_shownMinutes, minutes,
+         [&] { return TextFormat::fillNumbers(localized("TIME_LEFT_VALUE", "%d min"), {minutes}); });
     // Past the last stage the last number stays.
-    setText(m_view->getCurExerciseLabel(), std::to_string(now.index == now.stageCount ? now.index : now.index + 1));
+    const int stage = now.index == now.stageCount ? now.index : now.index + 1;
+    show(m_view->getCurExerciseLabel(), m_shownStage, stage, [stage] { return std::to_string(stage); });
     showGpsElements(engine->getTrackingGPS());
 }
 
@@ -239,19 +254,21 @@ void TrainingController::showElementsOfState(const Refresh& now)
     switch (now.state) {
     case WorkoutNotStarted:
         setShown(stateIcon, false);
-        stateIcon->setTexture(TrainingView::StatePlayPicture);
+        m_statePicture.show(stateIcon, TrainingView::StatePlayPicture);
         countdown();
         break;
     case WorkoutRunning:
     case WorkoutPaused:
         setShown(stateIcon, !view->getIsLocked());
-        stateIcon->setTexture(now.state == WorkoutRunning ? TrainingView::StatePausePicture
-                                                          : TrainingView::StatePlayPicture);
-        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(now.left));
+        m_statePicture.show(stateIcon, now.state == WorkoutRunning ? TrainingView::StatePausePicture
+                                                                   : TrainingView::StatePlayPicture);
+        show(view->getTimeLabel(), m_shownTime, now.left,
+             [&] { return ConvertingUtils::GetTimeStringFromSeconds(now.left); });
         break;
     case WorkoutFinished:
         setShown(stateIcon, false);
-        setText(view->getTimeLabel(), ConvertingUtils::GetTimeStringFromSeconds(now.left));
+        show(view->getTimeLabel(), m_shownTime, now.left,
+             [&] { return ConvertingUtils::GetTimeStringFromSeconds(now.left); });
         view->getStartButton()->setEnabled(false);
         break;
     }
@@ -303,8 +320,11 @@ void TrainingController::showDistanceAndPace()
         setText(m_view->getTotalDistanceLabel(), ConvertingUtils::distanceText(metres));
         m_shownDistance = shown;
     }
-    setText(m_view->getCurrentPaceLabel(), ConvertingUtils::paceTextFromMinutesPerKm(engine->getCurrentPace()));
-    setText(m_view->getTotalDistanceTagLabel(), ConvertingUtils::distanceUnitText());
+    const double pace = engine->getCurrentPace();
+    show(m_view->getCurrentPaceLabel(), m_shownPace, std::pair(pace, metric),
+         [pace] { return ConvertingUtils::paceTextFromMinutesPerKm(pace); });
+    show(m_view->getTotalDistanceTagLabel(), m_shownUnit, std::pair(metric, LocalizedText::revision()),
+         [metric] { return ConvertingUtils::distanceUnitText(metric); });
     setText(m_view->getCurrentPaceTagLabel(), metric ? localized("MINKM", "min/km") : localized("MINMI", "min/mi"));
 }
 

@@ -18,9 +18,11 @@
 #include "stage/Layer.h"
 #include "stage/RefPtr.h"
 #include "stage/Scene.h"
+#include "ui/KeptPicture.h"
 #include "ui/PopupControllerDelegate.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 class PopupController;
@@ -99,8 +101,22 @@ private:
     void openPanel(stage::Node* panel);
     void goToResults();
 
+    // A label's text made from a value, made again only when the value moves.
+    template<typename T> struct Shown {
+        std::optional<T> value;
+        std::string text;
+    };
+    template<typename T, typename Make> static void show(KVLabelTTF* label, Shown<T>& shown, const T& value, Make make);
+
     double m_enteringTime = 0;
     stage::RefPtr<TrainingView> m_view;
     // The distance the label shows, in the unit shown.
     std::optional<double> m_shownDistance;
+    // What the refresh shows ten times a second, mostly unchanged.
+    Shown<int> m_shownTime;
+    Shown<int> m_shownMinutes;
+    Shown<int> m_shownStage;
+    Shown<std::pair<double, bool>> m_shownPace;
+    Shown<std::pair<bool, unsigned long>> m_shownUnit;
+    KeptPicture m_statePicture;
 };

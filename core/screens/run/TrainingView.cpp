@@ -242,13 +242,13 @@ void TrainingView::setRoundProgress(ExerciseTypes kind, float fraction)
     const int angle = static_cast<int>(fraction * 360);
     if (stage::Texture2D* arc = QImageManipulation::getMaskedRoundedImage(ring, angle))
         m_centerView->setTexture(arc);
-    m_currentModeIcon->setTexture(icon);
+    m_modePicture.show(m_currentModeIcon, icon);
 }
 
 void TrainingView::setLocationAccuracy(LocationAccuracyTypes accuracy)
 {
     if (const char* picture = gpsPictureForAccuracy(accuracy))
-        m_gpsLevelIcon->setTexture(picture);
+        m_gpsPicture.show(m_gpsLevelIcon, picture);
 }
 
 void TrainingView::startButtonPressed()

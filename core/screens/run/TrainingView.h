@@ -26,6 +26,7 @@
 #include "stage/RefPtr.h"
 #include "stage/Sprite.h"
 #include "ui/KVLabelTTF.h"
+#include "ui/KeptPicture.h"
 
 #include <initializer_list>
 #include <memory>
@@ -251,4 +252,7 @@ private:
     std::unique_ptr<stage::Point> m_firstProgressPoint;
     std::unique_ptr<stage::Point> m_lastProgressPoint;
     stage::RefPtr<stage::Array<stage::Node>> m_statusSprites;
+    // The icons the refresh sets ten times a second, by file name.
+    KeptPicture m_modePicture;
+    KeptPicture m_gpsPicture;
 };

@@ -5,6 +5,7 @@
 // The GPS host is a fake whose last fix the test sets.
 
 #include "data/DAO.h"
+#include "host/Bridge.h"
 #include "host/Registry.h"
 #include "stage/RefPtr.h"
 
@@ -58,7 +59,12 @@ protected:
     void setFix(std::optional<Fix> fix) { m_fix = fix; }
     // Sets the fix and calls the exported location callback, as the host does.
     void deliverFix(double latitude, double longitude);
-    void setAccuracy(std::optional<float> accuracy) { m_accuracy = accuracy; }
+    // The test host says its answer moved, as the desktop host does.
+    void setAccuracy(std::optional<float> accuracy)
+    {
+        m_accuracy = accuracy;
+        host::answersChanged();
+    }
 
     stage::RefPtr<host::Registry> m_registry;
     std::filesystem::path m_dir;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr const char* Sounds = "com/korvane/utils/SoundsAndroid";
@@ -109,6 +111,34 @@ TEST_F(RegistryTest, ACallReachesTheHandlerItsTextsNameNow)
         signature.replace(0, signature.size(), step.signature);
         const host::Value got = host::callStatic(Sounds, method, signature);
         EXPECT_EQ(got.isNumber() ? int(got.asLong()) : -1, step.expected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the core keeps are good while the revision stays: whatever may change
+// an answer moves it, and a call does not.
+TEST_F(RegistryTest, AnswersRevisionMovesWithEveryChangeOfWhoAnswers)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"a handler added", [&] { registry->addValue(Sounds, "isMusicPlaying", "()Z", true); }, true},
+        {"a call", [] { host::callStatic(Sounds, "isMusicPlaying", "()Z"); }, false},
+        {"a handler removed", [&] { registry->remove(Sounds, "isMusicPlaying", "()Z"); }, true},
+        {"a class removed", [&] { registry->removeClass(Sounds); }, true},
+        {"another backend", [] { host::setBackend(nullptr); }, true},
+        {"the host says so", [] { host::answersChanged(); }, true},
+    };
+    for (const Step& step : steps) {
+        const uint64_t before = host::answersRevision();
+        step.act();
+        EXPECT_EQ(host::answersRevision() != before, step.moves) << step.what;
     }
 }
 

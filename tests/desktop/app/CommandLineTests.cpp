@@ -251,6 +251,40 @@ TEST_F(CommandLine, ADisplayThatCannotBeOpenedIsAnErrorUnlessHeadless)
     }
 }
 
+// SDL2 and libgps are opened at their first call: a headless run loads neither
+// (nor what they pull in), a window opens SDL2 when it starts.
+TEST_F(CommandLine, AHeadlessRunLoadsNeitherSdlNorLibgps)
+{
+    const char* saved = std::getenv("DISPLAY");
+    const std::string savedValue = saved ? saved : "";
+    const std::string folder = data().string();
+    struct Case {
+        std::vector<std::string> args;
+        bool sdl;
+    };
+    const Case cases[] = {
+        {{"run", "--day", "1", "--speed", "max", "--data", folder, "--headless"}, false},
+        {{"--data", folder, "--seconds", "1", "--headless"}, false},
+        {{"run", "--day", "1", "--speed", "max", "--indoor", "--data", folder}, true},
+    };
+    // The loader names every library it opens (no X server listens on display 97).
+    setenv("LD_DEBUG", "files", 1);
+    setenv("DISPLAY", ":97", 1);
+    std::vector<testsupport::ProgramResult> results;
+    for (const Case& c : cases)
+        results.push_back(velora(c.args));
+    unsetenv("LD_DEBUG");
+    if (saved)
+        setenv("DISPLAY", savedValue.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(joined(cases[i].args));
+        EXPECT_EQ(results[i].err.find("file=libSDL2") != std::string::npos, cases[i].sdl);
+        EXPECT_EQ(results[i].err.find("file=libgps"), std::string::npos);
+    }
+}
+
 TEST_F(CommandLine, TheStartUpSummaryGoesToTheLogOrVerboseNeverToStdout)
 {
     const fs::path logFile = m_root / "diagnostic.log";

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -150,4 +151,32 @@ TEST_F(LiveSource, ALostFixReadsAsNoAccuracyUntilTheNextOne)
     EXPECT_TRUE(last().asObject());
     ASSERT_TRUE(gps.pushLiveFix(fix(1700000031)));
     EXPECT_FLOAT_EQ(accuracy(), 8.0f);
+}
+
+// The core keeps the switch and the accuracy until the host's answers change: each
+// change of either is announced.
+TEST_F(LiveSource, EveryChangeOfTheSwitchOrTheAccuracyIsAnnounced)
+{
+    auto& gps = GpsUtilsHost::shared();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"a fix while not delivering", [&] { gps.pushLiveFix(fix(1700000030)); }},
+        {"the fix lost", [&] { gps.liveFixLost(); }},
+        {"a fix delivered",
+         [&] {
+             call("startRecievingLocationEvents");
+             gps.pushLiveFix(fix(1700000031));
+         }},
+        {"the switch off", [&] { gps.setEnabled(false); }},
+        {"another source", [&] { gps.setLiveSource(std::nullopt); }},
+        {"a reset", [&] { gps.reset(); }},
+    };
+    for (const Step& step : steps) {
+        const uint64_t before = host::answersRevision();
+        step.act();
+        EXPECT_NE(host::answersRevision(), before) << step.what;
+    }
 }

@@ -102,8 +102,9 @@ TEST_F(DialPieces, AnArcCutFromTheLastOneEqualsOneCutAfresh)
     EXPECT_EQ(cutter.arcedImage(red, 360, side), ring);
 }
 
-// A ring kept on disk gives the arcs a fresh decode gives; a kept file that is
-// damaged, cut short or another ring's is not believed, and is written again.
+// A ring and its shape kept on disk give the arcs a fresh decode gives; a kept
+// file that is damaged, cut short or another ring's is not believed, and is
+// written again.
 TEST_F(DialPieces, RingsKeptOnDiskCutTheSameArcs)
 {
     namespace fs = std::filesystem;
@@ -124,13 +125,9 @@ TEST_F(DialPieces, RingsKeptOnDiskCutTheSameArcs)
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(folder))
         kept.push_back(entry.path());
-    ASSERT_EQ(kept.size(), 1u) << "one ring, one file, no side files left";
-    std::string good;
-    {
-        std::ifstream in(kept[0], std::ios::binary);
-        good.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    ASSERT_EQ(good.size(), 16u + side * side * 4);
+    ASSERT_EQ(kept.size(), 2u) << "one ring, its pixels and its shape, no side files left";
+    std::sort(kept.begin(), kept.end()); // ring-..., then shape-...
+    ASSERT_EQ(kept[0].filename().string().rfind("ring-", 0), 0u);
 
     struct Damage {
         const char* name;
@@ -149,21 +146,42 @@ TEST_F(DialPieces, RingsKeptOnDiskCutTheSameArcs)
              b[9] = char(b[9] ^ 0x55);
              return b;
          }},
+        {"a pixel outside the picture",
+         [](std::string b) {
+             // The last edge's pixel index (shape), or a pixel's bytes (ring).
+             const size_t at = b.size() - 8;
+             for (size_t i = 0; i < 4; ++i)
+                 b[at + i] = char(0xff);
+             return b;
+         }},
         {"empty", [](std::string) { return std::string(); }},
     };
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.name);
+    for (const fs::path& file : kept) {
+        std::string good;
         {
-            std::ofstream out(kept[0], std::ios::binary | std::ios::trunc);
-            const std::string bytes = damage.apply(good);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            std::ifstream in(file, std::ios::binary);
+            good.assign(std::istreambuf_iterator<char>(in), {});
         }
-        cutter.reset();
-        size_t i = 0;
-        for (int angle : {0, 37, 180, 359, 360})
-            EXPECT_EQ(cutter.arcedImage(red, angle, side), fresh[i++]) << angle << " degrees";
-        std::ifstream in(kept[0], std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good) << "written again whole";
+        if (file == kept[0]) {
+            ASSERT_EQ(good.size(), 16u + side * side * 4);
+        }
+        for (const Damage& damage : damages) {
+            // A ring's pixel bytes cannot be told from good ones.
+            if (file == kept[0] && std::string(damage.name) == "a pixel outside the picture")
+                continue;
+            SCOPED_TRACE(file.filename().string() + ", " + damage.name);
+            {
+                std::ofstream out(file, std::ios::binary | std::ios::trunc);
+                const std::string bytes = damage.apply(good);
+                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            }
+            cutter.reset();
+            size_t i = 0;
+            for (int angle : {0, 37, 180, 359, 360})
+                EXPECT_EQ(cutter.arcedImage(red, angle, side), fresh[i++]) << angle << " degrees";
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good) << "written again whole";
+        }
     }
     cutter.setCacheFolder({});
     cutter.reset();

@@ -10,6 +10,7 @@
 #include "data/QTrainingLog.h"
 #include "data/TextFormat.h"
 #include "engine/QEngine.h"
+#include "engine/QGPS.h"
 #include "host/exports/Callbacks.h"
 #include "screens/run/SlideUnlockView.h"
 #include "screens/run/TrainingController.h"
@@ -20,6 +21,7 @@
 #include "stage/SimulationClock.h"
 #include "ui/PopupController.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -402,6 +404,68 @@ TEST_F(RunScreen, DialAsksTheHostOnlyWhenKindOrDegreeChanges)
     frames(0.15);
     EXPECT_EQ(callCount(ImageUtilsClass, "getArcedImage"), after + 1);
     EXPECT_TRUE(endsWith(texturePath(view()->getCurrentModeIcon()), "main-run/runner-icon.png"));
+}
+
+// The GPS icon keeps the host's answers between refreshes, yet shows what the host
+// says at the next refresh: a new fix, a new answer, and (at real speed, a tenth of
+// a second of real time a refresh) a host that changes without saying so.
+TEST_F(RunScreen, GpsIconFollowsTheHostAtTheNextRefresh)
+{
+    double wall = 0;
+    QGPS::setWallClock([&wall] { return wall; });
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        double wallPerRefresh;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {"a new fix of 150 m",
+         [this] {
+             m_accuracy = 150.0f;
+             exports::GpsUtils::locationChanged();
+         },
+         0, "main-run/gps_low.png"},
+        {"the location switch turned off",
+         [this] { m_registry->addValue(QGPS::HostClass, "GPSEnabled", "()Z", false); }, 0, "main-run/gps_none.png"},
+        {"a silent change at real speed", [this] { m_accuracy = 50.0f; }, 0.1, "main-run/gps_good.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        openScreenAtOnce();
+        startWorkout();
+        frames(0.3);
+        EXPECT_TRUE(endsWith(texturePath(view()->getGpsLevelIcon()), "main-run/gps_exellent.png"));
+        c.change();
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            wall += c.wallPerRefresh;
+            frames(0.1);
+        }
+        EXPECT_TRUE(endsWith(texturePath(view()->getGpsLevelIcon()), c.icon)) << texturePath(view()->getGpsLevelIcon());
+    }
+    QGPS::setWallClock({});
+}
+
+// A clock faster than real time asks the host once for all the refreshes its
+// answers stay the same.
+TEST_F(RunScreen, GpsStateIsAskedOnceWhileTheHostsAnswersStay)
+{
+    double wall = 0;
+    QGPS::setWallClock([&wall] { return wall; });
+    openScreenAtOnce();
+    startWorkout();
+    frames(0.3);
+    const int switchAsked = callCount(QGPS::HostClass, "GPSEnabled");
+    const int accuracyAsked = callCount(QGPS::HostClass, "getLocationAccuracy");
+    frames(5.0); // fifty refreshes, no fix
+    EXPECT_EQ(callCount(QGPS::HostClass, "GPSEnabled"), switchAsked);
+    EXPECT_EQ(callCount(QGPS::HostClass, "getLocationAccuracy"), accuracyAsked);
+    wall += QGPS::kAnswerAge;
+    frames(0.1);
+    EXPECT_EQ(callCount(QGPS::HostClass, "getLocationAccuracy"), accuracyAsked + 1) << "an old answer is asked again";
+    QGPS::setWallClock({});
 }
 
 TEST_F(RunScreen, IndoorHidesEveryGpsElement)
