@@ -68,8 +68,19 @@ cache_key() {
   } | sha256sum | cut -c1-16
 }
 
+# Our own patches to a library (tools/web-patches/NAME-*.patch), in name order.
+patches_of() {
+  find "$root/tools/web-patches" -name "$1-*.patch" 2>/dev/null | sort
+}
+
 recipe_hash() {
-  { declare -f "build_$1"; echo "$emu_flags ${cmake_cross[*]}"; } | sha256sum | cut -c1-16
+  { declare -f "build_$1"; echo "$emu_flags ${cmake_cross[*]}"; patches_of "$1" | xargs -r cat; } \
+    | sha256sum | cut -c1-16
+}
+
+apply_patches() {
+  local p
+  for p in $(patches_of "$1"); do patch -p1 --forward <"$p"; done
 }
 
 emu_flags="-O2"
@@ -144,6 +155,7 @@ build_pixman() {
 }
 
 build_cairo() {
+  apply_patches cairo
   fresh_config_sub
   settle_autotools
   # A cross build cannot run its float order probe; WebAssembly is little-endian.
@@ -157,7 +169,7 @@ build_cairo() {
     --disable-script --enable-ft --disable-fc --enable-png --disable-ps --disable-pdf \
     --disable-svg --disable-tee --disable-xml --disable-gobject --disable-trace \
     --disable-interpreter --disable-symbol-lookup --disable-valgrind --disable-full-testing \
-    --without-x CFLAGS="$emu_flags" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
+    --without-x CFLAGS="$emu_flags -Werror=cast-function-type" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
   emmake make -j"$jobs" -C src libcairo.la
   emmake make -C src install-libLTLIBRARIES install-cairoincludeHEADERS install-nodist_cairoincludeHEADERS install-pkgconfigDATA
 }
