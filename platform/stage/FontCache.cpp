@@ -35,6 +35,13 @@ RefPtr<FontCache>& instance()
     return shared;
 }
 
+struct Match {
+    std::string file;
+    int index = 0;
+};
+
+#if VELORA_FONTCONFIG
+
 // "fonts/Arial Bold.ttf" -> "Arial Bold": fontconfig knows Arial as an alias.
 std::string familyFromName(const std::string& name)
 {
@@ -43,13 +50,6 @@ std::string familyFromName(const std::string& name)
         stem.resize(dot);
     return stem;
 }
-
-struct Match {
-    std::string file;
-    int index = 0;
-};
-
-#if VELORA_FONTCONFIG
 
 // The best installed face for a pattern, optionally one that has a character.
 bool bestMatch(FcPattern* pattern, char32_t needed, Match& out)
