@@ -140,15 +140,18 @@ build_freetype() {
 }
 
 # Every frame is composited by pixman: its plain C paths vectorised for
-# WebAssembly's SIMD, which every current browser runs.
+# WebAssembly's SIMD, which every current browser runs, and its SSE2 paths
+# (most of a frame's compositing) with the SSE2 intrinsics Emscripten translates
+# to that SIMD. Its SSSE3 paths need MMX, which Emscripten lacks.
 build_pixman() {
+  apply_patches pixman
   fresh_config_sub
   settle_autotools
   emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$prefix" \
     --disable-shared --enable-static --disable-openmp --disable-loongson-mmi --disable-mmx \
-    --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon \
+    --enable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon \
     --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-gtk \
-    --disable-libpng --disable-timers CFLAGS="$emu_flags -O3 -msimd128"
+    --disable-libpng --disable-timers CFLAGS="$emu_flags -O3 -msimd128" SSE2_CFLAGS="-msse2 -msimd128"
   emmake make -j"$jobs" -C pixman
   emmake make -C pixman install
   emmake make install-pkgconfigDATA

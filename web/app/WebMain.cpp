@@ -57,6 +57,8 @@ struct Page {
     desktop::DesktopHostConfig config;
     stage::RefPtr<host::Registry> registry;
     std::unique_ptr<stage::Renderer> renderer;
+    // The canvas's copy of the frame, kept: the page shows it without copying.
+    std::vector<uint8_t> rgba;
     double speed = 1;
     double lastTime = -1;
     double owed = 0;
@@ -87,8 +89,8 @@ void present()
         return;
     p.shownFrame = p.renderer->frameCount();
     ++p.framesShown;
-    std::vector<uint8_t> rgba = p.renderer->copyRGBA();
-    velora_show_frame(rgba.data(), p.renderer->width(), p.renderer->height());
+    p.renderer->copyRGBA(p.rgba);
+    velora_show_frame(p.rgba.data(), p.renderer->width(), p.renderer->height());
 }
 
 // After steps run at once (script, wait): the real time they took is not owed

@@ -127,8 +127,9 @@ const veloraPage = (() => {
   return {
     params,
     show(pointer, width, height) {
+      // A view onto the program's memory, read once by putImageData: no copy of our own.
       const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
-      context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
     },
     // The keyboard of a text field: a text box over the canvas; Done types its
     // text into the field, Cancel leaves the field as it was.
