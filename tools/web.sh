@@ -18,8 +18,9 @@ packages=(
   emscripten node-acorn binaryen
   # Debian's source packages unpacked with their patches; a current config.sub.
   dpkg-dev autotools-dev
-  # SQLite's amalgamation is generated with tclsh; ICU's data cut with icupkg.
-  tcl icu-devtools
+  # SQLite's amalgamation is generated with tclsh; ICU's data cut with icupkg;
+  # the CJK face cut to the app's texts with fontTools.
+  tcl icu-devtools python3-fonttools
   # Header-only libraries copied into the prefix from Debian's packages.
   nlohmann-json3-dev libstb-dev libutfcpp-dev
   chromium python3

@@ -270,4 +270,8 @@ EMSCRIPTEN_KEEPALIVE double velora_frame_cost(int iterations)
 // Frames handed to the canvas so far.
 EMSCRIPTEN_KEEPALIVE double velora_frames_shown() { return double(page().framesShown); }
 
+// A package came after the start (the pictures of later screens, the whole CJK
+// face): names looked up before it are looked up again.
+EMSCRIPTEN_KEEPALIVE void velora_resources_added() { stage::FileUtils::shared().purgeCachedEntries(); }
+
 } // extern "C"
