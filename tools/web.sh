@@ -18,8 +18,9 @@ packages=(
   emscripten node-acorn binaryen
   # Debian's source packages unpacked with their patches; a current config.sub.
   dpkg-dev autotools-dev
-  # SQLite's amalgamation is generated with tclsh; ICU's data cut with icupkg.
-  tcl icu-devtools
+  # SQLite's amalgamation is generated with tclsh; ICU's data cut with icupkg;
+  # the CJK face cut to the app's texts with fontTools.
+  tcl icu-devtools python3-fonttools
   # Header-only libraries copied into the prefix from Debian's packages.
   nlohmann-json3-dev libstb-dev libutfcpp-dev
   chromium python3
@@ -68,8 +69,19 @@ cache_key() {
   } | sha256sum | cut -c1-16
 }
 
+# Our own patches to a library (tools/web-patches/NAME-*.patch), in name order.
+patches_of() {
+  find "$root/tools/web-patches" -name "$1-*.patch" 2>/dev/null | sort
+}
+
 recipe_hash() {
-  { declare -f "build_$1"; echo "$emu_flags ${cmake_cross[*]}"; } | sha256sum | cut -c1-16
+  { declare -f "build_$1"; echo "$emu_flags ${cmake_cross[*]}"; patches_of "$1" | xargs -r cat; } \
+    | sha256sum | cut -c1-16
+}
+
+apply_patches() {
+  local p
+  for p in $(patches_of "$1"); do patch -p1 --forward <"$p"; done
 }
 
 emu_flags="-O2"
@@ -129,21 +141,25 @@ build_freetype() {
 }
 
 # Every frame is composited by pixman: its plain C paths vectorised for
-# WebAssembly's SIMD, which every current browser runs.
+# WebAssembly's SIMD, which every current browser runs, and its SSE2 paths
+# (most of a frame's compositing) with the SSE2 intrinsics Emscripten translates
+# to that SIMD. Its SSSE3 paths need MMX, which Emscripten lacks.
 build_pixman() {
+  apply_patches pixman
   fresh_config_sub
   settle_autotools
   emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$prefix" \
     --disable-shared --enable-static --disable-openmp --disable-loongson-mmi --disable-mmx \
-    --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon \
+    --enable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon \
     --disable-arm-a64-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-gtk \
-    --disable-libpng --disable-timers CFLAGS="$emu_flags -O3 -msimd128"
+    --disable-libpng --disable-timers CFLAGS="$emu_flags -O3 -msimd128" SSE2_CFLAGS="-msse2 -msimd128"
   emmake make -j"$jobs" -C pixman
   emmake make -C pixman install
   emmake make install-pkgconfigDATA
 }
 
 build_cairo() {
+  apply_patches cairo
   fresh_config_sub
   settle_autotools
   # A cross build cannot run its float order probe; WebAssembly is little-endian.
@@ -157,7 +173,7 @@ build_cairo() {
     --disable-script --enable-ft --disable-fc --enable-png --disable-ps --disable-pdf \
     --disable-svg --disable-tee --disable-xml --disable-gobject --disable-trace \
     --disable-interpreter --disable-symbol-lookup --disable-valgrind --disable-full-testing \
-    --without-x CFLAGS="$emu_flags" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
+    --without-x CFLAGS="$emu_flags -Werror=cast-function-type" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
   emmake make -j"$jobs" -C src libcairo.la
   emmake make -C src install-libLTLIBRARIES install-cairoincludeHEADERS install-nodist_cairoincludeHEADERS install-pkgconfigDATA
 }

@@ -26,6 +26,7 @@ public:
 protected:
     QUtilsStartObserver() = default;
     ~QUtilsStartObserver() override;
+    using QUtils::init;
     bool init(AppDelegate* app);
 
 private:

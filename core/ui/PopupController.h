@@ -71,6 +71,7 @@ public:
 
 protected:
     PopupController() = default;
+    using stage::Layer::init;
     virtual bool init(const std::string& cancelTitle, const std::optional<std::string>& okTitle,
                       const std::string& header, const std::string& text);
     // The shared steps, with the view of the given toolkit view id.

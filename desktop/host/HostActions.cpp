@@ -11,6 +11,9 @@
 #include <fstream>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// The page: a new tab for a web page, the mail program for mailto:, as a link would.
+EM_JS(void, velora_open_address, (const char* address), { window.open(UTF8ToString(address), "_blank", "noopener"); });
 #else
 #include <spawn.h>
 #include <sys/wait.h>
@@ -68,8 +71,7 @@ bool HostActions::open(const std::string& address)
         return false;
     }
 #ifdef __EMSCRIPTEN__
-    // The page: a new tab for a web page, the mail program for mailto:, as a link would.
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, address.c_str());
+    velora_open_address(address.c_str());
     return true;
 #else
     // An argument vector: the address reaches xdg-open as one argument whatever it holds.

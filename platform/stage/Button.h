@@ -100,6 +100,7 @@ public:
 
 protected:
     Button() = default;
+    using Control::init;
     bool init(Label* titleLabel, Node* background);
     // The layout step: picks the state's label and background, applies the title
     // and its colour, sizes the background and the button; centreTitle moves the

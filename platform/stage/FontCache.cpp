@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -35,6 +36,13 @@ RefPtr<FontCache>& instance()
     return shared;
 }
 
+struct Match {
+    std::string file;
+    int index = 0;
+};
+
+#if VELORA_FONTCONFIG
+
 // "fonts/Arial Bold.ttf" -> "Arial Bold": fontconfig knows Arial as an alias.
 std::string familyFromName(const std::string& name)
 {
@@ -43,13 +51,6 @@ std::string familyFromName(const std::string& name)
         stem.resize(dot);
     return stem;
 }
-
-struct Match {
-    std::string file;
-    int index = 0;
-};
-
-#if VELORA_FONTCONFIG
 
 // The best installed face for a pattern, optionally one that has a character.
 bool bestMatch(FcPattern* pattern, char32_t needed, Match& out)
@@ -190,13 +191,25 @@ Font* FontCache::fallbackFor(char32_t codePoint, bool bold)
             break;
         }
 #if !VELORA_FONTCONFIG
-    if (!font && FileUtils::shared().isFileExist("fonts/CJK.ttc")) {
-        font = loadPath(FileUtils::shared().fullPathForFilename("fonts/CJK.ttc"), 0);
-        if (font && font->hasGlyph(codePoint))
-            m_fallbacks.emplace_back(font);
-        else
-            font = nullptr;
+    // The page may first have the CJK face cut to the app's own texts and the
+    // whole face a little later: a character neither has yet is looked up again.
+    bool final = true;
+    for (const char* face : {"fonts/CJK.ttc", "fonts/CJK-full.ttc"}) {
+        if (font)
+            break;
+        if (!FileUtils::shared().isFileExist(face)) {
+            final = false;
+            continue;
+        }
+        Font* candidate = loadPath(FileUtils::shared().fullPathForFilename(face), 0);
+        if (candidate && candidate->hasGlyph(codePoint)) {
+            font = candidate;
+            if (std::find(m_fallbacks.begin(), m_fallbacks.end(), font) == m_fallbacks.end())
+                m_fallbacks.emplace_back(font);
+        }
     }
+    if (!font && !final)
+        return nullptr;
 #else
     if (!font) {
         FcPattern* pattern = FcPatternCreate();

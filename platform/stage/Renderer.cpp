@@ -148,13 +148,30 @@ Color4B Renderer::pixelAt(int x, int y) const
 std::vector<uint8_t> Renderer::copyRGBA() const
 {
     std::vector<uint8_t> out;
-    out.reserve(m_pixels.size() * 4);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) {
-            Color4B c = pixelAt(x, y);
-            out.insert(out.end(), {c.r, c.g, c.b, c.a});
-        }
+    copyRGBA(out);
     return out;
+}
+
+void Renderer::copyRGBA(std::vector<uint8_t>& out) const
+{
+    out.resize(m_pixels.size() * 4);
+    uint8_t* to = out.data();
+    for (uint32_t p : m_pixels) {
+        const uint32_t a = p >> 24;
+        uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        // Most of a frame is opaque, where premultiplied is already straight.
+        if (a != 255) {
+            auto un = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+            r = un(r);
+            g = un(g);
+            b = un(b);
+        }
+        to[0] = uint8_t(r);
+        to[1] = uint8_t(g);
+        to[2] = uint8_t(b);
+        to[3] = uint8_t(a);
+        to += 4;
+    }
 }
 
 bool Renderer::snapshot(const std::string& pngPath)

@@ -56,6 +56,8 @@ public:
     Color4B pixelAt(int x, int y) const;
     // The frame as straight RGBA bytes, rows top to bottom.
     std::vector<uint8_t> copyRGBA() const;
+    // The same into `out`, whose storage is reused from frame to frame.
+    void copyRGBA(std::vector<uint8_t>& out) const;
 
     // Writes the last frame as PNG (rendering the running scene first when nothing
     // was rendered yet). False, logged, when it cannot.

@@ -109,6 +109,7 @@ public:
 
 protected:
     ScrollView() = default;
+    using Layer::init;
     bool init(Size viewSize, Node* container);
 
     // Called after every change of the offset; tells the delegate. Subclasses that

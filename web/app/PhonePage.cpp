@@ -19,6 +19,10 @@
 #include <algorithm>
 #include <string>
 
+// The page's audio (web/site/velora-phone.js), at the simulation time it was asked for.
+EM_JS(void, velora_play_cue, (const char* wav, int volume, double time),
+      { veloraPhone.audio.play(UTF8ToString(wav), volume, time); });
+
 namespace {
 
 constexpr double FrameTime = 1.0 / 60;
@@ -68,8 +72,7 @@ void PhonePage::install(Loop l)
     // Each recording is handed over as the host plays it; the page queues a second
     // one after the first, as the desktop's audio does.
     desktop::SoundsAndroidCues::shared().setAudioOutput([](const std::string& wav, int volume) {
-        EM_ASM({ veloraPhone.audio.play(UTF8ToString($0), $1, $2); }, wav.c_str(), volume,
-               stage::SimulationClock::shared().now());
+        velora_play_cue(wav.c_str(), volume, stage::SimulationClock::shared().now());
     });
 }
 

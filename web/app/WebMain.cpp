@@ -39,6 +39,14 @@
 #include <optional>
 #include <string>
 
+// The page's side (web/site/velora-page.js).
+EM_JS(void, velora_show_frame, (const uint8_t* pixels, int width, int height),
+      { veloraPage.show(pixels, width, height); });
+EM_JS(int, velora_ask, (const char* title, const char* confirm, const char* cancel),
+      { return veloraPage.ask(UTF8ToString(title), UTF8ToString(confirm), UTF8ToString(cancel)); });
+// Boolean(), not a strict comparison: clang-format takes the JS in the macro for C++.
+EM_JS(void, velora_keyboard, (int shown), { veloraPage.keyboard(Boolean(shown)); });
+
 namespace {
 
 constexpr double FrameInterval = 1.0 / 60;
@@ -50,6 +58,8 @@ struct Page {
     desktop::DesktopHostConfig config;
     stage::RefPtr<host::Registry> registry;
     std::unique_ptr<stage::Renderer> renderer;
+    // The canvas's copy of the frame, kept: the page shows it without copying.
+    std::vector<uint8_t> rgba;
     double speed = 1;
     double lastTime = -1;
     double owed = 0;
@@ -80,8 +90,8 @@ void present()
         return;
     p.shownFrame = p.renderer->frameCount();
     ++p.framesShown;
-    std::vector<uint8_t> rgba = p.renderer->copyRGBA();
-    EM_ASM({ veloraPage.show($0, $1, $2); }, rgba.data(), p.renderer->width(), p.renderer->height());
+    p.renderer->copyRGBA(p.rgba);
+    velora_show_frame(p.rgba.data(), p.renderer->width(), p.renderer->height());
 }
 
 // After steps run at once (script, wait): the real time they took is not owed
@@ -139,9 +149,7 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     // The browser's own modal question; no answer counts as no.
     p.config.ask
         = [](const std::string& title, const std::string& confirm, const std::string& cancel) -> std::optional<bool> {
-        return EM_ASM_INT({ return veloraPage.ask(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
-                          title.c_str(), confirm.c_str(), cancel.c_str())
-               != 0;
+        return velora_ask(title.c_str(), confirm.c_str(), cancel.c_str()) != 0;
     };
     p.registry = host::Registry::create();
     desktop::registerDesktopHost(*p.registry, p.config);
@@ -152,9 +160,7 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     AppStart::install();
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     // A text field with the keyboard (the share message): the page's own text box.
-    stage::IMEDispatcher::shared().setKeyboardListener(
-        // Boolean(), not a strict comparison: clang-format takes the JS in the macro for C++.
-        [](bool shown) { EM_ASM({ veloraPage.keyboard(Boolean($0)); }, shown ? 1 : 0); });
+    stage::IMEDispatcher::shared().setKeyboardListener([](bool shown) { velora_keyboard(shown ? 1 : 0); });
     p.renderer = std::make_unique<stage::Renderer>();
     exports::StageRenderer::nativeInit(width, height);
     PhonePage::install({[] { return page().speed; }, simulateFrame,
@@ -265,5 +271,9 @@ EMSCRIPTEN_KEEPALIVE double velora_frame_cost(int iterations)
 
 // Frames handed to the canvas so far.
 EMSCRIPTEN_KEEPALIVE double velora_frames_shown() { return double(page().framesShown); }
+
+// A package came after the start (the pictures of later screens, the whole CJK
+// face): names looked up before it are looked up again.
+EMSCRIPTEN_KEEPALIVE void velora_resources_added() { stage::FileUtils::shared().purgeCachedEntries(); }
 
 } // extern "C"

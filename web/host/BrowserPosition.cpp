@@ -20,6 +20,7 @@ void BrowserPosition::install(std::function<double()> speedSource)
     desktop::GpsUtilsHost::shared().setLiveSource(desktop::GpsUtilsHost::LiveSource{
         [] { EM_ASM({ veloraPhone.position.start(); }); },
         [] { EM_ASM({ veloraPhone.position.stop(); }); },
+        {},
     });
 }
 

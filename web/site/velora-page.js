@@ -121,17 +121,24 @@ const veloraPage = (() => {
     Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
                  [width, height, params.get("lang") || navigator.language.slice(0, 2), speed]);
     requestAnimationFrame(watch);
-    // The tips' pictures are not on the first screen: they come after it.
-    const tips = document.createElement("script");
-    tips.src = "velora-tips.js";
-    document.body.appendChild(tips);
+    // What the first screen does not need comes after it (veloraPage.later).
+    for (const file of veloraPage.later) {
+      const script = document.createElement("script");
+      script.src = file;
+      document.body.appendChild(script);
+    }
   }
 
   return {
     params,
+    // Packages loaded after the first screen; the tips' pictures always.
+    later: ["velora-tips.js"],
+    // A file of each of them, there once they are all mounted.
+    laterFiles: ["/app/Velora/1.jpg"],
     show(pointer, width, height) {
+      // A view onto the program's memory, read once by putImageData: no copy of our own.
       const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
-      context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
     },
     // The keyboard of a text field: a text box over the canvas; Done types its
     // text into the field, Cancel leaves the field as it was.
@@ -193,6 +200,11 @@ var Module = {
     });
   }],
   onRuntimeInitialized: () => veloraPage.start(),
+  // A package loaded after the start is mounted: the app looks its files up again.
+  monitorRunDependencies: (left) => {
+    if (left === 0 && Module._velora_resources_added && document.getElementById("status") === null)
+      Module._velora_resources_added();
+  },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };
@@ -221,10 +233,14 @@ window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(
 window.velora.storedWorkouts = () => Module._velora_stored_workouts();
 // The tips' pictures, which come after the first screen, are there.
 window.velora.tipsLoaded = () => Module.FS.analyzePath("/app/Velora/1.jpg").exists;
+// Everything that comes after the first screen is there.
+window.velora.laterLoaded = () => veloraPage.laterFiles.every((path) => Module.FS.analyzePath(path).exists);
 
 // The resource packages this page needs, then the program: the common one, the
 // pictures of the frame's screen class (the core's rule: narrower than 400
-// pixels class 1, than 600 class 2, else 3) and the CJK face for those languages.
+// pixels class 1, than 600 class 2, else 3) and the CJK face for those languages,
+// cut to the app's texts. The class's history and sharing pictures and the whole
+// CJK face come after the first screen.
 (() => {
   const [width] = (() => {
     const asked = /^(\d+)x(\d+)$/.exec(veloraPage.params.get("frame") || "");
@@ -233,8 +249,13 @@ window.velora.tipsLoaded = () => Module.FS.analyzePath("/app/Velora/1.jpg").exis
   const screenClass = width < 400 ? 1 : width < 600 ? 2 : 3;
   const language = veloraPage.params.get("lang") || navigator.language.slice(0, 2);
   const files = ["velora-common.js", `velora-class${screenClass}.js`];
-  if (["zh", "ja", "ko"].includes(language))
+  veloraPage.later.push(`velora-class${screenClass}-later.js`);
+  veloraPage.laterFiles.push(`/app/Velora/${["mdpi", "hdpi", "xhdpi"][screenClass - 1]}/share`);
+  if (["zh", "ja", "ko"].includes(language)) {
     files.push("velora-cjk.js");
+    veloraPage.later.push("velora-cjk-full.js");
+    veloraPage.laterFiles.push("/app/fonts/CJK-full.ttc");
+  }
   files.push("velora.js");
   for (const file of files) {
     const script = document.createElement("script");

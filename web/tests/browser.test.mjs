@@ -121,7 +121,7 @@ for (const walk of walks) {
     const desktop = desktopShots(walk.frame, lang, walk.script);
     const { page, context } = await openPage(`frame=${walk.frame}&lang=${lang}`);
     assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true, "main menu reached");
-    await page.waitForFunction(() => window.velora.tipsLoaded(), null, { timeout: 30000 });
+    await page.waitForFunction(() => window.velora.laterLoaded(), null, { timeout: 30000 });
     assert.equal(await page.evaluate((s) => window.velora.script(s), walk.script), "");
     for (const shot of walk.shots)
       assertAlike(await compare(page, shot, `${desktop}/${shot}.png`), `${walk.frame} ${lang} ${shot}`);

@@ -1,6 +1,7 @@
 // Sizes and speed of the page, measured in headless chromium (not a test: it
 // prints numbers). node measure.mjs, with the site built and a release build.
-//   the compressed download of the first screen (gzip -9, per screen class)
+//   the compressed download of the first screen (gzip -9, per screen class, in a
+//   Latin and a CJK language) and of what follows it
 //   the first screen's time after a first visit filled the browser's cache
 //   the cost of a run-screen refresh and drawn frame (compare with the native
 //   BM_RunScreenRefreshAndFrameDrawnEveryTime in bench/runscreen)
@@ -15,10 +16,15 @@ const site = join(process.env.VELORA_ROOT || join(import.meta.dirname, "../.."),
 const gz = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
 const base = ["index.html", "velora-page.js", "velora.js", "velora.wasm", "velora-common.js", "velora-common.data"];
+const sum = (files) => files.reduce((total, f) => total + gz(f), 0);
 for (const screenClass of [1, 2, 3]) {
   const files = [...base, `velora-class${screenClass}.js`, `velora-class${screenClass}.data`];
-  const total = files.reduce((sum, f) => sum + gz(f), 0);
-  console.log(`first screen, class ${screenClass}: ${mb(total)} compressed (wasm ${mb(gz("velora.wasm"))}); CJK adds ${mb(gz("velora-cjk.data"))}`);
+  const cjk = [...files, "velora-cjk.js", "velora-cjk.data"];
+  const later = ["velora-tips.js", "velora-tips.data", `velora-class${screenClass}-later.js`,
+                 `velora-class${screenClass}-later.data`];
+  console.log(`first screen, class ${screenClass}: ${mb(sum(files))} compressed, ${mb(sum(cjk))} in a CJK language`
+              + ` (wasm ${mb(gz("velora.wasm"))}); after it ${mb(sum(later))}`
+              + `, ${mb(sum([...later, "velora-cjk-full.js", "velora-cjk-full.data"]))} in a CJK language`);
 }
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };

@@ -92,6 +92,5 @@ private:
     stage::RefPtr<KVLabelTTF> m_workoutLabel, m_completeLabel;
     stage::RefPtr<stage::Button> m_shareButton;
     bool m_appearanceEnded = false;
-    bool m_registered = false;
     AchievmentPopupDelegate* m_delegate = nullptr;
 };

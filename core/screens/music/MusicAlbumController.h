@@ -25,6 +25,7 @@ class MusicAlbumController : public stage::Layer {
 public:
     static MusicAlbumController* create(QMusicState* state) { return stage::create<MusicAlbumController>(state); }
 
+    using stage::Layer::init;
     virtual bool init(QMusicState* state);
     virtual MusicAlbumView* getView() const { return m_view; }
     virtual void setView(MusicAlbumView* view) { m_view = view; }

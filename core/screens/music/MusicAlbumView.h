@@ -66,7 +66,7 @@ public:
 
 protected:
     MusicAlbumView() = default;
-    bool init() { return stage::Layer::init(); }
+    bool init() override { return stage::Layer::init(); }
     virtual const Layout& layout() const = 0;
     virtual QArtistCell* createCell() const = 0;
 

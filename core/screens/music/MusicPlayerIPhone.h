@@ -12,6 +12,6 @@ public:
 
 protected:
     MusicPlayerIPhone() = default;
-    bool init() { return MusicPlayerView::init(); }
+    bool init() override { return MusicPlayerView::init(); }
     const Layout& layout() const override { return rows(); }
 };

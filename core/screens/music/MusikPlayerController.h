@@ -42,7 +42,7 @@ public:
 
 protected:
     MusikPlayerController() = default;
-    bool init();
+    bool init() override;
 
 private:
     void showArtwork(stage::Texture2D* cover);

@@ -43,7 +43,7 @@ public:
 
 protected:
     MusikSelectorController() = default;
-    bool init();
+    bool init() override;
 
 private:
     void storeChoice(CurMusicType choice, bool pauseIfPlaying);

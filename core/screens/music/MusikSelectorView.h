@@ -52,6 +52,7 @@ public:
 
 protected:
     MusikSelectorView() = default;
+    using stage::Layer::init;
     bool init(const Layout& layout);
 
 private:

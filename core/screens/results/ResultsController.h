@@ -75,6 +75,7 @@ public:
 
 protected:
     ResultsController() = default;
+    using stage::LayerColor::init;
     bool init(long logId);
 
 private:

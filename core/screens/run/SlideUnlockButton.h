@@ -47,6 +47,7 @@ public:
 
 protected:
     SlideUnlockButton() = default;
+    using stage::Control::init;
     bool init(const char* image, float inset);
 
 private:

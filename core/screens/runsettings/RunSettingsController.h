@@ -54,6 +54,7 @@ public:
 
 protected:
     RunSettingsController() = default;
+    using stage::Layer::init;
     virtual bool init(long trainingId);
 
 private:

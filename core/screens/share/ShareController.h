@@ -54,6 +54,7 @@ public:
     void okButtonPressed(PopupController* popup) override;
 
     // The view's buttons.
+    using PopupControllerDelegate::closeButtonPressed;
     void closeButtonPressed();
     void publishButtonPressed();
     void fbPressed();
@@ -76,6 +77,7 @@ public:
 
 protected:
     ShareController() = default;
+    using stage::Layer::init;
     bool init(long workoutId);
 
 private:

@@ -30,6 +30,7 @@ public:
 
 protected:
     TipViewController() = default;
+    using stage::Layer::init;
     bool init(QTip* tip);
 
 private:

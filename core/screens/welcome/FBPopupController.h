@@ -22,5 +22,6 @@ public:
 
 protected:
     FBPopupController() = default;
+    using PopupController::init;
     bool init();
 };

@@ -365,6 +365,16 @@ TEST_F(RenderTest, SameTreeGivesTheSamePixelsAndSnapshotWritesThem)
     std::vector<uint8_t> first = renderer.copyRGBA();
     render();
     EXPECT_EQ(renderer.copyRGBA(), first);
+    // Into a buffer kept from a larger frame: resized, each pixel as pixelAt gives it.
+    std::vector<uint8_t> kept(first.size() * 2, 7);
+    renderer.copyRGBA(kept);
+    ASSERT_EQ(kept.size(), size_t(renderer.width()) * size_t(renderer.height()) * 4);
+    for (int y = 0; y < renderer.height(); ++y)
+        for (int x = 0; x < renderer.width(); ++x) {
+            const uint8_t* got = &kept[(size_t(y) * size_t(renderer.width()) + size_t(x)) * 4];
+            Color4B want = renderer.pixelAt(x, y);
+            ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b && got[3] == want.a) << x << "," << y;
+        }
 
     fs::path png = root / "shot.png";
     ASSERT_TRUE(renderer.snapshot(png.string()));
