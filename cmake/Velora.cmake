@@ -7,9 +7,20 @@ add_library(velora_options INTERFACE)
 target_compile_options(velora_options INTERFACE
   -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wshadow -Wold-style-cast -Wnon-virtual-dtor
   $<$<BOOL:${VELORA_WERROR}>:-Werror>)
-target_compile_definitions(velora_options INTERFACE
-  VELORA_VERSION="${PROJECT_VERSION}"
+# The build folder's resource root is not among them: only the resource lookup
+# (platform/CMakeLists.txt) and test code name it, so every other file compiles to
+# the same command in any build folder and the compiler cache serves it there.
+target_compile_definitions(velora_options INTERFACE VELORA_VERSION="${PROJECT_VERSION}")
+add_library(velora_build_resource_root INTERFACE)
+target_compile_definitions(velora_build_resource_root INTERFACE
   VELORA_BUILD_RESOURCE_ROOT="${VELORA_RESOURCE_ROOT}")
+
+# velora_resource_root_source(file): that one file of a library of this folder
+# names the build folder's resources.
+function(velora_resource_root_source file)
+  set_property(SOURCE ${file} APPEND PROPERTY COMPILE_DEFINITIONS
+    VELORA_BUILD_RESOURCE_ROOT="${VELORA_RESOURCE_ROOT}")
+endfunction()
 
 if(VELORA_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -60,9 +71,10 @@ endfunction()
 
 # velora_test_code(target): test code is compiled for a short compile (it is most
 # of a test build) and stays debuggable; the libraries and programs under test keep
-# their preset's optimisation and sanitizers.
+# their preset's optimisation and sanitizers. It finds the build's resources.
 function(velora_test_code name)
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
+  target_link_libraries(${name} PRIVATE velora_build_resource_root)
 endfunction()
 
 # What every GoogleTest binary is compiled with.
@@ -76,7 +88,7 @@ function(velora_test_settings name)
   # the header's macros and __TIME__ need no check of their own.
   if(VELORA_CCACHE)
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${VELORA_CCACHE}")
+      "${CMAKE_COMMAND};-E;env;CCACHE_DEPEND=true;CCACHE_SLOPPINESS=pch_defines,time_macros;${VELORA_CCACHE}")
   endif()
 endfunction()
 
