@@ -93,7 +93,7 @@ function(velora_test_settings name)
 endfunction()
 
 # velora_test_headers(): the program that owns the precompiled GoogleTest every test
-# binary reuses (parsing it was about a second of each test file). GCC drops a
+# binary reuses (parsing it again was a few tenths of a second a file). GCC drops a
 # header made with other macros or other -fPIE/-fPIC settings (-Winvalid-pch, an
 # error under VELORA_WERROR), so its owner is a test program with only the shared
 # settings; a binary may add macros of its own.
