@@ -74,7 +74,11 @@ const veloraRuns = (() => {
     const small = document.createElement("small");
     small.textContent = detail;
     label.append(document.createElement("br"), small);
-    item.append(label, ...buttons);
+    // The buttons keep together, beside the label or, when words are long, under it.
+    const actions = document.createElement("div");
+    actions.className = "actions";
+    actions.append(...buttons);
+    item.append(label, actions);
     list.append(item);
   }
 
