@@ -7,7 +7,16 @@
 
 #include <emscripten.h>
 
-std::string PageTexts::languageCode() { return std::string(stage::languageCode(LocalizedText::getLanguage())); }
+std::string PageTexts::languageCode()
+{
+    // A language without a file of its own (Dutch) reads the English one: its
+    // dates and numbers are written as English writes them, to match the words.
+    stage::LanguageType language = LocalizedText::getLanguage();
+    if (LocalizedText::fileNameForLanguage(language)
+        == LocalizedText::fileNameForLanguage(stage::LanguageType::English))
+        return "en";
+    return std::string(stage::languageCode(language));
+}
 
 bool PageTexts::setLanguage(std::string_view locale)
 {

@@ -14,7 +14,8 @@
 
 class PageTexts {
 public:
-    // The language the texts are in, as an ISO 639-1 code ("de", "ja").
+    // The language the texts are in, as an ISO 639-1 code ("de", "ja"; "en" for
+    // every language without a text file of its own).
     static std::string languageCode();
     // The app's texts, tips and cues in the language of a locale ("pt-BR",
     // "ru"); false, and nothing changed, for a language the app does not know.

@@ -21,7 +21,8 @@ const OpenSelector = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN S
   + "expect SHUFFLE ALL\n";
 const CloseSelectorAndBegin = "tap 47 750\nwait 0.6\ntap 240 60\n";
 // The app's file of each language the tests use, and the locale a phone gives.
-const Languages = { en: ["En", "en-US"], de: ["De", "de-DE"], ru: ["Ru", "ru-RU"], ja: ["Jp", "ja-JP"] };
+const Languages = { en: ["En", "en-US"], de: ["De", "de-DE"], ru: ["Ru", "ru-RU"], ja: ["Jp", "ja-JP"],
+                    nl: ["En", "nl-NL"] };
 let server;
 let base;
 let browser;
@@ -67,7 +68,8 @@ async function setPhoneLanguage(page, code) {
     Object.defineProperty(navigator, "languages", { configurable: true, get: () => [tag] });
     window.dispatchEvent(new Event("languagechange"));
   }, Languages[code][1]);
-  await page.waitForFunction((c) => window.velora.language() === c && document.documentElement.lang === c, code,
+  const speaks = Languages[code][0] === "En" ? "en" : code;
+  await page.waitForFunction((c) => window.velora.language() === c && document.documentElement.lang === c, speaks,
                              { timeout: 30000 });
 }
 
@@ -176,12 +178,15 @@ for (const screen of [{ width: 360, height: 640, scale: 1 }, { width: 360, heigh
     const [run] = await page.evaluate(() => window.velora.runs());
     await assertRunsPage(page, "ru", run);
     await assertFits(page, "#runs", `ru runs page at ${size}`);
-    for (const code of ["de", "en"]) {
+    for (const code of ["en", "de"]) {
       await setPhoneLanguage(page, code);
       // The page open as the language changes draws its words again.
       await assertRunsPage(page, code, run);
       await assertFits(page, "#runs", `${code} runs page at ${size}`);
     }
+    // A language the app has no texts for reads English, dates and numbers too.
+    await setPhoneLanguage(page, "nl");
+    assert.equal(await page.locator("#runs h1").first().textContent(), textFile("en").PAGE_RUNS);
     // A CJK language brings its face along for the screens built from now on.
     await setPhoneLanguage(page, "ja");
     assert.equal(await page.locator("#runs h1").first().textContent(), textFile("ja").PAGE_RUNS);
