@@ -39,13 +39,18 @@ bool& hidden()
     return h;
 }
 
+QTraining* planDay(DAO& dao, const QTrainingLog& log)
+{
+    try {
+        return dao.getTrainingById(log.gettrainingId());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::string planDayName(DAO& dao, const QTrainingLog& log, bool forFile)
 {
-    QTraining* day = nullptr;
-    try {
-        day = dao.getTrainingById(log.gettrainingId());
-    } catch (const std::exception&) {
-    }
+    QTraining* day = planDay(dao, log);
     if (!day)
         return (forFile ? "day" : "Day ") + std::to_string(log.gettrainingId());
     if (forFile)
@@ -159,8 +164,9 @@ EMSCRIPTEN_KEEPALIVE double velora_workout_seconds()
     return stage::SimulationClock::shared().now() - engine->getTrainingLog()->getTimeStamp();
 }
 
-// The stored workouts, newest last, as JSON: id, start time, plan day, seconds,
-// metres and whether it has a route.
+// The stored workouts, newest last, as JSON: id, start time, plan day (its name,
+// and its week and day for the page to name it in the runner's language; 0 when
+// the plan has no such day), seconds, metres and whether it has a route.
 EMSCRIPTEN_KEEPALIVE const char* velora_runs()
 {
     static std::string text;
@@ -170,9 +176,12 @@ EMSCRIPTEN_KEEPALIVE const char* velora_runs()
             stage::RefPtr<QTrainingLog> log = dao->getFullQTrainingLog(id);
             if (!log)
                 continue;
+            QTraining* day = planDay(*dao, *log);
             runs.push_back({{"id", id},
                             {"time", desktop::RouteFiles::utcTime(log->getTimeStamp())},
                             {"name", planDayName(*dao, *log, false)},
+                            {"week", day ? day->getWeek() : 0},
+                            {"day", day ? day->getDay() : 0},
                             {"seconds", log->getDuration()},
                             {"metres", log->getDistance()},
                             {"route", desktop::RouteFiles::hasPositions(*log)}});

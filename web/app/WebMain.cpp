@@ -5,6 +5,7 @@
 
 #include "PageMusic.h"
 #include "PageScript.h"
+#include "PageTexts.h"
 #include "PhonePage.h"
 
 #include "app/AppStart.h"
@@ -267,6 +268,18 @@ EMSCRIPTEN_KEEPALIVE double velora_frame_cost(int iterations)
         renderer.renderRunningScene();
     }
     return (emscripten_get_now() - start) / iterations;
+}
+
+// The phone's language changed (an address without ?lang=): the host's month
+// names and numbers, the texts, the tips and the cues follow it; what the screens
+// already show stays until they are built again. 1 when the app knows it.
+EMSCRIPTEN_KEEPALIVE int velora_set_language(const char* locale)
+{
+    Page& p = page();
+    if (!p.started || !locale || !PageTexts::setLanguage(locale))
+        return 0;
+    p.config.setLocale(locale);
+    return 1;
 }
 
 // Frames handed to the canvas so far.

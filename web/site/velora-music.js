@@ -116,7 +116,9 @@ const veloraMusic = (() => {
 
   const fs = () => Module.FS;
   const exists = (path) => fs().analyzePath(path).exists;
-  const megabytes = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
+  const megabytes = (bytes) => new Intl.NumberFormat(veloraTexts.locale(), {
+    style: "unit", unit: "megabyte", minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(bytes / 1048576);
+  const t = (key, ...args) => veloraTexts.text(key, ...args);
 
   // Where a picked file is kept: its place in the picked folder, or its name; no
   // part of it can lead out of the music folder.
@@ -158,10 +160,10 @@ const veloraMusic = (() => {
   async function add(files) {
     const picked = Array.from(files).filter((f) => Songs.test(f.name) || Playlists.test(f.name) || Covers.test(f.name));
     if (!picked.some((f) => Songs.test(f.name)))
-      return { ok: false, message: "None of these files is a song (MP3, Ogg, FLAC or WAV): nothing was added." };
+      return { ok: false, message: t("PAGE_NOT_SONGS") };
     const needed = picked.reduce((sum, f) => sum + f.size, 0);
-    const full = (free) => `Not enough storage on this phone for these songs (${megabytes(needed)} needed`
-      + (free === undefined ? "" : `, ${megabytes(Math.max(0, free))} free`) + "): nothing was added.";
+    const full = (free) => (free === undefined ? t("PAGE_STORAGE_FULL", megabytes(needed))
+      : t("PAGE_STORAGE_FULL_FREE", megabytes(needed), megabytes(Math.max(0, free))));
     if (navigator.storage && navigator.storage.estimate) {
       const { usage = 0, quota } = await navigator.storage.estimate();
       if (typeof quota === "number" && quota - usage < needed)
@@ -192,28 +194,30 @@ const veloraMusic = (() => {
         try { fs().rmdir(folder); } catch (e) { /* not empty */ }
       await veloraPage.flush().catch(() => {});
       const quota = error && (error.name === "QuotaExceededError" || /quota/i.test(String(error.message)));
-      return { ok: false, message: quota ? full() : `The songs could not be stored (${error.message || error}): nothing was added.` };
+      return { ok: false, message: quota ? full() : t("PAGE_SONGS_NOT_STORED", String(error.message || error)) };
     }
     const after = Module._velora_music_added();
     const unread = songsWritten - (after - before);
-    let message = `${after - before} ${after - before === 1 ? "song" : "songs"} added, ${after} in all.`;
+    let message = veloraTexts.counted("PAGE_SONGS_ADDED", after - before, after);
     if (songsWritten === 0)
-      message = `These songs are here already (${after} in all).`;
+      message = t("PAGE_SONGS_HERE_ALREADY", after);
     else if (unread > 0)
-      message += ` ${unread} ${unread === 1 ? "file is" : "files are"} not a song the player can read.`;
+      message += " " + veloraTexts.counted("PAGE_SONGS_UNREADABLE", unread);
     return { ok: true, message };
   }
 
   // The bar under the music selector: songs, or a whole folder where the browser
-  // lets a page pick one.
+  // lets a page pick one. Its buttons wrap onto lines of their own when their
+  // words are long (German, Russian) and the phone narrow.
   function bar() {
     const box = document.createElement("div");
     box.id = "music-add";
     box.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:10px;display:none;flex-wrap:wrap;gap:8px;"
+      + "box-sizing:border-box;max-width:100vw;"
       + "justify-content:center;background:rgba(0,0,0,0.6);font:16px sans-serif;color:#eee";
     const status = document.createElement("p");
     status.setAttribute("role", "status");
-    status.style.cssText = "flex-basis:100%;margin:4px 0 0;text-align:center";
+    status.style.cssText = "flex-basis:100%;margin:4px 0 0;text-align:center;overflow-wrap:anywhere";
     const picker = (label, folder) => {
       const input = document.createElement("input");
       input.type = "file";
@@ -225,13 +229,14 @@ const veloraMusic = (() => {
         input.accept = "audio/*,.mp3,.ogg,.oga,.flac,.wav,.m3u,.m3u8";
       const button = document.createElement("button");
       button.type = "button";
-      button.textContent = label;
-      button.style.cssText = "font:16px sans-serif;padding:8px 12px";
+      button.dataset.text = label;
+      button.style.cssText = "font:16px sans-serif;padding:8px 12px;max-width:100%;white-space:normal;"
+        + "overflow-wrap:anywhere";
       button.addEventListener("click", () => input.click());
       input.addEventListener("change", async () => {
         if (!input.files.length)
           return;
-        status.textContent = "Adding…";
+        status.textContent = t("PAGE_ADDING_SONGS");
         const result = await add(input.files).catch((error) => ({ ok: false, message: String(error) }));
         status.textContent = result.message;
         status.dataset.ok = result.ok ? "yes" : "no";
@@ -239,10 +244,14 @@ const veloraMusic = (() => {
       });
       box.append(button, input);
     };
-    picker("Add songs", false);
+    picker("PAGE_ADD_SONGS", false);
     if ("webkitdirectory" in HTMLInputElement.prototype)
-      picker("Add a folder", true);
+      picker("PAGE_ADD_FOLDER", true);
     box.append(status);
+    veloraTexts.onChange(() => {
+      for (const button of box.querySelectorAll("button[data-text]"))
+        button.textContent = t(button.dataset.text);
+    });
     document.body.appendChild(box);
     let shown = false;
     setInterval(() => {

@@ -152,11 +152,14 @@ const veloraPage = (() => {
         return;
       box = document.createElement("form");
       box.id = "keyboard";
-      box.innerHTML = '<textarea rows="3" maxlength="500"></textarea><button type="submit">Done</button>'
-        + '<button type="button">Cancel</button>';
-      box.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:8px;background:#223;display:flex;gap:8px";
+      box.innerHTML = '<textarea rows="3" maxlength="500"></textarea><button type="submit"></button>'
+        + '<button type="button"></button>';
+      box.querySelector("button[type=submit]").textContent = veloraTexts.text("DONE_BUTTON_LABEL");
+      box.querySelector("button[type=button]").textContent = veloraTexts.text("Cancel");
+      box.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:8px;background:#223;display:flex;"
+        + "flex-wrap:wrap;gap:8px";
       const text = box.querySelector("textarea");
-      text.style.cssText = "flex:1;font:16px sans-serif";
+      text.style.cssText = "flex:1 1 12em;min-width:0;font:16px sans-serif";
       box.addEventListener("submit", (event) => {
         event.preventDefault();
         const value = text.value;
@@ -175,6 +178,21 @@ const veloraPage = (() => {
     },
     sync,
     start,
+    // The CJK face for Chinese, Japanese and Korean, when it is not loaded yet;
+    // resolves once its file is there.
+    loadLanguageFiles(language) {
+      if (!["zh", "ja", "ko"].includes(language) || Module.FS.analyzePath("/app/fonts/CJK.ttc").exists)
+        return Promise.resolve();
+      if (!document.querySelector('script[src="velora-cjk.js"]')) {
+        const script = document.createElement("script");
+        script.src = "velora-cjk.js";
+        document.body.appendChild(script);
+      }
+      return new Promise((resolve) => {
+        const wait = () => (Module.FS.analyzePath("/app/fonts/CJK.ttc").exists ? resolve() : setTimeout(wait, 50));
+        wait();
+      });
+    },
     // Resolves once everything stored has reached IndexedDB.
     flush() {
       return new Promise((resolve, reject) => {

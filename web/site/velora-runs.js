@@ -74,51 +74,75 @@ const veloraRuns = (() => {
     const small = document.createElement("small");
     small.textContent = detail;
     label.append(document.createElement("br"), small);
-    item.append(label, ...buttons);
+    // The buttons keep together, beside the label or, when words are long, under it.
+    const actions = document.createElement("div");
+    actions.className = "actions";
+    actions.append(...buttons);
+    item.append(label, actions);
     list.append(item);
   }
 
   function exportRun(id, format, how) {
     const file = window.velora.exportRun(id, format);
     if (file.error) {
-      window.alert(file.error);
+      console.warn("velora: export", id, format, file.error);
+      window.alert(veloraTexts.text("PAGE_EXPORT_FAILED"));
       return;
     }
     (how === "share" ? share : download)(file.name, file.text);
   }
 
+  // When and how long, in the app's language: the start in the phone's own time.
+  function when(time) {
+    const date = new Date(time);
+    return isNaN(date) ? "" : new Intl.DateTimeFormat(veloraTexts.locale(), { dateStyle: "medium", timeStyle: "short" })
+      .format(date);
+  }
+
+  function runDetail(run) {
+    const metric = Module._velora_metric() === 1;
+    const distance = veloraTexts.number(run.metres / (metric ? 1000 : 1609.344), 2);
+    return [when(run.time), veloraTexts.text("PAGE_RUN_MINUTES", Math.round(run.seconds / 60)),
+            veloraTexts.text(metric ? "PAGE_RUN_KM" : "PAGE_RUN_MI", distance)].filter(Boolean).join(" · ");
+  }
+
   function render() {
+    const t = veloraTexts.text;
     panel.replaceChildren();
-    const close = button("Close", () => { history.replaceState(null, "", location.pathname + location.search); veloraRuns.close(); });
+    const close = button(t("CLOSE"), () => { history.replaceState(null, "", location.pathname + location.search); veloraRuns.close(); });
     close.className = "close";
     const heading = document.createElement("h1");
-    heading.textContent = "Runs";
+    heading.textContent = t("PAGE_RUNS");
     panel.append(close, heading);
     const runs = window.velora.runs().reverse();
     const list = document.createElement("ul");
     for (const run of runs) {
-      const km = (run.metres / 1000).toFixed(2) + " km";
-      const minutes = Math.round(run.seconds / 60) + " min";
       const formats = run.route ? ["gpx", "tcx", "csv"] : ["tcx", "csv"];
-      row(list, run.name, `${run.time.replace("T", " ").slice(0, 16)}  ${minutes}  ${km}`, [
+      row(list, run.week ? t("PAGE_RUN_NAME", run.week, run.day) : run.name, runDetail(run), [
         ...formats.map((f) => button(f.toUpperCase(), () => exportRun(run.id, f, "download"))),
-        button("Share", () => exportRun(run.id, run.route ? "gpx" : "tcx", "share")),
+        button(t("PAGE_SHARE"), () => exportRun(run.id, run.route ? "gpx" : "tcx", "share")),
       ]);
     }
     if (!runs.length)
-      row(list, "No runs stored yet", "", []);
+      row(list, t("PAGE_NO_RUNS"), "", []);
     panel.append(list);
     const outboxHeading = document.createElement("h1");
-    outboxHeading.textContent = "Outbox";
+    outboxHeading.textContent = t("PAGE_OUTBOX");
     panel.append(outboxHeading);
     const outbox = document.createElement("ul");
     for (const file of outboxFiles())
-      row(outbox, file.name, new Date(file.time).toISOString().replace("T", " ").slice(0, 16),
-          [button("Download", () => download(file.name.split("/").pop(), Module.FS.readFile(file.path)))]);
+      row(outbox, file.name, when(file.time),
+          [button(t("PAGE_DOWNLOAD"), () => download(file.name.split("/").pop(), Module.FS.readFile(file.path)))]);
     if (!outbox.children.length)
-      row(outbox, "Nothing posted yet", "", []);
+      row(outbox, t("PAGE_NOTHING_POSTED"), "", []);
     panel.append(outbox);
   }
+
+  // The words change with the app's language, while the panel shows too.
+  veloraTexts.onChange(() => {
+    if (panel && !panel.hidden)
+      render();
+  });
 
   return {
     open() {

@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <cctype>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -207,6 +209,39 @@ TEST(TextFiles, EveryLanguageHasEveryKeyWithTheSameArguments)
             }
         }
         EXPECT_EQ(table.size(), english.size());
+    }
+}
+
+TEST(TextFiles, EveryKeyThePageAsksForIsInEveryLanguage)
+{
+    // The web page's scripts name their keys as quoted strings; a counted text is
+    // one key per plural form, chosen by the language's own rules.
+    std::set<std::string> keys;
+    const std::regex named("\"(PAGE_[A-Z_]+)\"");
+    const std::regex counted("counted\\(\"(PAGE_[A-Z_]+)\"");
+    for (const auto& entry : std::filesystem::directory_iterator(contenttest::sourceDir() / "web/site")) {
+        if (entry.path().extension() != ".js")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
+        std::set<std::string> plural;
+        for (std::sregex_iterator it(text.begin(), text.end(), counted), end; it != end; ++it)
+            plural.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
+            if (!plural.count((*it)[1]))
+                keys.insert((*it)[1]);
+        }
+        for (const auto& key : plural)
+            for (const char* form : {"_ONE", "_FEW", "_MANY", "_OTHER"})
+                keys.insert(key + form);
+    }
+    ASSERT_GT(keys.size(), 10u);
+    for (const auto& language : contenttest::languages()) {
+        auto table = readTextFile(language.fileSuffix);
+        for (const auto& key : keys)
+            EXPECT_TRUE(table.count(key)) << language.fileSuffix << ": " << key;
     }
 }
 
