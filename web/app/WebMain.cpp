@@ -10,10 +10,13 @@
 #include "data/DAO.h"
 #include "data/QTrainingLog.h"
 #include "desktop/app/ScriptPlayer.h"
+#include "desktop/app/TourScreens.h"
+#include "desktop/app/TourSeed.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/DesktopHostConfig.h"
 #include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/MusicOutput.h"
 #include "desktop/host/SoundsAndroidMusic.h"
 #include "desktop/host/WebViewOverlay.h"
 #include "host/Bridge.h"
@@ -28,12 +31,16 @@
 #include "stage/LanguageType.h"
 #include "stage/Log.h"
 #include "stage/Renderer.h"
+#include "web/host/BrowserPosition.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +51,8 @@ constexpr double FrameInterval = 1.0 / 60;
 // A hidden tab gets no frames; on its return the engine's catch-up handles the
 // gap, so one callback never runs more than this many frames.
 constexpr int MaxFramesPerCallback = 3600;
+// The tour's sample music, in the page's memory.
+constexpr const char* TourMusicFolder = "/tour-music";
 
 struct Page {
     desktop::DesktopHostConfig config;
@@ -55,6 +64,18 @@ struct Page {
     uint64_t shownFrame = 0;
     uint64_t framesShown = 0;
     bool started = false;
+    bool tour = false;
+};
+
+// The tour's music plays into nothing, as the desktop's headless player plays
+// through SDL's dummy driver: a song paused and resumed keeps its place.
+class SilentMusicOutput : public desktop::MusicOutput {
+public:
+    bool play(const std::string&, std::string&) override { return true; }
+    void pause() override { }
+    void resume() override { }
+    void stop() override { }
+    void setVolume(float) override { }
 };
 
 Page& page()
@@ -114,18 +135,13 @@ EM_BOOL animationFrame(double time, void*)
     return stage::Director::sharedDirector()->isEnded() ? EM_FALSE : EM_TRUE;
 }
 
-} // namespace
-
-extern "C" {
-
-// Starts the app at a frame of width x height pixels, in a language ("" for
-// English), with simulated time running `speed` times as fast as real time.
-EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* language, double speed)
+bool startApp(int width, int height, const char* language, double speed, bool tour)
 {
     Page& p = page();
     if (p.started)
-        return 0;
+        return false;
     p.started = true;
+    p.tour = tour;
     p.speed = speed > 0 ? speed : 1;
     setenv("VELORA_RESOURCES", "/app", 1);
     p.config.setLocale(language && *language ? language : "en");
@@ -135,13 +151,20 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     stage::FileUtils::shared().setWritablePath(p.config.dataDirectory);
     if (auto lang = stage::parseLanguageCode(p.config.language))
         stage::Application::setCurrentLanguage(*lang);
-    // The browser's own modal question; no answer counts as no.
+    // The browser's own modal question; no answer counts as no. A tour answers
+    // no itself, as the desktop's does.
     p.config.ask
         = [](const std::string& title, const std::string& confirm, const std::string& cancel) -> std::optional<bool> {
+        if (page().tour)
+            return false;
         return EM_ASM_INT({ return veloraPage.ask(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
                           title.c_str(), confirm.c_str(), cancel.c_str())
                != 0;
     };
+    if (tour) {
+        TourScreens::prepare(p.config.dataDirectory);
+        writeTourMusic(TourMusicFolder);
+    }
     p.registry = host::Registry::create();
     desktop::registerDesktopHost(*p.registry, p.config);
     host::setBackend(p.registry);
@@ -149,6 +172,13 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
         [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     Screens::registerAll();
     AppStart::install();
+    if (tour) {
+        // As the desktop's music: songs timed by the simulation clock, nothing heard.
+        auto& music = desktop::SoundsAndroidMusic::shared();
+        music.followSimulationClock(true);
+        music.setOutput(std::make_unique<SilentMusicOutput>());
+        music.startScan(TourMusicFolder);
+    }
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     // A text field with the keyboard (the share message): the page's own text box.
     stage::IMEDispatcher::shared().setKeyboardListener(
@@ -161,9 +191,59 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
                             page().lastTime = -1;
                             page().owed = 0;
                         }});
+    // The tour's positions are the desktop's: its park loop.
+    if (tour)
+        web::BrowserPosition::uninstall();
     exports::PlatformUtils::applicationBecameActive();
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts the app at a frame of width x height pixels, in a language ("" for
+// English), with simulated time running `speed` times as fast as real time.
+EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* language, double speed)
+{
+    if (!startApp(width, height, language, speed, false))
+        return 0;
     emscripten_request_animation_frame_loop(animationFrame, nullptr);
     return 1;
+}
+
+// Starts the app as velora tour starts it (the tour's clock, accounts and music
+// over the fresh /data) and walks its screens at once, each picture in
+// /shots/SCREEN-WIDTHxHEIGHT.png; then the page runs on as after velora_start.
+// JSON: {"shots": [ids drawn], "workout": [ids only a velora run child draws],
+// "error": the first failure or ""}.
+EMSCRIPTEN_KEEPALIVE const char* velora_tour(int width, int height, const char* language)
+{
+    static std::string result;
+    nlohmann::json out = {{"shots", nlohmann::json::array()}, {"workout", nlohmann::json::array()}, {"error", ""}};
+    for (const TourScreen& screen : tourScreens())
+        if (screen.workout)
+            out["workout"].push_back(screen.id);
+    try {
+        if (!startApp(width, height, language, 1, true))
+            throw std::runtime_error("the app has already started");
+        std::error_code ec;
+        std::filesystem::create_directories(PageScript::ShotsFolder, ec);
+        ScriptPlayer player(nullptr, PageScript::ShotsFolder);
+        const std::string frame = "-" + std::to_string(width) + "x" + std::to_string(height);
+        TourScreens::walk(player, [&](const char* id) {
+            player.shot(id + frame);
+            out["shots"].push_back(id);
+        });
+    } catch (const std::exception& e) {
+        out["error"] = e.what();
+    }
+    if (page().started) {
+        presentAfterSteps();
+        emscripten_request_animation_frame_loop(animationFrame, nullptr);
+    }
+    result = out.dump();
+    return result.c_str();
 }
 
 // A finger (the mouse is finger 0): phase 0 down, 1 moved, 2 up, 3 cancelled;

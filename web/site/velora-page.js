@@ -1,6 +1,7 @@
 // The page's side of the host: the canvas, fingers, the stored data kept in
 // IndexedDB, and window.velora, the API for tests and power users.
-// Address options: ?speed=60 (simulated time 60x), ?frame=480x800, ?lang=de.
+// Address options: ?speed=60 (simulated time 60x), ?frame=480x800, ?lang=de,
+// ?tour (velora tour's walk at start: velora.tour() tells what it drew).
 "use strict";
 
 const veloraPage = (() => {
@@ -10,6 +11,7 @@ const veloraPage = (() => {
   let syncing = false;
   let syncAgain = false;
   let ready = false;
+  let tourResult = null;
 
   function frameSize() {
     const asked = /^(\d+)x(\d+)$/.exec(params.get("frame") || "");
@@ -115,9 +117,18 @@ const veloraPage = (() => {
     document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
     window.addEventListener("pagehide", sync);
     const speed = Number(params.get("speed") || "1");
-    Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
-                 [width, height, params.get("lang") || navigator.language.slice(0, 2), speed]);
+    const language = params.get("lang") || navigator.language.slice(0, 2);
+    if (params.has("tour")) {
+      // Every screen of velora tour walked at once, its pictures under /shots.
+      tourResult = JSON.parse(Module.ccall("velora_tour", "string", ["number", "number", "string"],
+                                           [width, height, language]));
+    } else {
+      Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
+                   [width, height, language, speed]);
+    }
     requestAnimationFrame(watch);
+    if (params.has("tour"))
+      return;
     // The tips' pictures are not on the first screen: they come after it.
     const tips = document.createElement("script");
     tips.src = "velora-tips.js";
@@ -165,6 +176,7 @@ const veloraPage = (() => {
     },
     sync,
     start,
+    tour: () => tourResult,
     // Resolves once everything stored has reached IndexedDB.
     flush() {
       return new Promise((resolve, reject) => {
@@ -214,6 +226,7 @@ window.velora = {
   flush: () => veloraPage.flush(),
   ready: () => typeof Module._velora_frames_shown === "function" && !document.getElementById("status"),
 };
+window.velora.tour = () => veloraPage.tour();
 window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(seconds) === 1;
 window.velora.storedWorkouts = () => Module._velora_stored_workouts();
 // The tips' pictures, which come after the first screen, are there.
@@ -232,6 +245,9 @@ window.velora.tipsLoaded = () => Module.FS.analyzePath("/app/Velora/1.jpg").exis
   const files = ["velora-common.js", `velora-class${screenClass}.js`];
   if (["zh", "ja", "ko"].includes(language))
     files.push("velora-cjk.js");
+  // The tour shows the tips' pictures, so they come before it starts.
+  if (veloraPage.params.has("tour"))
+    files.push("velora-tips.js");
   files.push("velora.js");
   for (const file of files) {
     const script = document.createElement("script");

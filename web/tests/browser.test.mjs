@@ -6,7 +6,7 @@ import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { servePage, launchChromium } from "./page-host.mjs";
+import { servePage, launchChromium, comparePictures } from "./page-host.mjs";
 
 const root = process.env.VELORA_ROOT;
 const site = join(root, "build-web/site");
@@ -50,38 +50,11 @@ function desktopShots(frame, lang, script) {
   return `/desktop/${name}`;
 }
 
-// Share of pixels that differ, and the largest difference in a channel, between
-// the page's picture of a shot (its canvas when webShot is null) and the desktop's.
+// The page's picture of a shot (its canvas when webShot is null) against the desktop's.
 async function compare(page, webShot, desktopUrl) {
   const png = webShot === null ? null
     : await page.evaluate((name) => Array.from(window.velora.shot(name)), webShot);
-  return page.evaluate(async ([webBytes, url]) => {
-    const pixels = async (blob) => {
-      const bitmap = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext("2d");
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const screen = document.getElementById("screen");
-    const web = webBytes ? await pixels(new Blob([new Uint8Array(webBytes)], { type: "image/png" }))
-      : screen.getContext("2d").getImageData(0, 0, screen.width, screen.height);
-    const desk = await pixels(await (await fetch(url)).blob());
-    if (web.width !== desk.width || web.height !== desk.height)
-      return { sizes: [web.width, web.height, desk.width, desk.height] };
-    let differing = 0;
-    let largest = 0;
-    for (let i = 0; i < web.data.length; i += 4) {
-      let any = false;
-      for (let c = 0; c < 4; ++c) {
-        const d = Math.abs(web.data[i + c] - desk.data[i + c]);
-        largest = Math.max(largest, d);
-        any ||= d > 0;
-      }
-      differing += any ? 1 : 0;
-    }
-    return { share: differing / (web.width * web.height), largest };
-  }, [png, desktopUrl]);
+  return comparePictures(page, png, desktopUrl);
 }
 
 // Each walk runs in the page and in `velora script`; every shot is compared, and
