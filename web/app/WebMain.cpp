@@ -41,6 +41,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +67,8 @@ struct Page {
     uint64_t framesShown = 0;
     bool started = false;
     bool tour = false;
+    // The questions the page's dialogs show, by their number.
+    std::map<int, std::function<void(std::optional<bool>)>> questions;
 };
 
 // The tour's music plays into nothing, as the desktop's headless player plays
@@ -151,16 +155,20 @@ bool startApp(int width, int height, const char* language, double speed, bool to
     stage::FileUtils::shared().setWritablePath(p.config.dataDirectory);
     if (auto lang = stage::parseLanguageCode(p.config.language))
         stage::Application::setCurrentLanguage(*lang);
-    // The browser's own modal question; no answer counts as no. A tour answers
-    // no itself, as the desktop's does.
-    p.config.ask
-        = [](const std::string& title, const std::string& confirm, const std::string& cancel) -> std::optional<bool> {
-        if (page().tour)
-            return false;
-        return EM_ASM_INT({ return veloraPage.ask(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
-                          title.c_str(), confirm.c_str(), cancel.c_str())
-               != 0;
-    };
+    if (tour) {
+        // Answered no, as the desktop's tour answers.
+        p.config.ask = [](const std::string&, const std::string&, const std::string&) { return false; };
+    } else {
+        // The page's dialog; the app runs on while it waits for a button.
+        p.config.askLater = [](const std::string& title, const std::string& confirm, const std::string& cancel,
+                               std::function<void(std::optional<bool>)> answer) {
+            static int lastQuestion = 0;
+            const int id = ++lastQuestion;
+            page().questions[id] = std::move(answer);
+            EM_ASM({ veloraPage.ask($0, UTF8ToString($1), UTF8ToString($2), UTF8ToString($3)); }, id, title.c_str(),
+                   confirm.c_str(), cancel.c_str());
+        };
+    }
     if (tour) {
         TourScreens::prepare(p.config.dataDirectory);
         writeTourMusic(TourMusicFolder);
@@ -270,6 +278,19 @@ EMSCRIPTEN_KEEPALIVE int velora_type(const char* text)
     bool taken = ime.insertText(text ? text : "");
     ime.closeKeyboard();
     return taken ? 1 : 0;
+}
+
+// The answer to question `id` of veloraPage.ask: 1 the confirm button, 0 the
+// cancel one, -1 closed without either (Escape), which counts as no.
+EMSCRIPTEN_KEEPALIVE void velora_answer(int id, int answer)
+{
+    auto& questions = page().questions;
+    auto found = questions.find(id);
+    if (found == questions.end())
+        return;
+    auto reply = std::move(found->second);
+    questions.erase(found);
+    reply(answer < 0 ? std::nullopt : std::optional<bool>(answer == 1));
 }
 
 // Runs `seconds` of simulated time at once (the script API's wait), then shows

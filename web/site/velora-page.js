@@ -171,8 +171,34 @@ const veloraPage = (() => {
       document.body.appendChild(box);
       text.focus();
     },
-    ask(title, confirm, cancel) {
-      return window.confirm(title + "\n\n" + confirm + " / " + cancel) ? 1 : 0;
+    // A question of the host (deleting every workout, a login) as a dialog over
+    // the canvas with the core's title and button texts; the app runs on, and the
+    // button pressed (or Escape, which counts as no) answers question `id`.
+    ask(id, title, confirm, cancel) {
+      const dialog = document.createElement("dialog");
+      dialog.className = "question";
+      const form = document.createElement("form");
+      form.method = "dialog";
+      const text = document.createElement("p");
+      text.textContent = title;
+      const buttons = document.createElement("div");
+      for (const [label, value] of [[cancel, "no"], [confirm, "yes"]]) {
+        const button = document.createElement("button");
+        button.value = value;
+        button.textContent = label;
+        buttons.appendChild(button);
+      }
+      form.append(text, buttons);
+      dialog.appendChild(form);
+      dialog.addEventListener("close", () => {
+        const value = dialog.returnValue;
+        dialog.remove();
+        Module._velora_answer(id, value === "yes" ? 1 : value === "no" ? 0 : -1);
+      });
+      document.body.appendChild(dialog);
+      dialog.showModal();
+      // The safe answer has the keyboard first.
+      buttons.firstChild.focus();
     },
     sync,
     start,

@@ -29,10 +29,9 @@ after(async () => {
 });
 
 // A fresh profile each time (its own IndexedDB); `context` keeps one across reloads.
-async function openPage(query, context, answer = "no") {
+async function openPage(query, context) {
   const own = context || (await browser.newContext());
   const page = await own.newPage();
-  page.on("dialog", (dialog) => (answer === "yes" ? dialog.accept() : dialog.dismiss()));
   // The desktop runs the park loop when it has no track: so does the page here.
   await page.goto(`${base}/?${query}&gps=park`);
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
@@ -122,11 +121,20 @@ test("the side menu's invitation, rating and support open as the browser opens l
   await context.close();
 });
 
+// A finger on the canvas at a point of the frame (origin top left), as a person taps.
+async function tapCanvas(page, frame, x, y) {
+  const [width, height] = frame.split("x").map(Number);
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + box.width * x / width, box.y + box.height * y / height);
+}
+
 test("the share message is typed in the page's text box", async () => {
-  // The host's login question is answered yes, as velora script --confirm yes does.
-  const { page, context } = await openPage("frame=480x800&lang=en", null, "yes");
+  const { page, context } = await openPage("frame=480x800&lang=en");
   await page.evaluate(() => window.velora.waitForMainMenu(30));
-  const toShare = "tap 240 330\nwait 1\ntap 240 280\nwait 1\ntap 240 60\nwait 1\nwait 1900\nexpect WEEK 1 DAY 1\n"
+  // The welcome's Facebook login asks the host's question: Log in.
+  assert.equal(await page.evaluate(() => window.velora.script("tap 240 330\nwait 0.2")), "");
+  await page.locator("dialog.question button", { hasText: "Log in" }).click();
+  const toShare = "wait 1\ntap 240 280\nwait 1\ntap 240 60\nwait 1\nwait 1900\nexpect WEEK 1 DAY 1\n"
     + "tap 240 45\nwait 1\ntap 240 130\nwait 0.2\n";
   assert.equal(await page.evaluate((s) => window.velora.script(s), toShare), "");
   const box = page.locator("#keyboard textarea");
@@ -146,6 +154,41 @@ test("a click on the canvas is a finger: Skip closes the welcome", async () => {
   await page.mouse.click(box.x + box.width * 375 / 480, box.y + box.height * 670 / 800);
   assert.equal(await page.evaluate(() => window.velora.script("wait 1")), "");
   assertAlike(await compare(page, null, `${desktop}/skipped.png`), "480x800 clicked Skip");
+  await context.close();
+});
+
+test("deleting every workout asks in a dialog with the app's texts, answered by its buttons", async () => {
+  // A phone's screen: the dialog's buttons are tapped with a finger.
+  const { page, context } = await openPage("frame=480x800&lang=en&speed=60", await browser.newContext({ hasTouch: true }));
+  assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true);
+  // Day 1 stored.
+  const run = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\nwait 2400\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), run), "");
+  assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1);
+  // The results closed, then the settings from the side menu.
+  const settings = "wait 1\ntap 48 750\nwait 1\ntap 48 730\nwait 0.5\ntap 190 421\nwait 0.5\nexpect Voice volume\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), settings), "");
+  const dialog = page.locator("dialog.question");
+  const cases = [
+    { how: "Cancel tapped", answer: () => dialog.locator("button", { hasText: "Cancel" }).tap(), stored: 1 },
+    // Cancel has the keyboard first; Escape closes the dialog, which counts as no.
+    { how: "Escape pressed", answer: () => page.keyboard.press("Escape"), stored: 1 },
+    { how: "Delete tapped", answer: () => dialog.locator("button", { hasText: "Delete" }).tap(), stored: 0 },
+  ];
+  for (const { how, answer, stored } of cases) {
+    // The settings' Delete all logs, at (240, 720) of the frame.
+    await tapCanvas(page, "480x800", 240, 720);
+    await dialog.waitFor({ state: "visible" });
+    assert.equal(await dialog.locator("p").textContent(), "Delete all logs");
+    assert.deepEqual(await dialog.locator("button").allTextContents(), ["Cancel", "Delete"]);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Cancel");
+    // The app runs on under the open question, and nothing is deleted yet.
+    assert.equal(await page.evaluate(() => window.velora.script("wait 1")), "");
+    assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1, `before ${how}`);
+    await answer();
+    await dialog.waitFor({ state: "detached" });
+    assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), stored, `after ${how}`);
+  }
   await context.close();
 });
 
