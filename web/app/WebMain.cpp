@@ -18,7 +18,7 @@
 #include "desktop/host/HostTimeline.h"
 #include "desktop/host/MusicOutput.h"
 #include "desktop/host/SoundsAndroidMusic.h"
-#include "desktop/host/WebViewOverlay.h"
+#include "desktop/host/PlatformUtilsTips.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
@@ -67,6 +67,8 @@ struct Page {
     uint64_t framesShown = 0;
     bool started = false;
     bool tour = false;
+    // What the web view element shows ("" none), as last told to the page.
+    std::string webViewShown;
     // The questions the page's dialogs show, by their number.
     std::map<int, std::function<void(std::optional<bool>)>> questions;
 };
@@ -95,11 +97,38 @@ void simulateFrame()
     desktop::SoundsAndroidMusic::shared().pump();
 }
 
+// The host's web view is the page's own element over the canvas: told when what
+// it shows or where changes, and closed when the core takes it away.
+void showWebView()
+{
+    Page& p = page();
+    const auto& web = desktop::PlatformUtilsTips::shared().webView();
+    std::string state;
+    if (web) {
+        nlohmann::json tips = nlohmann::json::array();
+        for (const auto& [header, text] : web->tips)
+            tips.push_back({header, text});
+        const nlohmann::json view = {{"programDetails", web->programDetails},
+                                     {"tips", tips},
+                                     {"quote", web->quote},
+                                     {"address", web->address},
+                                     {"top", web->top},
+                                     {"bottom", web->bottom},
+                                     {"side", web->side}};
+        state = view.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    if (state == p.webViewShown)
+        return;
+    p.webViewShown = state;
+    EM_ASM({ veloraPage.webView(UTF8ToString($0)); }, state.c_str());
+}
+
 // Draws the running scene and hands it to the canvas, only when it changed.
 void present()
 {
     Page& p = page();
-    desktop::WebViewOverlay::renderRunningScene(*p.renderer);
+    p.renderer->renderRunningScene();
+    showWebView();
     if (p.renderer->frameCount() == p.shownFrame)
         return;
     p.shownFrame = p.renderer->frameCount();

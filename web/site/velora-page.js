@@ -26,6 +26,68 @@ const veloraPage = (() => {
     const scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
     canvas.style.width = Math.floor(canvas.width * scale) + "px";
     canvas.style.height = Math.floor(canvas.height * scale) + "px";
+    placeWebView();
+  }
+
+  // The host's web view: an element over the canvas at the area the core asked
+  // for (frame pixels from the top, the bottom and each side), with the tips'
+  // texts or the page's address as the desktop shows them. Nothing is fetched:
+  // a link opens as the browser opens the host's links.
+  let webView = null;
+  function placeWebView() {
+    const element = document.getElementById("webview");
+    if (!element || !webView)
+      return;
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    const width = (canvas.width - 2 * webView.side) * scale;
+    element.style.left = box.left + webView.side * scale + "px";
+    element.style.top = box.top + webView.top * scale + "px";
+    element.style.width = width + "px";
+    element.style.height = (canvas.height - webView.top - webView.bottom) * scale + "px";
+    // Sizes follow the area's width, so the screen classes read alike.
+    element.style.fontSize = (19 * width) / 480 + "px";
+  }
+
+  function showWebView(state) {
+    let element = document.getElementById("webview");
+    webView = state ? JSON.parse(state) : null;
+    if (!webView) {
+      element?.remove();
+      return;
+    }
+    if (!element) {
+      element = document.createElement("div");
+      element.id = "webview";
+      document.body.appendChild(element);
+    }
+    const add = (tag, text, className) => {
+      if (!text)
+        return;
+      const part = document.createElement(tag);
+      part.textContent = text;
+      if (className)
+        part.className = className;
+      element.appendChild(part);
+      return part;
+    };
+    element.replaceChildren();
+    element.classList.toggle("program-details", webView.programDetails);
+    const link = add("a", webView.address, "address");
+    if (link) {
+      link.href = webView.address;
+      link.addEventListener("click", (event) => {
+        event.preventDefault();
+        if (/^(https?:|mailto:)/.test(webView.address))
+          window.open(webView.address, "_blank", "noopener");
+      });
+    }
+    for (const [header, text] of webView.tips) {
+      add("h2", header);
+      add("p", text);
+    }
+    add("p", webView.quote, "quote");
+    placeWebView();
   }
 
   // Writes what changed under /data to IndexedDB; a request during a write runs after it.
@@ -200,6 +262,7 @@ const veloraPage = (() => {
       // The safe answer has the keyboard first.
       buttons.firstChild.focus();
     },
+    webView: showWebView,
     sync,
     start,
     tour: () => tourResult,

@@ -192,6 +192,62 @@ test("deleting every workout asks in a dialog with the app's texts, answered by 
   await context.close();
 });
 
+test("a tip's web view is an element over the canvas with its texts, and goes when the tip closes", async () => {
+  const context = await browser.newContext({ hasTouch: true });
+  const requests = [];
+  context.on("request", (request) => requests.push(request.url()));
+  await context.addInitScript(() => {
+    window.opened = [];
+    window.open = (address) => { window.opened.push(address); return null; };
+  });
+  const { page } = await openPage("frame=480x800&lang=en", context);
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  await page.waitForFunction(() => window.velora.tipsLoaded(), null, { timeout: 30000 });
+  const tips = "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\ntap 190 499\nwait 0.5\nexpect TIPS\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), tips), "");
+  const view = page.locator("#webview");
+  const shown = async () => {
+    // The tip slides in before the core asks for its web view.
+    await page.evaluate(() => window.velora.script("wait 1"));
+    await view.waitFor({ state: "visible" });
+  };
+
+  // The program details in the list (the days' tips are locked on a first start),
+  // by touch: its text below the tip's header bar.
+  await tapCanvas(page, "480x800", 240, 280);
+  await shown();
+  assert.deepEqual(await view.locator("h2").allTextContents(), ["Program details", "Check with your doctor", "Shoes that fit"]);
+  assert.match(await view.locator("p").first().textContent(), /^This plan takes you from no running at all/);
+  assert.equal(await view.evaluate((e) => e.classList.contains("program-details")), true);
+  const canvas = await page.locator("#screen").boundingBox();
+  const box = await view.boundingBox();
+  const scale = canvas.width / 480;
+  assert.ok(Math.abs(box.x - canvas.x) < 1 && Math.abs(box.width - canvas.width) < 1, `across the canvas: ${JSON.stringify(box)}`);
+  assert.ok(Math.abs(box.y + box.height - (canvas.y + canvas.height)) < 1, "down to the canvas's bottom");
+  const top = (box.y - canvas.y) / scale;
+  assert.ok(top > 70 && top < 110, `below the tip's header bar: ${top} frame pixels`);
+  // Closed with the tip's Close button, as the core takes the web view away.
+  await tapCanvas(page, "480x800", 48, 50);
+  await view.waitFor({ state: "detached" });
+
+  // The privacy policy is a page: its address, opened as the browser opens the host's links.
+  assert.equal(await page.evaluate(() => window.velora.script("wait 1\nexpect TIPS")), "");
+  await tapCanvas(page, "480x800", 240, 150);
+  await shown();
+  const link = view.locator("a.address");
+  const address = await link.textContent();
+  assert.match(address, /^https:\/\//);
+  // The host opens it as it is loaded, as the desktop's does; the link again.
+  assert.deepEqual(await page.evaluate(() => window.opened), [address]);
+  await link.tap();
+  assert.deepEqual(await page.evaluate(() => window.opened), [address, address]);
+  await tapCanvas(page, "480x800", 48, 50);
+  await view.waitFor({ state: "detached" });
+  const origin = new URL(base).origin;
+  assert.deepEqual(requests.filter((url) => !url.startsWith(origin + "/")), [], "nothing fetched from elsewhere");
+  await context.close();
+});
+
 test("a bad script line is refused before any step runs", async () => {
   const { page, context } = await openPage("frame=480x800&lang=en");
   await page.evaluate(() => window.velora.waitForMainMenu(30));
