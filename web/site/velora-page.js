@@ -74,12 +74,13 @@ const veloraPage = (() => {
     element.replaceChildren();
     element.classList.toggle("program-details", webView.programDetails);
     const link = add("a", webView.address, "address");
-    if (link) {
-      link.href = webView.address;
+    // Only a web or mail address is a link, as only those leave the app.
+    if (link && /^(https?:|mailto:)/.test(webView.address)) {
+      const address = webView.address;
+      link.href = address;
       link.addEventListener("click", (event) => {
         event.preventDefault();
-        if (/^(https?:|mailto:)/.test(webView.address))
-          window.open(webView.address, "_blank", "noopener");
+        window.open(address, "_blank", "noopener");
       });
     }
     for (const [header, text] of webView.tips) {
