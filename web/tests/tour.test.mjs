@@ -34,15 +34,21 @@ after(async () => {
     rmSync(work, { recursive: true, force: true });
 });
 
-// Every screen class in English; the middle one also in German (the longest
-// words) and Japanese (the CJK face). The other languages draw through the same
-// code as these.
+// Every screen class in English, and each other language in one class, in turn:
+// every language and every class, without the whole product of the two.
 const tours = [
   { frame: "320x480", lang: "en" },
   { frame: "480x800", lang: "en" },
   { frame: "720x1280", lang: "en" },
   { frame: "480x800", lang: "de" },
+  { frame: "320x480", lang: "fr" },
+  { frame: "720x1280", lang: "it" },
+  { frame: "480x800", lang: "es" },
+  { frame: "320x480", lang: "pt" },
+  { frame: "720x1280", lang: "ru" },
   { frame: "480x800", lang: "ja" },
+  { frame: "320x480", lang: "ko" },
+  { frame: "720x1280", lang: "zh" },
 ];
 
 for (const { frame, lang } of tours) {
