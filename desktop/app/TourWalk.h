@@ -1,34 +1,19 @@
 #pragma once
 
 // TourWalk: one screen class of velora tour, in a process of its own (the engine's
-// singletons are made for one frame size). It fills the store with sample data, then
-// opens each screen as the app does, through the screens' own factories and the finger of a
-// ScriptPlayer on the simulation clock, and writes SCREEN-CLASS.png for each.
+// singletons are made for one frame size). It starts the app headless and runs
+// TourScreens' walk over it, writing SCREEN-CLASS.png for each picture.
 // The run screen's workout states come from a `velora run` child over a copy of
 // the sample data.
 //
 //   TourWalk walk(tourClasses()[0], paths);
 //   walk.run();                          // throws std::runtime_error on a failed step
 
+#include "TourScreens.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-struct TourClass {
-    const char* name; // in file names: small, hdpi, xhdpi
-    const char* title; // under the pictures
-    int width, height;
-};
-
-struct TourScreen {
-    const char* id; // in file names
-    const char* title; // the group's heading
-};
-
-const std::vector<TourClass>& tourClasses();
-// Every picture of one class, in the order of the tour.
-const std::vector<TourScreen>& tourScreens();
-std::string tourShotName(const TourScreen& screen, const TourClass& screenClass);
 
 struct TourPaths {
     std::filesystem::path data; // this class's fresh data folder

@@ -1,9 +1,13 @@
 #include "desktop/host/DesktopHostConfig.h"
 
+#include "host/exports/FrameThread.h"
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 
 namespace desktop {
 
@@ -84,6 +88,21 @@ void DesktopHostConfig::setLocaleFromEnvironment()
             return;
         }
     }
+}
+
+void DesktopHostConfig::question(const std::string& title, const std::string& confirm, const std::string& cancel,
+                                 std::function<void(std::optional<bool>)> then) const
+{
+    if (!askLater) {
+        then(ask ? ask(title, confirm, cancel) : std::nullopt);
+        return;
+    }
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    askLater(title, confirm, cancel, [then = std::move(then), answered](std::optional<bool> yes) {
+        if (answered->exchange(true))
+            return;
+        exports::FrameThread::post([then, yes] { then(yes); });
+    });
 }
 
 } // namespace desktop

@@ -36,10 +36,19 @@ struct DesktopHostConfig {
     // confirm; nullopt when nobody can answer, which counts as no.
     std::function<std::optional<bool>(const std::string& title, const std::string& confirm, const std::string& cancel)>
         ask;
+    // Asks without waiting (the page's dialog): `answer` is called once, on any
+    // thread, with what ask would return. When set, questions go here, not to ask.
+    std::function<void(const std::string& title, const std::string& confirm, const std::string& cancel,
+                       std::function<void(std::optional<bool>)> answer)>
+        askLater;
     // The maker's pages the phone's host knows by itself.
     std::string supportPage = "https://www.korvane.com/support";
     std::string moreAppsPage = "https://www.korvane.com/apps";
 
+    // Asks through askLater, else ask; `then` runs on the frame thread with the
+    // answer (at once when ask answers at once). A second answer is ignored.
+    void question(const std::string& title, const std::string& confirm, const std::string& cancel,
+                  std::function<void(std::optional<bool>)> then) const;
     // Takes language and region from a POSIX or BCP 47 locale name: "de_DE.UTF-8",
     // "pt-BR", "en". Text it cannot read leaves both unchanged.
     void setLocale(std::string_view locale);

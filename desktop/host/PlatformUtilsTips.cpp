@@ -52,12 +52,12 @@ void PlatformUtilsTips::registerIn(host::Registry& registry, DesktopHostConfig& 
     registry.add(HostClass, "confirmDeletingAllLogs", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                  [&config](const Args& args) {
                      auto text = [&](size_t i) { return i < args.size() ? args[i].asString() : std::string(); };
-                     const std::optional<bool> answer
-                         = config.ask ? config.ask(text(0), text(1), text(2)) : std::nullopt;
-                     if (!answer)
-                         stage::log("PlatformUtils: nobody to confirm the deletion; nothing is deleted");
-                     if (answer.value_or(false))
-                         exports::PlatformUtils::deleteAllLogs();
+                     config.question(text(0), text(1), text(2), [](std::optional<bool> answer) {
+                         if (!answer)
+                             stage::log("PlatformUtils: nobody to confirm the deletion; nothing is deleted");
+                         if (answer.value_or(false))
+                             exports::PlatformUtils::deleteAllLogs();
+                     });
                      return host::Value();
                  });
 }

@@ -4,7 +4,7 @@
 // view over the tip screen is remembered (the texts and the area) for whoever
 // draws it; a web page asked for (the privacy policy) is a host
 // action like the others (HostActions). The confirmation before every workout is
-// deleted asks config.ask; a yes calls the deleteAllLogs callback, a no or no
+// deleted asks config.question; a yes calls the deleteAllLogs callback, a no or no
 // answer calls nothing, as the phone's dialog does when cancelled.
 //
 //   desktop::PlatformUtilsTips::shared().registerIn(*registry, config);

@@ -282,26 +282,35 @@ void SocialServices::later(std::function<void()> answer)
     HostTimeline::shared().at(stage::SimulationClock::shared().now() + AnswerDelay, "social", std::move(answer));
 }
 
-bool SocialServices::login(const std::string& service)
+void SocialServices::login(const std::string& service, std::function<void(bool)> then)
 {
-    if (fails(service, "login"))
-        return false;
+    if (fails(service, "login")) {
+        then(false);
+        return;
+    }
     SocialAccounts stored = accounts();
-    if (stored.account(service))
-        return stored.signIn(service);
-    if (!m_config || !m_config->ask)
-        return false;
+    if (stored.account(service)) {
+        then(stored.signIn(service));
+        return;
+    }
+    if (!m_config || (!m_config->ask && !m_config->askLater)) {
+        then(false);
+        return;
+    }
     const char* user = std::getenv("USER");
     const std::string name = user && *user ? user : "Velora Runner";
-    const std::optional<bool> yes
-        = m_config->ask("Log in to " + service + " as " + name + "? Nothing leaves this computer.", "Log in", "Cancel");
-    std::string error;
-    if (!yes || !*yes || !stored.login(service, {name, std::string(), true, std::string()}, &error)) {
-        if (!error.empty())
-            stage::log("SocialServices: %s", error.c_str());
-        return false;
-    }
-    return true;
+    m_config->question(
+        "Log in to " + service + " as " + name + "? Nothing leaves this computer.", "Log in", "Cancel",
+        [this, service, name, then = std::move(then)](std::optional<bool> yes) {
+            std::string error;
+            if (!yes || !*yes || !accounts().login(service, {name, std::string(), true, std::string()}, &error)) {
+                if (!error.empty())
+                    stage::log("SocialServices: %s", error.c_str());
+                then(false);
+                return;
+            }
+            then(true);
+        });
 }
 
 bool SocialServices::writePost(const std::string& service, const std::string& kind, const host::Value& record,
@@ -383,19 +392,21 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
     registry.add(FacebookHost, "isSessionOpened", "()Z",
                  [this](const Args&) { return host::Value(accounts().isSignedIn("facebook")); });
     registry.add(FacebookHost, "makeLogin", "()V", [this](const Args&) {
-        // Facebook reports no failed login: the screens wait for a profile that never comes.
-        if (!login("facebook"))
-            return host::Value();
-        const SocialAccounts::Account account = *accounts().account("facebook");
-        const std::filesystem::path picture = std::filesystem::path(m_config->dataDirectory) / "fbimage.png";
-        later([account, picture] {
-            const double scale = exports::FacebookHelper::fbLoggedIn(
-                account.id, account.name, account.email.empty() ? exports::Text() : exports::Text(account.email),
-                std::nullopt);
-            if (picture.has_parent_path() && !writeProfilePicture(picture, scale))
-                stage::log("SocialServices: cannot write %s", picture.c_str());
-            exports::FacebookHelper::fbLoggedInEvent();
-            exports::FacebookHelper::notifyFBUpdated();
+        login("facebook", [this](bool ok) {
+            // Facebook reports no failed login: the screens wait for a profile that never comes.
+            if (!ok)
+                return;
+            const SocialAccounts::Account account = *accounts().account("facebook");
+            const std::filesystem::path picture = std::filesystem::path(m_config->dataDirectory) / "fbimage.png";
+            later([account, picture] {
+                const double scale = exports::FacebookHelper::fbLoggedIn(
+                    account.id, account.name, account.email.empty() ? exports::Text() : exports::Text(account.email),
+                    std::nullopt);
+                if (picture.has_parent_path() && !writeProfilePicture(picture, scale))
+                    stage::log("SocialServices: cannot write %s", picture.c_str());
+                exports::FacebookHelper::fbLoggedInEvent();
+                exports::FacebookHelper::notifyFBUpdated();
+            });
         });
         return host::Value();
     });
@@ -434,12 +445,13 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
                  });
 
     registry.add(TwitterHost, "loginToTwitter", "()V", [this](const Args&) {
-        const bool ok = login("twitter");
-        later([ok] {
-            if (ok)
-                exports::TwitterHelper::notifyTwitterLoggedIn();
-            else
-                exports::TwitterHelper::notifyTwitterFailedLoggedIn();
+        login("twitter", [this](bool ok) {
+            later([ok] {
+                if (ok)
+                    exports::TwitterHelper::notifyTwitterLoggedIn();
+                else
+                    exports::TwitterHelper::notifyTwitterFailedLoggedIn();
+            });
         });
         return host::Value();
     });
@@ -457,8 +469,7 @@ void SocialServices::registerIn(host::Registry& registry, DesktopHostConfig& con
 
     for (const Fitness& f : FitnessServices) {
         registry.add(f.hostClass, f.login, "()V", [this, f](const Args&) {
-            const bool ok = login(f.service);
-            later([ok, f] { ok ? f.loggedIn() : f.loginFailed(); });
+            login(f.service, [this, f](bool ok) { later([ok, f] { ok ? f.loggedIn() : f.loginFailed(); }); });
             return host::Value();
         });
         registry.add(f.hostClass, f.logout, "()V", [this, f](const Args&) {

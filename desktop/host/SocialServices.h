@@ -57,9 +57,10 @@ public:
 private:
     SocialServices() = default;
 
-    // Signs in with the stored account, or asks (the window's dialog, --confirm)
-    // whether to log in as the user; false when there is none.
-    bool login(const std::string& service);
+    // Signs in with the stored account, or asks (the window's dialog, --confirm,
+    // the page's dialog) whether to log in as the user; `then` hears whether it
+    // did, at once or when the question is answered.
+    void login(const std::string& service, std::function<void(bool)> then);
     // Writes the record and the route of a workout (logId < 0: none); false, with
     // nothing left behind, when any of them cannot be written.
     bool writePost(const std::string& service, const std::string& kind, const host::Value& record, int logId);

@@ -106,7 +106,7 @@ void SoundsAndroidMusic::startScan(fs::path folder)
     if (m_scanThread.joinable())
         m_scanThread.join();
     m_scanned = false;
-    m_scanThread = std::thread([this, folder = std::move(folder)] {
+    auto scan = [this, folder = std::move(folder)] {
         auto library = std::make_shared<const MusicLibrary>(
             MusicLibrary::scan(folder, [](const std::string& line) { stage::log("%s", line.c_str()); }));
         stage::log("music: %zu songs, %zu artists, %zu playlists in %s", library->tracks().size(),
@@ -118,7 +118,13 @@ void SoundsAndroidMusic::startScan(fs::path folder)
             m_scanning = false;
         }
         m_scanDone.notify_all();
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: its folder is in memory, and read at once.
+    scan();
+#else
+    m_scanThread = std::thread(std::move(scan));
+#endif
 }
 
 void SoundsAndroidMusic::scanNow(const fs::path& folder)

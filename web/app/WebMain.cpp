@@ -12,12 +12,15 @@
 #include "data/DAO.h"
 #include "data/QTrainingLog.h"
 #include "desktop/app/ScriptPlayer.h"
+#include "desktop/app/TourScreens.h"
+#include "desktop/app/TourSeed.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/DesktopHostConfig.h"
 #include "desktop/host/GpsUtilsHost.h"
 #include "desktop/host/HostTimeline.h"
+#include "desktop/host/MusicOutput.h"
 #include "desktop/host/SoundsAndroidMusic.h"
-#include "desktop/host/WebViewOverlay.h"
+#include "desktop/host/PlatformUtilsTips.h"
 #include "host/Bridge.h"
 #include "host/Registry.h"
 #include "host/exports/Callbacks.h"
@@ -30,12 +33,18 @@
 #include "stage/LanguageType.h"
 #include "stage/Log.h"
 #include "stage/Renderer.h"
+#include "web/host/BrowserPosition.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +52,9 @@
 // The page's side (web/site/velora-page.js).
 EM_JS(void, velora_show_frame, (const uint8_t* pixels, int width, int height),
       { veloraPage.show(pixels, width, height); });
-EM_JS(int, velora_ask, (const char* title, const char* confirm, const char* cancel),
-      { return veloraPage.ask(UTF8ToString(title), UTF8ToString(confirm), UTF8ToString(cancel)); });
+EM_JS(void, velora_ask, (int id, const char* title, const char* confirm, const char* cancel),
+      { veloraPage.ask(id, UTF8ToString(title), UTF8ToString(confirm), UTF8ToString(cancel)); });
+EM_JS(void, velora_web_view, (const char* state), { veloraPage.webView(UTF8ToString(state)); });
 // Boolean(), not a strict comparison: clang-format takes the JS in the macro for C++.
 EM_JS(void, velora_keyboard, (int shown), { veloraPage.keyboard(Boolean(shown)); });
 
@@ -54,6 +64,8 @@ constexpr double FrameInterval = 1.0 / 60;
 // A hidden tab gets no frames; on its return the engine's catch-up handles the
 // gap, so one callback never runs more than this many frames.
 constexpr int MaxFramesPerCallback = 3600;
+// The tour's sample music, in the page's memory.
+constexpr const char* TourMusicFolder = "/tour-music";
 
 struct Page {
     desktop::DesktopHostConfig config;
@@ -67,6 +79,22 @@ struct Page {
     uint64_t shownFrame = 0;
     uint64_t framesShown = 0;
     bool started = false;
+    bool tour = false;
+    // What the web view element shows ("" none), as last told to the page.
+    std::string webViewShown;
+    // The questions the page's dialogs show, by their number.
+    std::map<int, std::function<void(std::optional<bool>)>> questions;
+};
+
+// The tour's music plays into nothing, as the desktop's headless player plays
+// through SDL's dummy driver: a song paused and resumed keeps its place.
+class SilentMusicOutput : public desktop::MusicOutput {
+public:
+    bool play(const std::string&, std::string&) override { return true; }
+    void pause() override { }
+    void resume() override { }
+    void stop() override { }
+    void setVolume(float) override { }
 };
 
 Page& page()
@@ -82,11 +110,38 @@ void simulateFrame()
     desktop::SoundsAndroidMusic::shared().pump();
 }
 
+// The host's web view is the page's own element over the canvas: told when what
+// it shows or where changes, and closed when the core takes it away.
+void showWebView()
+{
+    Page& p = page();
+    const auto& web = desktop::PlatformUtilsTips::shared().webView();
+    std::string state;
+    if (web) {
+        nlohmann::json tips = nlohmann::json::array();
+        for (const auto& [header, text] : web->tips)
+            tips.push_back({header, text});
+        const nlohmann::json view = {{"programDetails", web->programDetails},
+                                     {"tips", tips},
+                                     {"quote", web->quote},
+                                     {"address", web->address},
+                                     {"top", web->top},
+                                     {"bottom", web->bottom},
+                                     {"side", web->side}};
+        state = view.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    if (state == p.webViewShown)
+        return;
+    p.webViewShown = state;
+    velora_web_view(state.c_str());
+}
+
 // Draws the running scene and hands it to the canvas, only when it changed.
 void present()
 {
     Page& p = page();
-    desktop::WebViewOverlay::renderRunningScene(*p.renderer);
+    p.renderer->renderRunningScene();
+    showWebView();
     if (p.renderer->frameCount() == p.shownFrame)
         return;
     p.shownFrame = p.renderer->frameCount();
@@ -126,18 +181,13 @@ EM_BOOL animationFrame(double time, void*)
     return stage::Director::sharedDirector()->isEnded() ? EM_FALSE : EM_TRUE;
 }
 
-} // namespace
-
-extern "C" {
-
-// Starts the app at a frame of width x height pixels, in a language ("" for
-// English), with simulated time running `speed` times as fast as real time.
-EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* language, double speed)
+bool startApp(int width, int height, const char* language, double speed, bool tour)
 {
     Page& p = page();
     if (p.started)
-        return 0;
+        return false;
     p.started = true;
+    p.tour = tour;
     p.speed = speed > 0 ? speed : 1;
     setenv("VELORA_RESOURCES", "/app", 1);
     p.config.setLocale(language && *language ? language : "en");
@@ -147,11 +197,23 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
     stage::FileUtils::shared().setWritablePath(p.config.dataDirectory);
     if (auto lang = stage::parseLanguageCode(p.config.language))
         stage::Application::setCurrentLanguage(*lang);
-    // The browser's own modal question; no answer counts as no.
-    p.config.ask
-        = [](const std::string& title, const std::string& confirm, const std::string& cancel) -> std::optional<bool> {
-        return velora_ask(title.c_str(), confirm.c_str(), cancel.c_str()) != 0;
-    };
+    if (tour) {
+        // Answered no, as the desktop's tour answers.
+        p.config.ask = [](const std::string&, const std::string&, const std::string&) { return false; };
+    } else {
+        // The page's dialog; the app runs on while it waits for a button.
+        p.config.askLater = [](const std::string& title, const std::string& confirm, const std::string& cancel,
+                               std::function<void(std::optional<bool>)> answer) {
+            static int lastQuestion = 0;
+            const int id = ++lastQuestion;
+            page().questions[id] = std::move(answer);
+            velora_ask(id, title.c_str(), confirm.c_str(), cancel.c_str());
+        };
+    }
+    if (tour) {
+        TourScreens::prepare(p.config.dataDirectory);
+        writeTourMusic(TourMusicFolder);
+    }
     p.registry = host::Registry::create();
     desktop::registerDesktopHost(*p.registry, p.config);
     host::setBackend(p.registry);
@@ -159,6 +221,13 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
         [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     Screens::registerAll();
     AppStart::install();
+    if (tour) {
+        // As the desktop's music: songs timed by the simulation clock, nothing heard.
+        auto& music = desktop::SoundsAndroidMusic::shared();
+        music.followSimulationClock(true);
+        music.setOutput(std::make_unique<SilentMusicOutput>());
+        music.startScan(TourMusicFolder);
+    }
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     // A text field with the keyboard (the share message): the page's own text box.
     stage::IMEDispatcher::shared().setKeyboardListener([](bool shown) { velora_keyboard(shown ? 1 : 0); });
@@ -170,9 +239,59 @@ EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* languag
                             page().owed = 0;
                         }});
     PageMusic::install();
+    // The tour's positions are the desktop's: its park loop.
+    if (tour)
+        web::BrowserPosition::uninstall();
     exports::PlatformUtils::applicationBecameActive();
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts the app at a frame of width x height pixels, in a language ("" for
+// English), with simulated time running `speed` times as fast as real time.
+EMSCRIPTEN_KEEPALIVE int velora_start(int width, int height, const char* language, double speed)
+{
+    if (!startApp(width, height, language, speed, false))
+        return 0;
     emscripten_request_animation_frame_loop(animationFrame, nullptr);
     return 1;
+}
+
+// Starts the app as velora tour starts it (the tour's clock, accounts and music
+// over the fresh /data) and walks its screens at once, each picture in
+// /shots/SCREEN-WIDTHxHEIGHT.png; then the page runs on as after velora_start.
+// JSON: {"shots": [ids drawn], "workout": [ids only a velora run child draws],
+// "error": the first failure or ""}.
+EMSCRIPTEN_KEEPALIVE const char* velora_tour(int width, int height, const char* language)
+{
+    static std::string result;
+    nlohmann::json out = {{"shots", nlohmann::json::array()}, {"workout", nlohmann::json::array()}, {"error", ""}};
+    for (const TourScreen& screen : tourScreens())
+        if (screen.workout)
+            out["workout"].push_back(screen.id);
+    try {
+        if (!startApp(width, height, language, 1, true))
+            throw std::runtime_error("the app has already started");
+        std::error_code ec;
+        std::filesystem::create_directories(PageScript::ShotsFolder, ec);
+        ScriptPlayer player(nullptr, PageScript::ShotsFolder);
+        const std::string frame = "-" + std::to_string(width) + "x" + std::to_string(height);
+        TourScreens::walk(player, [&](const char* id) {
+            player.shot(id + frame);
+            out["shots"].push_back(id);
+        });
+    } catch (const std::exception& e) {
+        out["error"] = e.what();
+    }
+    if (page().started) {
+        presentAfterSteps();
+        emscripten_request_animation_frame_loop(animationFrame, nullptr);
+    }
+    result = out.dump();
+    return result.c_str();
 }
 
 // A finger (the mouse is finger 0): phase 0 down, 1 moved, 2 up, 3 cancelled;
@@ -199,6 +318,19 @@ EMSCRIPTEN_KEEPALIVE int velora_type(const char* text)
     bool taken = ime.insertText(text ? text : "");
     ime.closeKeyboard();
     return taken ? 1 : 0;
+}
+
+// The answer to question `id` of veloraPage.ask: 1 the confirm button, 0 the
+// cancel one, -1 closed without either (Escape), which counts as no.
+EMSCRIPTEN_KEEPALIVE void velora_answer(int id, int answer)
+{
+    auto& questions = page().questions;
+    auto found = questions.find(id);
+    if (found == questions.end())
+        return;
+    auto reply = std::move(found->second);
+    questions.erase(found);
+    reply(answer < 0 ? std::nullopt : std::optional<bool>(answer == 1));
 }
 
 // Runs `seconds` of simulated time at once (the script API's wait), then shows

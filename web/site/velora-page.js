@@ -1,6 +1,7 @@
 // The page's side of the host: the canvas, fingers, the stored data kept in
 // IndexedDB, and window.velora, the API for tests and power users.
-// Address options: ?speed=60 (simulated time 60x), ?frame=480x800, ?lang=de.
+// Address options: ?speed=60 (simulated time 60x), ?frame=480x800, ?lang=de,
+// ?tour (velora tour's walk at start: velora.tour() tells what it drew).
 "use strict";
 
 const veloraPage = (() => {
@@ -10,6 +11,7 @@ const veloraPage = (() => {
   let syncing = false;
   let syncAgain = false;
   let ready = false;
+  let tourResult = null;
 
   function frameSize() {
     const asked = /^(\d+)x(\d+)$/.exec(params.get("frame") || "");
@@ -24,6 +26,69 @@ const veloraPage = (() => {
     const scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
     canvas.style.width = Math.floor(canvas.width * scale) + "px";
     canvas.style.height = Math.floor(canvas.height * scale) + "px";
+    placeWebView();
+  }
+
+  // The host's web view: an element over the canvas at the area the core asked
+  // for (frame pixels from the top, the bottom and each side), with the tips'
+  // texts or the page's address as the desktop shows them. Nothing is fetched:
+  // a link opens as the browser opens the host's links.
+  let webView = null;
+  function placeWebView() {
+    const element = document.getElementById("webview");
+    if (!element || !webView)
+      return;
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    const width = (canvas.width - 2 * webView.side) * scale;
+    element.style.left = box.left + webView.side * scale + "px";
+    element.style.top = box.top + webView.top * scale + "px";
+    element.style.width = width + "px";
+    element.style.height = (canvas.height - webView.top - webView.bottom) * scale + "px";
+    // Sizes follow the area's width, so the screen classes read alike.
+    element.style.fontSize = (19 * width) / 480 + "px";
+  }
+
+  function showWebView(state) {
+    let element = document.getElementById("webview");
+    webView = state ? JSON.parse(state) : null;
+    if (!webView) {
+      element?.remove();
+      return;
+    }
+    if (!element) {
+      element = document.createElement("div");
+      element.id = "webview";
+      document.body.appendChild(element);
+    }
+    const add = (tag, text, className) => {
+      if (!text)
+        return;
+      const part = document.createElement(tag);
+      part.textContent = text;
+      if (className)
+        part.className = className;
+      element.appendChild(part);
+      return part;
+    };
+    element.replaceChildren();
+    element.classList.toggle("program-details", webView.programDetails);
+    const link = add("a", webView.address, "address");
+    // Only a web or mail address is a link, as only those leave the app.
+    if (link && /^(https?:|mailto:)/.test(webView.address)) {
+      const address = webView.address;
+      link.href = address;
+      link.addEventListener("click", (event) => {
+        event.preventDefault();
+        window.open(address, "_blank", "noopener");
+      });
+    }
+    for (const [header, text] of webView.tips) {
+      add("h2", header);
+      add("p", text);
+    }
+    add("p", webView.quote, "quote");
+    placeWebView();
   }
 
   // Writes what changed under /data to IndexedDB; a request during a write runs after it.
@@ -118,8 +183,15 @@ const veloraPage = (() => {
     document.addEventListener("visibilitychange", () => { if (document.hidden) sync(); });
     window.addEventListener("pagehide", sync);
     const speed = Number(params.get("speed") || "1");
-    Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
-                 [width, height, params.get("lang") || navigator.language.slice(0, 2), speed]);
+    const language = params.get("lang") || navigator.language.slice(0, 2);
+    if (params.has("tour")) {
+      // Every screen of velora tour walked at once, its pictures under /shots.
+      tourResult = JSON.parse(Module.ccall("velora_tour", "string", ["number", "number", "string"],
+                                           [width, height, language]));
+    } else {
+      Module.ccall("velora_start", "number", ["number", "number", "string", "number"],
+                   [width, height, language, speed]);
+    }
     requestAnimationFrame(watch);
     // What the first screen does not need comes after it (veloraPage.later).
     for (const file of veloraPage.later) {
@@ -173,9 +245,36 @@ const veloraPage = (() => {
       document.body.appendChild(box);
       text.focus();
     },
-    ask(title, confirm, cancel) {
-      return window.confirm(title + "\n\n" + confirm + " / " + cancel) ? 1 : 0;
+    // A question of the host (deleting every workout, a login) as a dialog over
+    // the canvas with the core's title and button texts; the app runs on, and the
+    // button pressed (or Escape, which counts as no) answers question `id`.
+    ask(id, title, confirm, cancel) {
+      const dialog = document.createElement("dialog");
+      dialog.className = "question";
+      const form = document.createElement("form");
+      form.method = "dialog";
+      const text = document.createElement("p");
+      text.textContent = title;
+      const buttons = document.createElement("div");
+      for (const [label, value] of [[cancel, "no"], [confirm, "yes"]]) {
+        const button = document.createElement("button");
+        button.value = value;
+        button.textContent = label;
+        buttons.appendChild(button);
+      }
+      form.append(text, buttons);
+      dialog.appendChild(form);
+      dialog.addEventListener("close", () => {
+        const value = dialog.returnValue;
+        dialog.remove();
+        Module._velora_answer(id, value === "yes" ? 1 : value === "no" ? 0 : -1);
+      });
+      document.body.appendChild(dialog);
+      dialog.showModal();
+      // The safe answer has the keyboard first.
+      buttons.firstChild.focus();
     },
+    webView: showWebView,
     sync,
     start,
     // The CJK face for Chinese, Japanese and Korean, when it is not loaded yet;
@@ -193,6 +292,7 @@ const veloraPage = (() => {
         wait();
       });
     },
+    tour: () => tourResult,
     // Resolves once everything stored has reached IndexedDB.
     flush() {
       return new Promise((resolve, reject) => {
@@ -247,6 +347,7 @@ window.velora = {
   flush: () => veloraPage.flush(),
   ready: () => typeof Module._velora_frames_shown === "function" && !document.getElementById("status"),
 };
+window.velora.tour = () => veloraPage.tour();
 window.velora.waitForMainMenu = (seconds = 30) => Module._velora_wait_main_menu(seconds) === 1;
 window.velora.storedWorkouts = () => Module._velora_stored_workouts();
 // The tips' pictures, which come after the first screen, are there.
@@ -274,6 +375,10 @@ window.velora.laterLoaded = () => veloraPage.laterFiles.every((path) => Module.F
     veloraPage.later.push("velora-cjk-full.js");
     veloraPage.laterFiles.push("/app/fonts/CJK-full.ttc");
   }
+  // The tour shows the history's, sharing's and tips' pictures, so everything
+  // that would come later comes before it starts.
+  if (veloraPage.params.has("tour"))
+    files.push(...veloraPage.later.splice(0));
   files.push("velora.js");
   for (const file of files) {
     const script = document.createElement("script");

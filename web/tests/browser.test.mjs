@@ -6,7 +6,7 @@ import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { servePage, launchChromium } from "./page-host.mjs";
+import { servePage, launchChromium, comparePictures } from "./page-host.mjs";
 
 const root = process.env.VELORA_ROOT;
 const site = join(root, "build-web/site");
@@ -29,10 +29,9 @@ after(async () => {
 });
 
 // A fresh profile each time (its own IndexedDB); `context` keeps one across reloads.
-async function openPage(query, context, answer = "no") {
+async function openPage(query, context) {
   const own = context || (await browser.newContext());
   const page = await own.newPage();
-  page.on("dialog", (dialog) => (answer === "yes" ? dialog.accept() : dialog.dismiss()));
   // The desktop runs the park loop when it has no track: so does the page here.
   await page.goto(`${base}/?${query}&gps=park`);
   await page.waitForFunction(() => window.velora && window.velora.ready(), null, { timeout: 60000 });
@@ -50,38 +49,11 @@ function desktopShots(frame, lang, script) {
   return `/desktop/${name}`;
 }
 
-// Share of pixels that differ, and the largest difference in a channel, between
-// the page's picture of a shot (its canvas when webShot is null) and the desktop's.
+// The page's picture of a shot (its canvas when webShot is null) against the desktop's.
 async function compare(page, webShot, desktopUrl) {
   const png = webShot === null ? null
     : await page.evaluate((name) => Array.from(window.velora.shot(name)), webShot);
-  return page.evaluate(async ([webBytes, url]) => {
-    const pixels = async (blob) => {
-      const bitmap = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext("2d");
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const screen = document.getElementById("screen");
-    const web = webBytes ? await pixels(new Blob([new Uint8Array(webBytes)], { type: "image/png" }))
-      : screen.getContext("2d").getImageData(0, 0, screen.width, screen.height);
-    const desk = await pixels(await (await fetch(url)).blob());
-    if (web.width !== desk.width || web.height !== desk.height)
-      return { sizes: [web.width, web.height, desk.width, desk.height] };
-    let differing = 0;
-    let largest = 0;
-    for (let i = 0; i < web.data.length; i += 4) {
-      let any = false;
-      for (let c = 0; c < 4; ++c) {
-        const d = Math.abs(web.data[i + c] - desk.data[i + c]);
-        largest = Math.max(largest, d);
-        any ||= d > 0;
-      }
-      differing += any ? 1 : 0;
-    }
-    return { share: differing / (web.width * web.height), largest };
-  }, [png, desktopUrl]);
+  return comparePictures(page, png, desktopUrl);
 }
 
 // Each walk runs in the page and in `velora script`; every shot is compared, and
@@ -149,11 +121,20 @@ test("the side menu's invitation, rating and support open as the browser opens l
   await context.close();
 });
 
+// A finger on the canvas at a point of the frame (origin top left), as a person taps.
+async function tapCanvas(page, frame, x, y) {
+  const [width, height] = frame.split("x").map(Number);
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + box.width * x / width, box.y + box.height * y / height);
+}
+
 test("the share message is typed in the page's text box", async () => {
-  // The host's login question is answered yes, as velora script --confirm yes does.
-  const { page, context } = await openPage("frame=480x800&lang=en", null, "yes");
+  const { page, context } = await openPage("frame=480x800&lang=en");
   await page.evaluate(() => window.velora.waitForMainMenu(30));
-  const toShare = "tap 240 330\nwait 1\ntap 240 280\nwait 1\ntap 240 60\nwait 1\nwait 1900\nexpect WEEK 1 DAY 1\n"
+  // The welcome's Facebook login asks the host's question: Log in.
+  assert.equal(await page.evaluate(() => window.velora.script("tap 240 330\nwait 0.2")), "");
+  await page.locator("dialog.question button", { hasText: "Log in" }).click();
+  const toShare = "wait 1\ntap 240 280\nwait 1\ntap 240 60\nwait 1\nwait 1900\nexpect WEEK 1 DAY 1\n"
     + "tap 240 45\nwait 1\ntap 240 130\nwait 0.2\n";
   assert.equal(await page.evaluate((s) => window.velora.script(s), toShare), "");
   const box = page.locator("#keyboard textarea");
@@ -173,6 +154,97 @@ test("a click on the canvas is a finger: Skip closes the welcome", async () => {
   await page.mouse.click(box.x + box.width * 375 / 480, box.y + box.height * 670 / 800);
   assert.equal(await page.evaluate(() => window.velora.script("wait 1")), "");
   assertAlike(await compare(page, null, `${desktop}/skipped.png`), "480x800 clicked Skip");
+  await context.close();
+});
+
+test("deleting every workout asks in a dialog with the app's texts, answered by its buttons", async () => {
+  // A phone's screen: the dialog's buttons are tapped with a finger.
+  const { page, context } = await openPage("frame=480x800&lang=en&speed=60", await browser.newContext({ hasTouch: true }));
+  assert.equal(await page.evaluate(() => window.velora.waitForMainMenu(30)), true);
+  // Day 1 stored.
+  const run = "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\nwait 2400\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), run), "");
+  assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1);
+  // The results closed, then the settings from the side menu.
+  const settings = "wait 1\ntap 48 750\nwait 1\ntap 48 730\nwait 0.5\ntap 190 421\nwait 0.5\nexpect Voice volume\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), settings), "");
+  const dialog = page.locator("dialog.question");
+  const cases = [
+    { how: "Cancel tapped", answer: () => dialog.locator("button", { hasText: "Cancel" }).tap(), stored: 1 },
+    // Cancel has the keyboard first; Escape closes the dialog, which counts as no.
+    { how: "Escape pressed", answer: () => page.keyboard.press("Escape"), stored: 1 },
+    { how: "Delete tapped", answer: () => dialog.locator("button", { hasText: "Delete" }).tap(), stored: 0 },
+  ];
+  for (const { how, answer, stored } of cases) {
+    // The settings' Delete all logs, at (240, 720) of the frame.
+    await tapCanvas(page, "480x800", 240, 720);
+    await dialog.waitFor({ state: "visible" });
+    assert.equal(await dialog.locator("p").textContent(), "Delete all logs");
+    assert.deepEqual(await dialog.locator("button").allTextContents(), ["Cancel", "Delete"]);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Cancel");
+    // The app runs on under the open question, and nothing is deleted yet.
+    assert.equal(await page.evaluate(() => window.velora.script("wait 1")), "");
+    assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), 1, `before ${how}`);
+    await answer();
+    await dialog.waitFor({ state: "detached" });
+    assert.equal(await page.evaluate(() => window.velora.storedWorkouts()), stored, `after ${how}`);
+  }
+  await context.close();
+});
+
+test("a tip's web view is an element over the canvas with its texts, and goes when the tip closes", async () => {
+  const context = await browser.newContext({ hasTouch: true });
+  const requests = [];
+  context.on("request", (request) => requests.push(request.url()));
+  await context.addInitScript(() => {
+    window.opened = [];
+    window.open = (address) => { window.opened.push(address); return null; };
+  });
+  const { page } = await openPage("frame=480x800&lang=en", context);
+  await page.evaluate(() => window.velora.waitForMainMenu(30));
+  await page.waitForFunction(() => window.velora.tipsLoaded(), null, { timeout: 30000 });
+  const tips = "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\ntap 190 499\nwait 0.5\nexpect TIPS\n";
+  assert.equal(await page.evaluate((s) => window.velora.script(s), tips), "");
+  const view = page.locator("#webview");
+  const shown = async () => {
+    // The tip slides in before the core asks for its web view.
+    await page.evaluate(() => window.velora.script("wait 1"));
+    await view.waitFor({ state: "visible" });
+  };
+
+  // The program details in the list (the days' tips are locked on a first start),
+  // by touch: its text below the tip's header bar.
+  await tapCanvas(page, "480x800", 240, 280);
+  await shown();
+  assert.deepEqual(await view.locator("h2").allTextContents(), ["Program details", "Check with your doctor", "Shoes that fit"]);
+  assert.match(await view.locator("p").first().textContent(), /^This plan takes you from no running at all/);
+  assert.equal(await view.evaluate((e) => e.classList.contains("program-details")), true);
+  const canvas = await page.locator("#screen").boundingBox();
+  const box = await view.boundingBox();
+  const scale = canvas.width / 480;
+  assert.ok(Math.abs(box.x - canvas.x) < 1 && Math.abs(box.width - canvas.width) < 1, `across the canvas: ${JSON.stringify(box)}`);
+  assert.ok(Math.abs(box.y + box.height - (canvas.y + canvas.height)) < 1, "down to the canvas's bottom");
+  const top = (box.y - canvas.y) / scale;
+  assert.ok(top > 70 && top < 110, `below the tip's header bar: ${top} frame pixels`);
+  // Closed with the tip's Close button, as the core takes the web view away.
+  await tapCanvas(page, "480x800", 48, 50);
+  await view.waitFor({ state: "detached" });
+
+  // The privacy policy is a page: its address, opened as the browser opens the host's links.
+  assert.equal(await page.evaluate(() => window.velora.script("wait 1\nexpect TIPS")), "");
+  await tapCanvas(page, "480x800", 240, 150);
+  await shown();
+  const link = view.locator("a.address");
+  const address = await link.textContent();
+  assert.match(address, /^https:\/\//);
+  // The host opens it as it is loaded, as the desktop's does; the link again.
+  assert.deepEqual(await page.evaluate(() => window.opened), [address]);
+  await link.tap();
+  assert.deepEqual(await page.evaluate(() => window.opened), [address, address]);
+  await tapCanvas(page, "480x800", 48, 50);
+  await view.waitFor({ state: "detached" });
+  const origin = new URL(base).origin;
+  assert.deepEqual(requests.filter((url) => !url.startsWith(origin + "/")), [], "nothing fetched from elsewhere");
   await context.close();
 });
 

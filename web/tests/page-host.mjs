@@ -47,3 +47,58 @@ export function launchChromium(extraArgs = []) {
            "--disable-component-update", "--disable-sync", ...extraArgs],
   });
 }
+
+// Share of pixels that differ, and the largest difference in a channel, between
+// a picture of the page's and the one at desktopUrl. The page's is a shot's name
+// (a string), PNG bytes, or null for its canvas. With `diff`, also a PNG (bytes)
+// of the differing pixels in red over a faded copy of the desktop's.
+export async function comparePictures(page, webPng, desktopUrl, diff = false) {
+  const result = await page.evaluate(async ([webPicture, url, withDiff]) => {
+    const webBytes = typeof webPicture === "string" ? window.velora.shot(webPicture) : webPicture;
+    const pixels = async (blob) => {
+      const bitmap = await createImageBitmap(blob);
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const screen = document.getElementById("screen");
+    const web = webBytes ? await pixels(new Blob([new Uint8Array(webBytes)], { type: "image/png" }))
+      : screen.getContext("2d").getImageData(0, 0, screen.width, screen.height);
+    const desk = await pixels(await (await fetch(url)).blob());
+    if (web.width !== desk.width || web.height !== desk.height)
+      return { sizes: [web.width, web.height, desk.width, desk.height] };
+    const marked = withDiff ? new ImageData(desk.width, desk.height) : null;
+    let differing = 0;
+    let largest = 0;
+    for (let i = 0; i < web.data.length; i += 4) {
+      let any = false;
+      for (let c = 0; c < 4; ++c) {
+        const d = Math.abs(web.data[i + c] - desk.data[i + c]);
+        largest = Math.max(largest, d);
+        any ||= d > 0;
+      }
+      differing += any ? 1 : 0;
+      if (marked) {
+        const grey = (desk.data[i] + desk.data[i + 1] + desk.data[i + 2]) / 3;
+        marked.data.set(any ? [255, 0, 0, 255] : [grey, grey, grey, 80], i);
+      }
+    }
+    let diffPng = null;
+    if (marked) {
+      const canvas = new OffscreenCanvas(desk.width, desk.height);
+      canvas.getContext("2d").putImageData(marked, 0, 0);
+      diffPng = Array.from(new Uint8Array(await (await canvas.convertToBlob({ type: "image/png" })).arrayBuffer()));
+    }
+    return { share: differing / (web.width * web.height), largest, diffPng };
+  }, [webPng, desktopUrl, diff]);
+  if (result.diffPng)
+    result.diffPng = Buffer.from(result.diffPng);
+  return result;
+}
+
+// Within the browser tests' bounds: at most 1 % of pixels differ, by at most 8
+// levels in any channel.
+export function alike(result) {
+  return result.sizes === undefined && result.share <= 0.01 && result.largest <= 8;
+}

@@ -8,4 +8,4 @@ if [ ! -d node_modules/playwright-core ]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
 fi
 export VELORA_ROOT="$(cd ../.. && pwd)"
-exec node --test --test-concurrency=1 cairo.test.mjs download.test.mjs browser.test.mjs phone.test.mjs music.test.mjs texts.test.mjs
+exec node --test --test-concurrency=1 cairo.test.mjs download.test.mjs browser.test.mjs tour.test.mjs phone.test.mjs music.test.mjs texts.test.mjs

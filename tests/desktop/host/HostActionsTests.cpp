@@ -2,6 +2,7 @@
 #include "desktop/host/HostActions.h"
 #include "desktop/host/PlatformUtilsTips.h"
 #include "host/Bridge.h"
+#include "host/exports/FrameThread.h"
 #include "host/exports/Handlers.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +167,57 @@ TEST_F(HostActions, TheDeletionIsConfirmedOnlyByAYes)
             EXPECT_EQ(asked, (std::vector<std::string>{"Delete All Logs", "Delete", "Cancel"}));
         }
     }
+}
+
+// The page's dialog answers later, from whatever thread: the deletion waits for
+// the answer and runs on the frame thread, once however often it is answered.
+TEST_F(HostActions, ADeletionAskedLaterWaitsForItsAnswerOnTheFrameThread)
+{
+    const struct {
+        const char* name;
+        std::optional<bool> answer;
+        int deletions;
+    } cases[] = {{"yes", true, 1}, {"no", false, 0}, {"dismissed", std::nullopt, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int deletions = 0;
+        std::thread::id deletedOn;
+        exports::handlers().deleteAllLogs = [&] {
+            ++deletions;
+            deletedOn = std::this_thread::get_id();
+        };
+        std::function<void(std::optional<bool>)> answer;
+        std::vector<std::string> asked;
+        config.ask = [](const std::string&, const std::string&, const std::string&) -> std::optional<bool> {
+            ADD_FAILURE() << "asked to wait for an answer";
+            return true;
+        };
+        config.askLater = [&](const std::string& title, const std::string& yes, const std::string& no,
+                              std::function<void(std::optional<bool>)> later) {
+            asked = {title, yes, no};
+            answer = std::move(later);
+        };
+        {
+            auto frame = exports::FrameThread::enterFrame();
+            host::callStatic(Platform, "confirmDeletingAllLogs", ConfirmSignature,
+                             {std::string("Delete All Logs"), std::string("Delete"), std::string("Cancel")});
+        }
+        EXPECT_EQ(asked, (std::vector<std::string>{"Delete All Logs", "Delete", "Cancel"}));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(deletions, 0) << "nothing before the answer";
+        std::thread([&] {
+            answer(c.answer);
+            answer(true);
+        }).join();
+        EXPECT_EQ(deletions, 0) << "the answer waits for the frame thread";
+        exports::FrameThread::enterFrame();
+        EXPECT_EQ(deletions, c.deletions);
+        if (deletions) {
+            EXPECT_EQ(deletedOn, std::this_thread::get_id());
+        }
+        exports::FrameThread::reset();
+    }
+    config.askLater = nullptr;
 }
 
 TEST_F(HostActions, TheWebViewHoldsTheTipsUntilRemoved)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sys/resource.h>
 #include <sstream>
@@ -272,6 +273,35 @@ TEST_F(OutboxTests, AFacebookLoginStoresTheProfileAndWritesItsPicture)
     EXPECT_EQ(DAO::sharedObject()->getFbName(), name);
     EXPECT_TRUE(FacebookWorker::avatarSaved());
     EXPECT_EQ(FacebookWorker::getFbIconPath(), (m_dir / "fbimage.png").string());
+}
+
+// The page's dialog answers after the host call has returned: only a yes signs in.
+TEST_F(OutboxTests, AFacebookLoginAskedLaterSignsInWhenAnsweredYes)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        std::function<void(std::optional<bool>)> answer;
+        std::string asked;
+        m_config.askLater = [&](const std::string& title, const std::string& confirm, const std::string&,
+                                std::function<void(std::optional<bool>)> later) {
+            asked = title + " / " + confirm;
+            answer = std::move(later);
+        };
+        FacebookWorker::makeLogin();
+        frames(1);
+        ASSERT_TRUE(answer) << "asked";
+        EXPECT_TRUE(asked.starts_with("Log in to facebook as ")) << asked;
+        EXPECT_FALSE(FacebookWorker::isAuthorised()) << "nothing before the answer";
+        answer(yes);
+        frames(1);
+        EXPECT_EQ(FacebookWorker::isAuthorised(), yes);
+        // The host signs in as the computer's user.
+        const char* user = std::getenv("USER");
+        const std::string name = user && *user ? user : "Velora Runner";
+        EXPECT_EQ(DAO::sharedObject()->getFbName() == std::optional<std::string>(name), yes)
+            << "the profile comes with a yes only";
+    }
+    m_config.askLater = nullptr;
 }
 
 TEST_F(OutboxTests, ADamagedAccountsFileIsMovedAsideAndReadAsEmpty)
