@@ -221,13 +221,6 @@ bool startApp(int width, int height, const char* language, double speed, bool to
         [] { return DAO::sharedObject() ? DAO::sharedObject()->isMetricSystem() : true; });
     Screens::registerAll();
     AppStart::install();
-    if (tour) {
-        // As the desktop's music: songs timed by the simulation clock, nothing heard.
-        auto& music = desktop::SoundsAndroidMusic::shared();
-        music.followSimulationClock(true);
-        music.setOutput(std::make_unique<SilentMusicOutput>());
-        music.startScan(TourMusicFolder);
-    }
     exports::StageRenderer::setFixedFrameInterval(FrameInterval);
     // A text field with the keyboard (the share message): the page's own text box.
     stage::IMEDispatcher::shared().setKeyboardListener([](bool shown) { velora_keyboard(shown ? 1 : 0); });
@@ -238,10 +231,18 @@ bool startApp(int width, int height, const char* language, double speed, bool to
                             page().lastTime = -1;
                             page().owed = 0;
                         }});
-    PageMusic::install();
-    // The tour's positions are the desktop's: its park loop.
-    if (tour)
+    if (tour) {
+        // As the desktop's music: songs timed by the simulation clock, nothing heard.
+        auto& music = desktop::SoundsAndroidMusic::shared();
+        music.followSimulationClock(true);
+        music.setOutput(std::make_unique<SilentMusicOutput>());
+        music.startScan(TourMusicFolder);
+        // The tour's positions are the desktop's: its park loop.
         web::BrowserPosition::uninstall();
+    } else {
+        // The runner's own songs, picked on the phone.
+        PageMusic::install();
+    }
     exports::PlatformUtils::applicationBecameActive();
     return true;
 }
