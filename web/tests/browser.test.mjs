@@ -72,6 +72,15 @@ const walks = [
   },
   {
     frame: "480x800",
+    // The run screen's other states, which the tour draws in a `velora run` child:
+    // locked by its button, unlocked by its slider, the finish question.
+    script: "tap 375 110\nwait 0.5\ntap 240 280\nwait 0.5\nexpect RUN SETTINGS\ntap 240 60\nwait 601\n"
+      + "tap 100 145\nwait 1.5\nshot locked\ndrag 92 108 470 108 0.5\nwait 1\ntap 380 145\nwait 0.5\n"
+      + "shot finish-question\n",
+    shots: ["locked", "finish-question"],
+  },
+  {
+    frame: "480x800",
     // The side menu, the tips (their pictures come after the first screen) and the settings.
     script: "tap 375 110\nwait 0.3\ntap 48 730\nwait 0.5\nexpect Facebook Login\nshot side-menu\ntap 190 499\n"
       + "wait 0.5\nexpect TIPS\nshot tips\ntap 48 730\nwait 0.5\ntap 48 730\nwait 0.5\ntap 190 421\nwait 0.5\n"

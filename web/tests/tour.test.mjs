@@ -1,7 +1,8 @@
 // Every screen of velora tour drawn in the page and by the desktop program, pixel
 // for pixel. The page walks the same screens over the same sample data (?tour);
 // only the run screen's workout states, which the desktop draws in a `velora run`
-// child, are not in the page's walk. A screen that differs fails by its name, and
+// child, are not in the page's walk (browser.test.mjs draws them through the
+// script: the countdown, a stage, locked, the finish question). A screen that differs fails by its name, and
 // leaves the page's picture, the desktop's and a diff under the test's folder.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
