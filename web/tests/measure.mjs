@@ -15,7 +15,9 @@ import { execFileSync } from "node:child_process";
 const site = join(process.env.VELORA_ROOT || join(import.meta.dirname, "../.."), "build-web/site");
 const gz = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
-const base = ["index.html", "velora-page.js", "velora.js", "velora.wasm", "velora-common.js", "velora-common.data"];
+// The page, every script it names, the program and the common package.
+const pageScripts = [...readFileSync(join(site, "index.html"), "utf8").matchAll(/<script src="([^"]+)"/g)].map((m) => m[1]);
+const base = ["index.html", ...pageScripts, "velora.js", "velora.wasm", "velora-common.js", "velora-common.data"];
 const sum = (files) => files.reduce((total, f) => total + gz(f), 0);
 for (const screenClass of [1, 2, 3]) {
   const files = [...base, `velora-class${screenClass}.js`, `velora-class${screenClass}.data`];
