@@ -88,7 +88,7 @@ function(velora_test_settings name)
   # the header's macros and __TIME__ need no check of their own.
   if(VELORA_CCACHE)
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${VELORA_ENV};CCACHE_DEPEND=true;CCACHE_SLOPPINESS=pch_defines,time_macros;${VELORA_CCACHE}")
+      "${VELORA_ENV};CCACHE_DEPEND=true;CCACHE_NOHASHDIR=true;CCACHE_SLOPPINESS=pch_defines,time_macros;${VELORA_CCACHE}")
   endif()
 endfunction()
 
