@@ -10,7 +10,9 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-std::string loadedImagePath()
+namespace {
+
+std::string findLoadedImagePath()
 {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&loadedImagePath), &info) && info.dli_fname && *info.dli_fname) {
@@ -22,6 +24,15 @@ std::string loadedImagePath()
     std::error_code ec;
     auto exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : exe.string();
+}
+
+} // namespace
+
+std::string loadedImagePath()
+{
+    // dladdr walks the image's symbols, and the answer never changes in a process.
+    static const std::string path = findLoadedImagePath();
+    return path;
 }
 
 std::string resourceRoot()
